@@ -1,0 +1,2 @@
+// Replaced by the SDL backend.
+namespace dx {}

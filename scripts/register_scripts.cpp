@@ -1,0 +1,2 @@
+// Replaced by the script registration list.
+namespace dx {}
