@@ -2,6 +2,10 @@
 
 namespace dx {
 
+struct Actor::Slot {};
+
+Actor::~Actor() = default;
+
 Actor* ActorRef::operator->() const {
   static Actor inert;
   return actor_ ? actor_.get() : &inert;
