@@ -1,0 +1,401 @@
+#include "platform/save_slot.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <map>
+#include <sstream>
+
+#include "platform/resources.h"
+
+namespace dx {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Same kinds and same data all the way down; lists by content, not identity.
+bool sameData(const Value& a, const Value& b) {
+  if (a.kind() != b.kind()) return false;
+  if (!a.isList()) return a == b;
+  if (a.list().size() != b.list().size()) return false;
+  for (std::size_t i = 0; i < a.list().size(); ++i)
+    if (!sameData(a.list()[i], b.list()[i])) return false;
+  return true;
+}
+
+// A snapshot that an in-place change to the original cannot reach.
+Value copyOf(const Value& v) {
+  if (!v.isList()) return v;
+  List out = makeList();
+  for (const Value& item : v.list()) out->push_back(copyOf(item));
+  return out;
+}
+
+std::string nested(int depth, const std::string& inner) {
+  return std::string(depth, '[') + inner + std::string(depth, ']');
+}
+
+std::string slotWith(const std::string& attributes) {
+  return R"({"format": 1, "slot": "mySave", "attributes": {)" + attributes + "}}";
+}
+
+std::string zeros(int count) {
+  std::string out = "[0";
+  for (int i = 1; i < count; ++i) out += ",0";
+  return out + "]";
+}
+
+class SaveSlotTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "dx-save-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    root = pattern;
+    dir = root / "saves";
+    slot = makeSlot(dir);
+  }
+  void TearDown() override { fs::remove_all(root); }
+
+  SaveSlot makeSlot(const fs::path& where) {
+    return SaveSlot(where, [this](const std::string& line) { logs.push_back(line); });
+  }
+  fs::path mainFile() const { return dir / "mySave.json"; }
+  fs::path backupFile() const { return dir / "mySave.json.bak"; }
+
+  static void writeText(const fs::path& p, const std::string& text) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << text;
+  }
+  static std::string readText(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  // Every log line that holds all the given pieces.
+  int logsWith(std::initializer_list<std::string> pieces) const {
+    int n = 0;
+    for (const std::string& line : logs) {
+      bool all = true;
+      for (const std::string& piece : pieces) all = all && line.find(piece) != std::string::npos;
+      n += all;
+    }
+    return n;
+  }
+
+  fs::path root, dir;
+  std::vector<std::string> logs;
+  SaveSlot slot{fs::path(), nullptr};
+};
+
+TEST_F(SaveSlotTest, RoundTripKeepsEveryStorableKind) {
+  const std::vector<std::pair<std::string, Value>> values = {
+      {"Nothing", Value()},
+      {"IsMobile", false},
+      {"PlayMusic", true},
+      {"PlayerScore", 0},
+      {"Fraction", -0.125},
+      {"TotalKills", 3000000000.0},  // above 2^31
+      {"Huge", 9007199254740992.0},   // 2^53
+      {"Tiny", 4.9e-324},
+      {"PlayerName", "Zoë ~x2019 \"quoted\"\n"},
+      {"Empty", ""},
+      {"EnemyList", makeList()},
+      {"controls", makeList({"Fire;88", "Jump;186"})},
+      {"Deep", makeList({1, "a", makeList({true, makeList({Value(), makeList({2.5})})})})},
+  };
+  GameAttributes saved;
+  for (const auto& [name, value] : values) saved.set(name, value);
+  ASSERT_TRUE(slot.save("mySave", saved));
+
+  GameAttributes loaded;
+  loaded.set("NotInSlot", 7);
+  loaded.set("PlayerScore", 55);
+  ASSERT_TRUE(slot.load("mySave", loaded));
+  for (const auto& [name, value] : values)
+    EXPECT_TRUE(sameData(loaded.get(name), value)) << name << " came back as " << toText(loaded.get(name));
+  EXPECT_TRUE(loaded.has("Nothing"));
+  EXPECT_EQ(loaded.get("NotInSlot"), Value(7));
+  EXPECT_TRUE(logs.empty()) << logs.front();
+}
+
+TEST_F(SaveSlotTest, LoadWithNoSlotChangesNothing) {
+  GameAttributes store;
+  store.set("LevelUnlock", 1);
+  EXPECT_FALSE(slot.load("mySave", store));
+  EXPECT_EQ(store.all().size(), 1u);
+  EXPECT_EQ(store.get("LevelUnlock"), Value(1));
+  EXPECT_EQ(logsWith({"no usable saved game", "mySave"}), 1);
+  EXPECT_FALSE(fs::exists(dir)) << "a load must not create the folder";
+}
+
+TEST_F(SaveSlotTest, UnstorableValuesAreLeftOutOneLogLineEach) {
+  Sound clip;
+  clip.name = "s_Shot";
+  GameAttributes store;
+  store.set("Kept", 4);
+  store.set("Clip", &clip);
+  store.set("Group", Group{3});
+  store.set("GroupInList", makeList({1, Group{3}}));
+  store.set("NotANumber", std::nan(""));
+  store.set("Forever", std::numeric_limits<double>::infinity());
+  store.set("Long", std::string(64 * 1024 + 1, 'x'));
+  List tooMany = makeList();
+  tooMany->resize(10001, Value(1));
+  store.set("TooMany", tooMany);
+  List selfHolding = makeList();
+  selfHolding->push_back(selfHolding);
+  store.set("Loop", selfHolding);
+
+  ASSERT_TRUE(slot.save("mySave", store));
+  selfHolding->clear();  // break the cycle so the test does not leak
+
+  for (const char* name : {"Clip", "Group", "GroupInList", "NotANumber", "Forever", "Long", "TooMany", "Loop"})
+    EXPECT_EQ(logsWith({std::string("\"") + name + "\" is not saved"}), 1) << name;
+  GameAttributes loaded;
+  loaded.set("NotANumber", 12);
+  ASSERT_TRUE(slot.load("mySave", loaded));
+  EXPECT_EQ(loaded.all().size(), 2u);
+  EXPECT_EQ(loaded.get("Kept"), Value(4));
+  EXPECT_EQ(loaded.get("NotANumber"), Value(12));
+}
+
+struct DamagedFile {
+  const char* what;
+  std::string bytes;
+};
+
+class DamagedSlotTest : public SaveSlotTest, public ::testing::WithParamInterface<DamagedFile> {};
+
+// A damaged slot is rejected as a whole; the backup then takes its place, and with no good
+// backup nothing changes.
+TEST_P(DamagedSlotTest, RejectsTheFileAndFallsBackToTheBackup) {
+  writeText(mainFile(), GetParam().bytes);
+  GameAttributes store;
+  store.set("PlayerScore", 10);
+  EXPECT_FALSE(slot.load("mySave", store));
+  EXPECT_EQ(store.get("PlayerScore"), Value(10));
+  EXPECT_EQ(logsWith({"rejected", "mySave.json"}), 1);
+
+  writeText(backupFile(), slotWith(R"("PlayerScore": 900)"));
+  logs.clear();
+  EXPECT_TRUE(slot.load("mySave", store));
+  EXPECT_EQ(store.get("PlayerScore"), Value(900));
+  EXPECT_EQ(logsWith({"read from its backup"}), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedSlotTest,
+    ::testing::Values(
+        DamagedFile{"Empty", ""},
+        DamagedFile{"Truncated", slotWith(R"("PlayerScore": 900, "controls": ["Fire;8)").substr(0, 60)},
+        DamagedFile{"NaNSpelled", slotWith(R"("PlayerScore": NaN)")},
+        DamagedFile{"InfinitySpelled", slotWith(R"("PlayerScore": -Infinity)")},
+        DamagedFile{"NumberTooLarge", slotWith(R"("PlayerScore": 1e999)")},
+        DamagedFile{"WrongFormat", R"({"format": 2, "attributes": {"PlayerScore": 1}})"},
+        DamagedFile{"FormatAsText", R"({"format": "1", "attributes": {"PlayerScore": 1}})"},
+        DamagedFile{"TopLevelList", R"([{"format": 1, "attributes": {}}])"},
+        DamagedFile{"AttributesAsList", R"({"format": 1, "attributes": [1, 2]})"},
+        DamagedFile{"BrokenUtf8", slotWith("\"PlayerName\": \"\xff\xfe\"")},
+        DamagedFile{"OverFourMiB", slotWith("\"Pad\": \"" + std::string(4 * 1024 * 1024, ' ') + "\"")}),
+    [](const auto& test) { return std::string(test.param.what); });
+
+TEST_F(SaveSlotTest, DeeplyNestedButParsableFileOnlyLosesThatAttribute) {
+  writeText(mainFile(), slotWith("\"Deep\": " + nested(200000, "1") + R"(, "PlayerScore": 3)"));
+  GameAttributes store;
+  ASSERT_TRUE(slot.load("mySave", store));
+  EXPECT_FALSE(store.has("Deep"));
+  EXPECT_EQ(store.get("PlayerScore"), Value(3));
+  EXPECT_EQ(logsWith({"\"Deep\"", "nested deeper than 4"}), 1);
+}
+
+// Each attribute is checked against what the store holds for that name; the bad ones keep
+// the store's value, the good ones load.
+TEST_F(SaveSlotTest, RejectsEachAttributeOfTheWrongShape) {
+  struct Case {
+    const char* name;
+    Value before;
+    std::string inFile;
+    std::string logSays;  // empty: the value loads
+  };
+  List bindings = makeList({"X", "Z"});
+  const std::vector<Case> cases = {
+      {"PlayerScore", 0, R"("20")", "expected a number, found a text"},
+      {"EnemyList", makeList(), "5", "expected a list, found a number"},
+      {"PlayMusic", true, "1", "expected a boolean, found a number"},
+      {"LevelUnlock", 1, "[1]", "expected a number, found a list"},
+      {"Keyboard_List", bindings, R"(["X", 3])", "each a text, found a number at index 1"},
+      {"Ammunition", 30, "null", "expected a number, found null"},
+      {"TooMany", Value(), zeros(10000), ""},
+      {"TooManyByOne", Value(), zeros(10001), "10001 entries"},
+      {"Deep", Value(), nested(5, "1"), "nested deeper than 4"},
+      {"DeepEnough", Value(), nested(4, "1"), ""},
+      {"LongText", Value(), "\"" + std::string(64 * 1024 + 1, 'a') + "\"", "65537 bytes"},
+      {"Object", Value(), R"({"a": 1})", "not storable"},
+      {"NewName", Value(), R"("anything")", ""},
+      {"TextOverNull", Value(), "2", ""},
+      {"MixedListTakesAnything", makeList({1, "a"}), R"([true, null])", ""},
+  };
+  GameAttributes store;
+  std::map<std::string, Value> before;
+  std::string attributes;
+  for (const Case& c : cases) {
+    before[c.name] = copyOf(c.before);
+    store.set(c.name, c.before);
+    attributes += (attributes.empty() ? "\"" : ", \"") + std::string(c.name) + "\": " + c.inFile;
+  }
+  writeText(mainFile(), slotWith(attributes));
+  ASSERT_TRUE(slot.load("mySave", store));
+
+  for (const Case& c : cases) {
+    if (c.logSays.empty()) {
+      EXPECT_FALSE(sameData(store.get(c.name), before[c.name])) << c.name << " should have loaded";
+      EXPECT_EQ(logsWith({std::string("\"") + c.name + "\""}), 0) << c.name;
+    } else {
+      EXPECT_TRUE(sameData(store.get(c.name), before[c.name])) << c.name << " should have kept its value";
+      EXPECT_EQ(logsWith({"rejected", std::string("\"") + c.name + "\"", c.logSays}), 1) << c.name;
+    }
+  }
+  EXPECT_EQ(store.get("TooMany").list().size(), 10000u);
+  EXPECT_EQ(store.get("NewName"), Value("anything"));
+  EXPECT_TRUE(sameData(store.get("MixedListTakesAnything"), makeList({true, Value()})));
+}
+
+TEST_F(SaveSlotTest, ALoadedListFillsTheStoresListInPlace) {
+  List held = makeList({"Fire;88"});
+  GameAttributes store;
+  store.set("controls", held);
+  writeText(mainFile(), slotWith(R"("controls": ["Fire;90", "Jump;32"])"));
+  ASSERT_TRUE(slot.load("mySave", store));
+  EXPECT_EQ(store.get("controls").listRef(), held);
+  EXPECT_TRUE(sameData(Value(held), makeList({"Fire;90", "Jump;32"})));
+}
+
+TEST_F(SaveSlotTest, SavingKeepsThePreviousGoodSlotAsBackup) {
+  GameAttributes store;
+  store.set("PlayerScore", 1);
+  ASSERT_TRUE(slot.save("mySave", store));
+  EXPECT_FALSE(fs::exists(backupFile()));
+  store.set("PlayerScore", 2);
+  ASSERT_TRUE(slot.save("mySave", store));  // two saves in a row both land
+  EXPECT_NE(readText(backupFile()).find("1"), std::string::npos);
+
+  // A damaged slot is replaced by the next save, but never becomes the backup.
+  const std::string goodBackup = readText(mainFile());
+  writeText(mainFile(), "{\"format\": 1, \"attr");
+  writeText(backupFile(), goodBackup);
+  GameAttributes fresh;
+  ASSERT_TRUE(slot.load("mySave", fresh));
+  EXPECT_EQ(fresh.get("PlayerScore"), Value(2));
+  store.set("PlayerScore", 3);
+  ASSERT_TRUE(slot.save("mySave", store));
+  EXPECT_EQ(readText(backupFile()), goodBackup);
+  EXPECT_EQ(logsWith({"damaged slot is replaced and the backup kept"}), 1);
+  ASSERT_TRUE(slot.load("mySave", fresh));
+  EXPECT_EQ(fresh.get("PlayerScore"), Value(3));
+  for (const char* leftover : {"mySave.json.tmp", "mySave.json.bak.tmp"})
+    EXPECT_FALSE(fs::exists(dir / leftover)) << leftover;
+}
+
+TEST_F(SaveSlotTest, AMissingSlotWithABackupLoadsTheBackup) {
+  writeText(backupFile(), slotWith(R"("LevelUnlock": 4)"));
+  GameAttributes store;
+  ASSERT_TRUE(slot.load("mySave", store));
+  EXPECT_EQ(store.get("LevelUnlock"), Value(4));
+}
+
+// Every way the write can fail reports false and leaves what is on disk untouched.
+TEST_F(SaveSlotTest, AFailedWriteLeavesSlotAndBackupAsTheyWere) {
+  GameAttributes store;
+  store.set("PlayerScore", 1);
+  ASSERT_TRUE(slot.save("mySave", store));
+  store.set("PlayerScore", 2);
+  ASSERT_TRUE(slot.save("mySave", store));
+  const std::string slotBefore = readText(mainFile()), backupBefore = readText(backupFile());
+  store.set("PlayerScore", 3);
+
+  // A directory where a step's file must go blocks that step (we run as root, so permissions
+  // would not).
+  for (const char* blocked : {"mySave.json.tmp", "mySave.json.bak.tmp"}) {
+    SCOPED_TRACE(blocked);
+    fs::create_directories(dir / blocked / "inside");
+    logs.clear();
+    EXPECT_FALSE(slot.save("mySave", store));
+    EXPECT_EQ(logsWith({"not written"}), 1);
+    EXPECT_EQ(readText(mainFile()), slotBefore);
+    EXPECT_EQ(readText(backupFile()), backupBefore);
+    fs::remove_all(dir / blocked);
+    EXPECT_FALSE(fs::exists(dir / "mySave.json.tmp"));
+  }
+
+  writeText(root / "file", "not a folder");
+  SaveSlot nowhere = makeSlot(root / "file" / "sub");
+  logs.clear();
+  EXPECT_FALSE(nowhere.save("mySave", store));
+  EXPECT_FALSE(nowhere.saveJoystickConfig("ZUB_GAMEPAD", {{"sensitivity", 0.5}}));
+  EXPECT_EQ(logsWith({"cannot create the folder"}), 2);
+  EXPECT_FALSE(nowhere.load("mySave", store));
+}
+
+TEST_F(SaveSlotTest, HostileSlotNamesNeverChangeThePath) {
+  GameAttributes store;
+  store.set("PlayerScore", 1);
+  for (const std::string& name : std::vector<std::string>{"../x", "..", "a/b", "/tmp/x", "mySave.json", "my Save", "", "x\n",
+                                 std::string("x\0y", 3), std::string(101, 'a')}) {
+    SCOPED_TRACE(name);
+    logs.clear();
+    EXPECT_FALSE(slot.save(name, store));
+    EXPECT_FALSE(slot.load(name, store));
+    EXPECT_FALSE(slot.saveJoystickConfig(name, {}));
+    EXPECT_EQ(logsWith({"refused"}), 3);
+  }
+  EXPECT_FALSE(fs::exists(dir));
+  EXPECT_FALSE(fs::exists(root / "x.json"));
+  EXPECT_TRUE(slot.save("Slot_2-b", store));
+}
+
+TEST_F(SaveSlotTest, PadConfigurationIsItsOwnFile) {
+  GameAttributes store;
+  store.set("PlayerScore", 8);
+  ASSERT_TRUE(slot.save("ZUB_GAMEPAD", store));
+  ASSERT_TRUE(slot.saveJoystickConfig("ZUB_GAMEPAD", {{"Fire", "0, 7"}, {"sensitivity", 0.3}}));
+  EXPECT_EQ(nlohmann::json::parse(readText(dir / "ZUB_GAMEPAD.pad.json"))["Fire"], "0, 7");
+  GameAttributes loaded;
+  ASSERT_TRUE(slot.load("ZUB_GAMEPAD", loaded));
+  EXPECT_EQ(loaded.get("PlayerScore"), Value(8));
+}
+
+TEST(SaveSlotDefaultDir, FollowsTheDataHomeConvention) {
+  struct Case {
+    const char* xdg;  // nullptr: unset
+    const char* home;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"/data", "/home/p", "/data/durvantex"},
+      {nullptr, "/home/p", "/home/p/.local/share/durvantex"},
+      {"", "/home/p", "/home/p/.local/share/durvantex"},
+      {"relative/dir", "/home/p", "/home/p/.local/share/durvantex"},
+  };
+  auto saved = [](const char* n) {
+    const char* v = std::getenv(n);
+    return v ? std::optional<std::string>(v) : std::nullopt;
+  };
+  auto restore = [](const char* n, const std::optional<std::string>& v) {
+    v ? setenv(n, v->c_str(), 1) : unsetenv(n);
+  };
+  const auto xdgBefore = saved("XDG_DATA_HOME"), homeBefore = saved("HOME");
+  for (const Case& c : cases) {
+    restore("XDG_DATA_HOME", c.xdg ? std::optional<std::string>(c.xdg) : std::nullopt);
+    setenv("HOME", c.home, 1);
+    EXPECT_EQ(SaveSlot::defaultDir(), fs::path(c.expected)) << (c.xdg ? c.xdg : "(unset)");
+  }
+  restore("XDG_DATA_HOME", xdgBefore);
+  restore("HOME", homeBefore);
+}
+
+}  // namespace
+}  // namespace dx
