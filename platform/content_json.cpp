@@ -94,8 +94,8 @@ Json parseContentText(const std::string& text) {
     json = Json::parse(text, [&watch](int, nlohmann::json::parse_event_t e, Json& parsed) {
       return watch.onEvent(e, parsed);
     });
-  } catch (const nlohmann::json::parse_error& e) {
-    // The library's own message carries the line and column.
+  } catch (const nlohmann::json::exception& e) {
+    // Syntax errors and numbers too large for a double; the library's message says where.
     std::string what = e.what();
     auto colon = what.find("] ");
     throw ContentFault{"", "valid JSON (" + (colon == std::string::npos ? what : what.substr(colon + 2)) + ")"};

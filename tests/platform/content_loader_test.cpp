@@ -1,0 +1,370 @@
+#include "platform/content_loader.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace dx {
+namespace {
+
+const std::filesystem::path kDataDir = std::filesystem::path(DX_SOURCE_DIR) / "assets" / "data";
+
+// The 68 scenes of the game, as the scene table registers them.
+const std::vector<std::pair<int, std::string>> kScenes = {
+    {128, "Story"}, {129, "End00"}, {130, "End05"}, {131, "End10"}, {132, "End20"}, {133, "EndAll"}, {8, "21"},
+    {137, "Credits"}, {138, "Button Test"}, {139, "Music Tests"}, {140, "Loading"}, {141, "FPS01"},
+    {142, "FPS02"}, {143, "FPS03"}, {144, "FPS05"}, {145, "FPS04"}, {147, "31"}, {20, "speedtester"},
+    {148, "PostTutorial"}, {149, "SoundTest"}, {150, "Tutorial"}, {151, "PreTutorial"}, {153, "SteamVote"},
+    {154, "Vote"}, {155, "z_ClearGame"}, {156, "Reviews"}, {157, "Switcher"}, {158, "TestReturn"},
+    {159, "CrashingLevel"}, {39, "01"}, {40, "02"}, {41, "04"}, {42, "06"}, {43, "03"}, {44, "05"}, {46, "08"},
+    {47, "09"}, {48, "10"}, {72, "speedtester 3"}, {75, "PostScene"}, {76, "MainMenu"}, {77, "KeyboardScene"},
+    {98, "23"}, {99, "24"}, {100, "25"}, {101, "26"}, {102, "22"}, {103, "28"}, {104, "19"}, {105, "20"},
+    {106, "11"}, {107, "18"}, {108, "13"}, {109, "16"}, {110, "15"}, {111, "12"}, {112, "17"}, {113, "14"},
+    {114, "30"}, {115, "29"}, {116, "27"}, {120, "Unlock"}, {121, "Ops"}, {122, "Prefs"}, {124, "PreOps"},
+    {125, "07"}, {126, "PreMain"}, {127, "WaterTest"}};
+
+bool isMission(const std::string& name) {
+  return name == "Tutorial" || (name.size() == 2 && std::isdigit(static_cast<unsigned char>(name[0])));
+}
+
+const Value* findValue(const std::vector<std::pair<std::string, Value>>& values, const std::string& name) {
+  for (const auto& [n, v] : values)
+    if (n == name) return &v;
+  return nullptr;
+}
+
+TEST(ContentErrorTest, MessageNamesFilePathAndExpectation) {
+  EXPECT_EQ((ContentError{"scene-39.json", "/actors/3/type", "a number"}.message()),
+            "scene-39.json: /actors/3/type: expected a number");
+  EXPECT_EQ((ContentError{"game.json", "", "an existing file"}.message()), "game.json: expected an existing file");
+}
+
+// --- The committed content --------------------------------------------------------------
+
+class RealContentTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto error = loader.loadResources(resources);
+    ASSERT_FALSE(error) << error->message();
+  }
+  ContentLoader loader{kDataDir};
+  Resources resources;
+};
+
+TEST_F(RealContentTest, EverySceneLoadsWithItsIdNameAndKnownTypes) {
+  ASSERT_EQ(kScenes.size(), 68u);
+  for (const auto& [id, name] : kScenes) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(loader.sceneExists(id));
+    SceneData scene;
+    auto error = loader.loadScene(id, scene);
+    ASSERT_FALSE(error) << error->message();
+    EXPECT_EQ(scene.id, id);
+    EXPECT_EQ(scene.name, name);
+    for (const PlacedActor& a : scene.actors) EXPECT_TRUE(resources.type(a.typeId)) << "actor " << a.id;
+    for (const TileLayer& layer : scene.tileLayers)
+      for (const Tile& t : layer.tiles) {
+        EXPECT_LE((t.col + 1) * scene.tileWidth, scene.width);
+        EXPECT_LE((t.row + 1) * scene.tileHeight, scene.height);
+      }
+    if (isMission(name)) {
+      EXPECT_GT(scene.gravityY, 0);
+      EXPECT_FALSE(scene.tileLayers.empty());
+    } else {
+      EXPECT_EQ(scene.width, 480);
+      EXPECT_EQ(scene.height, 320);
+      EXPECT_EQ(scene.cameraX, 0);
+      EXPECT_EQ(scene.cameraY, 0);
+    }
+  }
+  EXPECT_FALSE(loader.sceneExists(45));
+  EXPECT_FALSE(loader.sceneExists(123));
+}
+
+TEST_F(RealContentTest, RichMissionHasTerrainAndTheActorsScriptsAddress) {
+  SceneData scene;
+  ASSERT_FALSE(loader.loadScene(39, scene));
+  EXPECT_EQ(scene.width, 60 * 16);
+  EXPECT_EQ(scene.height, 20 * 16);
+  ASSERT_EQ(scene.tileLayers.size(), 1u);
+  std::set<std::pair<int, int>> solid;
+  for (const Tile& t : scene.tileLayers[0].tiles)
+    if (t.solid) solid.insert({t.col, t.row});
+  EXPECT_TRUE(solid.count({5, 18}));    // floor
+  EXPECT_FALSE(solid.count({25, 18}));  // the pit
+  EXPECT_FALSE(solid.count({25, 19}));
+  EXPECT_TRUE(solid.count({12, 10}));   // ceiling piece
+  std::set<int> types;
+  for (const PlacedActor& a : scene.actors) types.insert(a.typeId);
+  for (int t : {634, 1076, 1213, 725, 514, 537, 961, 1235}) EXPECT_TRUE(types.count(t)) << t;
+  std::set<std::string> regions;
+  for (const RegionDef& r : scene.regions) regions.insert(r.name);
+  EXPECT_TRUE(regions.count("Checkpoint 2"));
+  EXPECT_TRUE(regions.count("Checkpoint 3"));
+
+  SceneData tall;
+  ASSERT_FALSE(loader.loadScene(108, tall));  // a flare is thrown at (510, 4264)
+  EXPECT_GE(tall.height, 4300);
+}
+
+TEST_F(RealContentTest, TypesSoundsAndFontsMatchWhatTheGameNeeds) {
+  const ActorType* hero = resources.type(1181);
+  ASSERT_TRUE(hero);
+  EXPECT_EQ(hero->body.kind, BodyDef::Kind::Dynamic);
+  EXPECT_TRUE(hero->body.fixedRotation);
+  EXPECT_EQ(hero->body.mass, 1);
+  EXPECT_EQ(hero->group, 0);
+  for (const char* a : {"Death", "Climb", "Climb Idle", hero->defaultAnimation.c_str()}) EXPECT_TRUE(hero->animation(a)) << a;
+
+  const ActorType* beast = resources.type(1213);
+  ASSERT_TRUE(beast);
+  std::set<int> groups;
+  for (const ShapeDef& s : beast->shapes) groups.insert(s.group);
+  EXPECT_EQ(groups, (std::set<int>{4, 27}));
+  for (int sensorType : {634, 979, 1028, 1030, 555}) {
+    const ActorType* t = resources.type(sensorType);
+    ASSERT_TRUE(t) << sensorType;
+    ASSERT_FALSE(t->shapes.empty());
+    EXPECT_TRUE(t->shapes[0].sensor) << sensorType;
+  }
+  EXPECT_EQ(resources.type(1097)->body.kind, BodyDef::Kind::None);
+
+  ASSERT_TRUE(resources.sound(714));
+  EXPECT_EQ(resources.sound(714)->file, "sounds/714.wav");
+  ASSERT_TRUE(resources.soundByName("m_Main"));
+  EXPECT_EQ(resources.soundByName("m_Main")->id, 1173);
+  EXPECT_TRUE(resources.soundByName("z_ZM1_death"));
+  EXPECT_EQ(resources.fonts.size(), 15u);
+  EXPECT_FALSE(resources.font(1));
+}
+
+TEST_F(RealContentTest, GameDataHoldsDefaultsInOrderAndTheContactPairs) {
+  GameData game;
+  auto error = loader.loadGame(game);
+  ASSERT_FALSE(error) << error->message();
+  ASSERT_FALSE(game.attributeDefaults.empty());
+  EXPECT_EQ(game.attributeDefaults.front().first, "IsMobile");
+  const Value* easy = findValue(game.attributeDefaults, "DifficultyEasy");
+  ASSERT_TRUE(easy);
+  EXPECT_TRUE(isStrictTrue(*easy));
+  ASSERT_TRUE(findValue(game.attributeDefaults, "AppVersion"));
+  EXPECT_EQ(findValue(game.attributeDefaults, "AppVersion")->text(), "0.81.0");
+  ASSERT_TRUE(findValue(game.attributeDefaults, "Keyboard_List"));
+  EXPECT_EQ(findValue(game.attributeDefaults, "Keyboard_List")->list().size(), 9u);
+  EXPECT_EQ(game.groupNames.at(0), "Players");
+  auto touches = [&](int a, int b) {
+    for (auto [x, y] : game.collidingGroups)
+      if ((x == a && y == b) || (x == b && y == a)) return true;
+    return false;
+  };
+  EXPECT_TRUE(touches(0, 1));
+  EXPECT_TRUE(touches(20, 27));
+  EXPECT_TRUE(touches(32, 5));
+  EXPECT_FALSE(touches(0, 20));  // the hero's own bullets pass through him
+}
+
+// --- Hand-written files -------------------------------------------------------------------
+
+class ContentFilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = std::filesystem::path(::testing::TempDir()) /
+          ("content-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+  void write(const std::string& name, const std::string& text) { std::ofstream(dir / name, std::ios::binary) << text; }
+
+  std::filesystem::path dir;
+};
+
+TEST_F(ContentFilesTest, WellFormedSceneBecomesSceneData) {
+  write("scene-7.json", R"({"id": 7, "name": "Yard", "size": [64, 32], "gravity": [0, 60],
+    "tileSize": [16, 16], "background": "#102030", "camera": [8, 0],
+    "tileLayers": [{"name": "0", "alpha": 0.5, "rows": ["#..=", "##  "],
+                    "legend": {"#": {"color": "#777777"}, "=": {"solid": false, "color": "#AA0000"}}}],
+    "regions": [{"id": 6, "name": "Exit", "x": 48, "y": 0, "w": 16, "h": 32}],
+    "actors": [{"id": 3, "type": 514, "x": 10.5, "y": 2, "layer": "BACK",
+                "values": {"Walking": {"Max Walking Speed": 20}}}],
+    "scripts": [{"class": "SceneEvents_7"},
+                {"class": "Design_504_504_Walking", "name": "Walking", "enabled": false,
+                 "values": {"Max Walking Speed": 20, "Sound": 714, "Disable Statuses": ["Is Ducking?", null, true]}}]})");
+  SceneData s;
+  auto error = ContentLoader(dir).loadScene(7, s);
+  ASSERT_FALSE(error) << error->message();
+  EXPECT_EQ(s.background, 0x102030u);
+  EXPECT_EQ(s.cameraX, 8);
+  ASSERT_EQ(s.tileLayers.size(), 1u);
+  const auto& tiles = s.tileLayers[0].tiles;
+  ASSERT_EQ(tiles.size(), 4u);
+  EXPECT_EQ(tiles[1].col, 3);
+  EXPECT_EQ(tiles[1].row, 0);
+  EXPECT_FALSE(tiles[1].solid);
+  EXPECT_EQ(tiles[1].color, 0xAA0000u);
+  EXPECT_EQ(tiles[3].col, 1);
+  EXPECT_EQ(tiles[3].row, 1);
+  EXPECT_TRUE(tiles[3].solid);
+  ASSERT_EQ(s.actors.size(), 1u);
+  EXPECT_EQ(s.actors[0].layer, BACK);
+  EXPECT_EQ(s.actors[0].values.at("Walking").at(0).second.number(), 20);
+  ASSERT_EQ(s.scripts.size(), 2u);
+  EXPECT_EQ(s.scripts[0].name, "SceneEvents_7");
+  EXPECT_TRUE(s.scripts[0].enabled);
+  const ScriptUse& walking = s.scripts[1];
+  EXPECT_FALSE(walking.enabled);
+  ASSERT_EQ(walking.values.size(), 3u);
+  EXPECT_EQ(walking.values[1].first, "Sound");  // file order is kept
+  const ValueVector& statuses = walking.values[2].second.list();
+  ASSERT_EQ(statuses.size(), 3u);
+  EXPECT_EQ(statuses[0].text(), "Is Ducking?");
+  EXPECT_TRUE(statuses[1].isNull());
+  EXPECT_TRUE(statuses[2].boolean());
+}
+
+template <typename Case>
+std::string caseName(const ::testing::TestParamInfo<Case>& p) {
+  std::string n = p.param.label;
+  for (char& c : n)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return n;
+}
+
+struct BadScene {
+  const char* label;
+  const char* text;  // scene-7.json, or nullptr for no file
+  const char* path;
+  const char* expected;  // a part of the expectation
+};
+
+class BadSceneTest : public ContentFilesTest, public ::testing::WithParamInterface<BadScene> {};
+
+#define SCENE(body) R"({"id": 7, "name": "Yard", "size": [64, 32], )" body "}"
+#define ONE_ACTOR(fields) SCENE(R"("actors": [{"id": 1, "type": 514, "x": 0, "y": 0, )" fields "}]")
+
+const BadScene kBadScenes[] = {
+    {"missing file", nullptr, "", "an existing file"},
+    {"bad json", R"({"id": 7, "name": )", "", "valid JSON"},
+    {"not an object", "[1, 2]", "", "an object"},
+    {"wrong id", R"({"id": 8, "name": "Yard"})", "/id", "7, the id in the file name"},
+    {"missing name", R"({"id": 7})", "/name", "required"},
+    {"unknown field", SCENE(R"("sise": 1)"), "/sise", "one of the fields"},
+    {"key twice", R"({"id": 7, "name": "a", "name": "b"})", "/name", "each key only once"},
+    {"key twice in an actor", ONE_ACTOR(R"("layer": "BACK", "type": 515)"), "/actors/0/type", "each key only once"},
+    {"wrong kind", SCENE(R"("actors": [{"id": 1, "type": "514", "x": 0, "y": 0}])"), "/actors/0/type",
+     "a whole number"},
+    {"fractional id", SCENE(R"("actors": [{"id": 1.5, "type": 514, "x": 0, "y": 0}])"), "/actors/0/id",
+     "a whole number"},
+    {"unknown layer", ONE_ACTOR(R"("layer": "TOP")"), "/actors/0/layer", "one of \"FRONT\", \"MIDDLE\", \"BACK\""},
+    {"duplicate actor id",
+     SCENE(R"("actors": [{"id": 1, "type": 514, "x": 0, "y": 0}, {"id": 1, "type": 514, "x": 0, "y": 0}])"),
+     "/actors/1/id", "an id not used before"},
+    {"number too large", ONE_ACTOR(R"("layer": "BACK", "values": {"W": {"v": 1e999}})"), "", "valid JSON"},
+    {"object among values",
+     SCENE(R"("scripts": [{"class": "Walk", "values": {"Sound": {"id": 714}}}])"), "/scripts/0/values/Sound",
+     "not an object"},
+    {"lists nested too deep", SCENE(R"("scripts": [{"class": "W", "values": {"L": [[[[[[[[[1]]]]]]]]]}}])"),
+     "/scripts/0/values/L/0/0/0/0/0/0/0/0", "nested at most 8 deep"},
+    {"script without class", SCENE(R"("scripts": [{"name": "Walking"}])"), "/scripts/0/class", "required"},
+    {"row of the wrong width",
+     SCENE(R"("tileLayers": [{"name": "0", "rows": ["##..", "#."], "legend": {"#": {}}}])"),
+     "/tileLayers/0/rows/1", "a row of 4 characters"},
+    {"character not in legend", SCENE(R"("tileLayers": [{"name": "0", "rows": ["#x"], "legend": {"#": {}}}])"),
+     "/tileLayers/0/rows/0", "characters of the legend (column 1)"},
+    {"grid outside the scene", SCENE(R"("tileLayers": [{"name": "0", "rows": ["#####"], "legend": {"#": {}}}])"),
+     "/tileLayers/0/rows", "fits inside the scene"},
+    {"long legend key", SCENE(R"("tileLayers": [{"name": "0", "legend": {"##": {}}}])"), "/tileLayers/0/legend/##",
+     "one character"},
+    {"bad colour", SCENE(R"("background": "#12345G")"), "/background", "#RRGGBB"},
+    {"zero size", R"({"id": 7, "name": "Yard", "size": [0, 32]})", "/size", "above 0"},
+    {"point not a pair", SCENE(R"("gravity": [0])"), "/gravity", "a pair of numbers"},
+    {"duplicate region", SCENE(R"("regions": [{"id": 0, "x": 0, "y": 0, "w": 1, "h": 1},
+                                              {"id": 0, "x": 0, "y": 0, "w": 1, "h": 1}])"),
+     "/regions/1/id", "an id not used before"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, BadSceneTest, ::testing::ValuesIn(kBadScenes),
+                         caseName<BadScene>);
+
+TEST_P(BadSceneTest, NamesFilePathAndExpectationAndLeavesTheSceneAlone) {
+  const BadScene& c = GetParam();
+  if (c.text) write("scene-7.json", c.text);
+  SceneData scene;
+  scene.name = "untouched";
+  auto error = ContentLoader(dir).loadScene(7, scene);
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->file, "scene-7.json");
+  EXPECT_EQ(error->path, c.path);
+  EXPECT_NE(error->expected.find(c.expected), std::string::npos) << error->message();
+  EXPECT_EQ(scene.name, "untouched");
+}
+
+TEST_F(ContentFilesTest, OversizedFileIsRefusedUnread) {
+  write("scene-7.json", std::string(17u << 20, ' '));
+  SceneData scene;
+  auto error = ContentLoader(dir).loadScene(7, scene);
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->message(), "scene-7.json: expected a file of at most 16 MiB");
+}
+
+struct BadFile {
+  const char* label;
+  const char* file;
+  const char* text;
+  const char* path;
+  const char* expected;
+};
+
+class BadResourcesOrGameTest : public ContentFilesTest, public ::testing::WithParamInterface<BadFile> {};
+
+const BadFile kBadFiles[] = {
+    {"duplicate type", "resources.json", R"({"types": [{"id": 1}, {"id": 1}]})", "/types/1/id",
+     "an id not used before"},
+    {"unknown default animation", "resources.json",
+     R"({"types": [{"id": 1, "animations": [{"name": "a"}], "defaultAnimation": "b"}]})", "/types/0/defaultAnimation",
+     "one of the animations"},
+    {"duplicate animation", "resources.json", R"({"types": [{"id": 1, "animations": [{"name": "a"}, {"name": "a"}]}]})",
+     "/types/0/animations/1/name", "a name not used before"},
+    {"bad body kind", "resources.json", R"({"types": [{"id": 1, "body": {"kind": "floppy"}}]})",
+     "/types/0/body/kind", "\"dynamic\""},
+    {"polygon of two points", "resources.json",
+     R"({"types": [{"id": 1, "shapes": [{"kind": "polygon", "points": [[0, 0], [1, 1]]}]}]})",
+     "/types/0/shapes/0/points", "3 to 8 points"},
+    {"circle with a width", "resources.json", R"({"types": [{"id": 1, "shapes": [{"kind": "circle", "w": 3, "r": 3}]}]})",
+     "/types/0/shapes/0/w", "one of the fields"},
+    {"sound outside assets", "resources.json", R"({"sounds": [{"id": 1, "file": "../../etc/passwd"}]})",
+     "/sounds/0/file", "inside the assets folder"},
+    {"font size", "resources.json", R"({"fonts": [{"id": 1, "pointSize": 0}]})", "/fonts/0/pointSize", "from 1 to 256"},
+    {"attribute object", "game.json", R"({"attributes": {"Ammo": {"n": 1}}})", "/attributes/Ammo", "not an object"},
+    {"group id text", "game.json", R"({"groups": {"hero": "Players"}})", "/groups/hero", "a group id"},
+    {"contact with unknown group", "game.json", R"({"groups": {"0": "Players"}, "contacts": [[0, 9]]})",
+     "/contacts/0/1", "a group named under /groups"},
+    {"contact pair twice", "game.json", R"({"groups": {"0": "P", "1": "T"}, "contacts": [[0, 1], [1, 0]]})",
+     "/contacts/1", "each pair only once"},
+    {"contact triple", "game.json", R"({"groups": {"0": "P"}, "contacts": [[0, 0, 0]]})", "/contacts/0",
+     "at most 2 entries"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, BadResourcesOrGameTest, ::testing::ValuesIn(kBadFiles),
+                         caseName<BadFile>);
+
+TEST_P(BadResourcesOrGameTest, NamesFilePathAndExpectation) {
+  const BadFile& c = GetParam();
+  write(c.file, c.text);
+  ContentLoader loader(dir);
+  Resources resources;
+  GameData game;
+  auto error = std::string(c.file) == "game.json" ? loader.loadGame(game) : loader.loadResources(resources);
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->file, c.file);
+  EXPECT_EQ(error->path, c.path);
+  EXPECT_NE(error->expected.find(c.expected), std::string::npos) << error->message();
+  EXPECT_TRUE(resources.types.empty());
+  EXPECT_TRUE(game.attributeDefaults.empty());
+}
+
+}  // namespace
+}  // namespace dx
