@@ -1,2 +1,0 @@
-// Replaced by the SDL backend.
-namespace dx {}

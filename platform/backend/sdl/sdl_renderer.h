@@ -1,0 +1,62 @@
+// Draws a frame's command list into an off-screen stage texture at the window's output
+// resolution, then shows that texture. Keeping the stage in a texture lets a screenshot be
+// taken after the frame was shown and lets a crossfade keep the old scene's image.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/backend/backend.h"
+#include "platform/backend/sdl/sdl_text_cache.h"
+
+namespace dx {
+
+class SdlWindow;
+struct ShapeMesh;
+
+class SdlRenderer : public Renderer {
+ public:
+  explicit SdlRenderer(SdlWindow& window, std::string fontPath = kDefaultFontPath);
+  ~SdlRenderer() override;
+  SdlRenderer(const SdlRenderer&) = delete;
+  SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+  void present(const Frame& frame) override;
+  bool screenshot(const std::string& path) override;
+
+ private:
+  bool prepareTargets();
+  void draw(const DrawCommand& c, double dx, double dy);
+  void drawBackground(const DrawCommand& c);
+  void drawActor(const DrawCommand& c, double dx, double dy);
+  void drawRect(const DrawCommand& c);
+  void drawText(const std::string& text, double pointSize, double x, double y, uint32_t color, double alpha,
+                bool centred);
+  void drawEffect(const DrawCommand& c);
+  void drawGrain(double amount, double size);
+  void drawOverlay(const DrawCommand& c);
+  void fillMesh(const ShapeMesh& mesh, SDL_Color fill, SDL_Color edge);
+  void fillRect(double x, double y, double w, double h, uint32_t color, double alpha);
+  void captureStage();
+  uint32_t nextNoise();
+
+  SdlWindow& window_;
+  SDL_Renderer* sdl_;
+  SdlTextCache text_;
+  SDL_Texture* stage_ = nullptr;      // the frame being drawn, then shown
+  SDL_Texture* captured_ = nullptr;   // the old image of a crossfade
+  bool hasCapture_ = false;
+  SDL_Texture* grain_ = nullptr;
+  int grainW_ = 0, grainH_ = 0;
+  int stageW_ = 0, stageH_ = 0;       // output pixels
+  double scale_ = 1;                  // output pixels per stage pixel
+  bool presented_ = false;
+  uint32_t noise_ = 0x9E3779B9u;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+};
+
+}  // namespace dx
