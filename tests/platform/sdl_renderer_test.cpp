@@ -30,6 +30,15 @@ DrawCommand box(DrawCommand::Kind kind, double x, double y, double w, double h, 
   return c;
 }
 
+DrawCommand overlay(const std::string& name, uint32_t color, double alpha) {
+  DrawCommand c;
+  c.kind = DrawCommand::Kind::Overlay;
+  c.overlay = name;
+  c.color = color;
+  c.alpha = alpha;
+  return c;
+}
+
 class SdlRendererTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -192,13 +201,9 @@ TEST_F(SdlRendererTest, FadeCoversTheStageAndCrossfadeShowsTheKeptFrame) {
   old.captureForCrossfade = true;
   show(old);
 
-  DrawCommand crossfade;
-  crossfade.kind = DrawCommand::Kind::Overlay;
-  crossfade.overlay = "crossfade";
-  crossfade.alpha = 1;
   Frame next;
   // The overlay goes over the later commands too.
-  next.commands = {background(kRed), crossfade, box(DrawCommand::Kind::Rect, 0, 0, 10, 10, kBlue)};
+  next.commands = {background(kRed), overlay("crossfade", 0, 1), box(DrawCommand::Kind::Rect, 0, 0, 10, 10, kBlue)};
   show(next);
   EXPECT_EQ(at(5, 5), kGreen);
   EXPECT_EQ(at(240, 160), kGreen);
@@ -207,12 +212,7 @@ TEST_F(SdlRendererTest, FadeCoversTheStageAndCrossfadeShowsTheKeptFrame) {
   show(next);
   EXPECT_EQ(at(240, 160), kRed);
 
-  DrawCommand fade;
-  fade.kind = DrawCommand::Kind::Overlay;
-  fade.overlay = "fade";
-  fade.color = 0;
-  fade.alpha = 0.5;
-  next.commands = {background(kWhite), fade};
+  next.commands = {background(kWhite), overlay("fade", 0, 0.5)};
   show(next);
   EXPECT_NEAR(int(at(240, 160) & 0xFF), 127, 3);
 }
