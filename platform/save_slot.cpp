@@ -121,7 +121,7 @@ bool SaveSlot::acceptsName(const std::string& name, const char* what) const {
                 c == '-' || c == '_');
   if (!ok)
     log("refused the " + std::string(what) + " name " + quoted(name) +
-        ": only letters, digits, '-' and '_' are allowed");
+        ": 1 to 100 letters, digits, '-' and '_' only");
   return ok;
 }
 
