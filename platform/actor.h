@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "platform/resources.h"
+#include "platform/physics.h"
 #include "platform/scene_data.h"
+#include "platform/tween.h"
 #include "platform/value.h"
 
 namespace dx {
@@ -20,8 +22,6 @@ class Engine;
 class Script;
 class ActorScript;
 struct HandlerBase;
-struct Collision;
-enum class Easing : int;
 
 class Actor : public std::enable_shared_from_this<Actor> {
  public:
@@ -107,7 +107,7 @@ class Actor : public std::enable_shared_from_this<Actor> {
   void makeAlwaysSimulate(bool always = true);
   void killSelfAfterLeavingScreen();
   ActorRef getLastCollidedActor() const { return lastCollided_; }
-  int bodyId() const { return body_; }
+  BodyId bodyId() const { return body_; }
 
   // --- Behaviours --------------------------------------------------------------------------
   void enableBehavior(const std::string& name);
@@ -126,7 +126,7 @@ class Actor : public std::enable_shared_from_this<Actor> {
 
  private:
   friend class Engine;
-  friend class ActorHandlers;
+  friend class Script;
 
   Engine* engine_ = nullptr;
   const ActorType* type_ = nullptr;
@@ -152,7 +152,7 @@ class Actor : public std::enable_shared_from_this<Actor> {
   double frameClock_ = 0;
   bool animationPlaying_ = false;
   std::map<std::string, Value> values_;
-  int body_ = -1;
+  BodyId body_;
   ActorRef lastCollided_;
   // The scripts in data order (the type script first), and the behaviours by name.
   std::vector<std::shared_ptr<ActorScript>> scripts_;
@@ -166,7 +166,7 @@ class Actor : public std::enable_shared_from_this<Actor> {
 
   void advanceAnimation(int ms);
   void advanceTweens(int ms);
-  bool physicsBody() const { return body_ >= 0; }
+  PhysicsWorld* world() const;  // null without a body
 };
 
 }  // namespace dx

@@ -25,12 +25,16 @@
 #include "platform/fonts.h"
 #include "platform/game_attributes.h"
 #include "platform/graphics.h"
+#include "platform/handlers.h"
 #include "platform/input.h"
 #include "platform/mixer.h"
+#include "platform/physics.h"
+#include "platform/collision.h"
 #include "platform/resources.h"
 #include "platform/save_slot.h"
 #include "platform/scene_data.h"
 #include "platform/screen_effects.h"
+#include "platform/script.h"
 #include "platform/trace_log.h"
 #include "platform/transition.h"
 #include "platform/value.h"
@@ -80,6 +84,8 @@ class Engine {
   int exitCode() const { return exitCode_; }
   void requestExit(int code);
   void queueDeviceEvent(const DeviceEvent& e);
+  // A named control driven as if its key went down or up; synchronous, like a real key.
+  void simulateKey(const std::string& control, bool down);
   const Frame& lastFrame() const { return lastFrame_; }
   // A content or class error that kept a scene from being entered, since the last call.
   std::optional<std::string> takeSceneError();
@@ -99,7 +105,7 @@ class Engine {
   const ClassRegistry& registry() const { return registry_; }
   const EngineConfig& config() const { return config_; }
   Backend& backend() { return backend_; }
-  void trace(const std::string& line) { log_.add(line); }
+  void trace(const std::string& line) const { log_.add(line); }
   void logHandlerError(const Script* owner, const std::exception* e);
   const HandlerErrorSink& errorSink() const { return errorSink_; }
 
@@ -180,6 +186,7 @@ class Engine {
     int sceneId = -1;
     Transition leave, enter;
     int leaveStepsLeft = 0;
+    long requestStep = 0;
   };
 
   void runStep();
@@ -214,7 +221,7 @@ class Engine {
   const ClassRegistry& registry_;
   Backend backend_;
   EngineConfig config_;
-  TraceLog log_;
+  mutable TraceLog log_;
   HandlerErrorSink errorSink_;
   GameData gameData_;
   Resources resources_;

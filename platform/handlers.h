@@ -58,6 +58,22 @@ class HandlerList {
       }
     }
   }
+  // Like dispatch, but the caller makes each call (to do work between handlers).
+  template <class Call>
+  void each(const HandlerErrorSink& onError, Call call) {
+    const size_t n = items_.size();
+    for (size_t i = 0; i < n; ++i) {
+      std::shared_ptr<Entry> h = items_[i];
+      if (h->removed) continue;
+      try {
+        call(h->fn);
+      } catch (const std::exception& e) {
+        onError(h->owner.get(), &e);
+      } catch (...) {
+        onError(h->owner.get(), nullptr);
+      }
+    }
+  }
   template <class... A>
   void dispatch(const HandlerErrorSink& onError, A&... args) {
     dispatchUntil(onError, [] { return false; }, args...);

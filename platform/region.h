@@ -34,6 +34,7 @@ class Region {
 
  private:
   friend class Engine;
+  friend class Script;
   int id_;
   std::string name_;
   double x_, y_, w_, h_;

@@ -1,0 +1,117 @@
+// Scene switches, reloads and transitions, and what survives them.
+#include <gtest/gtest.h>
+
+#include "support/engine_fixture.h"
+#include "support/probe_scripts.h"
+
+namespace dx::testing {
+namespace {
+
+class EngineScenes : public EngineFixture {
+ protected:
+  void SetUp() override {
+    ProbeHooks::reset();
+    registerProbes(registry);
+    addScene(1, "One").scripts.push_back(use("SceneProbe", "Probe"));
+    addScene(2, "Two").scripts.push_back(use("SceneProbe", "Probe"));
+  }
+  Script& probe() { return *engine().sceneBehavior("Probe"); }
+};
+
+TEST_F(EngineScenes, ASwitchIsDeferredToTheEndOfTheStepAndCodeAfterItRuns) {
+  bool ranAfter = false;
+  ProbeHooks::onInit = [&](Script& s) {
+    if (s.getCurrentSceneName() != "One") return;
+    s.addWhenUpdatedListener({}, [&, &s = s](double, List) {
+      if (engine().stepCount() != 3) return;
+      s.switchScene(Value(2), {}, Transition::crossfade(0.2));
+      ranAfter = s.isTransitioning();
+      s.switchScene(Value(1), {}, {});  // ignored: a transition is running
+    });
+  };
+  start(1);
+  step(3);
+  EXPECT_TRUE(ranAfter);
+  EXPECT_EQ(engine().currentSceneName(), "Two");
+  ASSERT_EQ(engine().switches().size(), 1u);
+  EXPECT_EQ(engine().switches()[0].step, 3);
+  // The crossfade of 0.2 s keeps the transition running for 20 more steps.
+  step(19);
+  EXPECT_TRUE(engine().isTransitioning());
+  step(1);
+  EXPECT_FALSE(engine().isTransitioning());
+}
+
+TEST_F(EngineScenes, DuringAFadeOutTheOldSceneKeepsSteppingUntilTheFadeEnds) {
+  long timerStep = 0;
+  ProbeHooks::onInit = [&](Script& s) {
+    if (s.getCurrentSceneName() != "One") return;
+    s.addWhenUpdatedListener({}, [&, &s = s](double, List) {
+      if (engine().stepCount() != 1) return;
+      s.runLater(200, [&] { timerStep = engine().stepCount(); });
+      s.reloadCurrentScene(Transition::fadeOut(0.2), Transition::fadeIn(0.2));
+    });
+  };
+  start(1);
+  step(20);
+  EXPECT_TRUE(engine().switches().empty());
+  step(1);
+  EXPECT_EQ(timerStep, 21);  // fires in the last step of the fade, before the reload
+  ASSERT_EQ(engine().switches().size(), 1u);
+  EXPECT_EQ(engine().switches()[0].step, 21);
+}
+
+TEST_F(EngineScenes, GameAttributesSurviveTimersAndHandlersDoNot) {
+  int fired = 0;
+  ProbeHooks::onInit = [&](Script& s) {
+    if (s.getCurrentSceneName() != "One") return;
+    s.setGameAttribute("Kept", 5);
+    s.runLater(50, [&] { ++fired; });
+    s.switchScene(Value(2), {}, {});
+  };
+  start(1);
+  step(10);
+  EXPECT_EQ(engine().currentSceneName(), "Two");
+  EXPECT_EQ(fired, 0);
+  EXPECT_EQ(engine().gameAttributes().get("Kept"), Value(5));
+}
+
+TEST_F(EngineScenes, UnknownSceneIdsAreRejectedWithATrace) {
+  start(1);
+  probe().switchScene(Value(99), {}, {});
+  probe().switchScene(Value("Two"), {}, {});
+  EXPECT_FALSE(engine().isTransitioning());
+  step(1);
+  EXPECT_EQ(engine().currentSceneName(), "One");
+  EXPECT_TRUE(traced("Cannot switch to scene 99"));
+  EXPECT_EQ(probe().getIDForScene("Two"), 2);
+  EXPECT_EQ(probe().getIDForScene("Nowhere"), -1);
+}
+
+TEST_F(EngineScenes, ASceneNamingAnUnknownClassIsNotEntered) {
+  addScene(3, "Bad").scripts.push_back(use("NoSuchClass", "Ghost"));
+  start(1);
+  probe().switchScene(Value(3), {}, {});
+  step(1);
+  EXPECT_EQ(engine().currentSceneName(), "One");
+  auto err = engine().takeSceneError();
+  ASSERT_TRUE(err.has_value());
+  EXPECT_NE(err->find("scene-3.json: /scripts/0/class"), std::string::npos) << *err;
+  EXPECT_NE(err->find("NoSuchClass"), std::string::npos);
+}
+
+TEST_F(EngineScenes, SaveAndLoadCompleteInsideTheCall) {
+  start(1);
+  Script& s = probe();
+  s.setGameAttribute("Score", 1234);
+  bool saved = false, loaded = false;
+  s.saveGame("mySave", [&](bool ok) { saved = ok; });
+  EXPECT_TRUE(saved);
+  s.setGameAttribute("Score", 1);
+  s.loadGame("mySave", [&](bool ok) { loaded = ok; });
+  EXPECT_TRUE(loaded);
+  EXPECT_EQ(s.getGameAttribute("Score"), Value(1234));
+}
+
+}  // namespace
+}  // namespace dx::testing
