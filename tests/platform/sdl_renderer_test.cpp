@@ -263,5 +263,25 @@ TEST(SdlAudio, MissingClipsDeviceOrChannelsNeverFail) {
   }
 }
 
+TEST(SdlAudio, ClipsPlayLoopAndStopOnTheirChannel) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  SdlAudio audio(std::string(DX_SOURCE_DIR) + "/assets");
+  if (!audio.available()) GTEST_SKIP() << "no audio device, not even the dummy one";
+  Sound tune{1173, "m_Main", "sounds/1173.wav", 4000};
+  Sound missing{1, "nothing", "sounds/no-such-clip.wav", 100};
+  audio.play(0, tune, true);
+  audio.play(5, tune, false);
+  EXPECT_TRUE(Mix_Playing(0));
+  EXPECT_TRUE(Mix_Playing(5));
+  audio.setVolume(5, 0.5);
+  EXPECT_EQ(Mix_Volume(5, -1), MIX_MAX_VOLUME / 2);
+  // A clip that cannot be opened still ends what the channel played.
+  audio.play(5, missing, false);
+  EXPECT_FALSE(Mix_Playing(5));
+  EXPECT_EQ(Mix_Volume(5, -1), MIX_MAX_VOLUME / 2) << "the volume stays with the channel";
+  audio.stop(0);
+  EXPECT_FALSE(Mix_Playing(0));
+}
+
 }  // namespace
 }  // namespace dx
