@@ -83,7 +83,7 @@ std::optional<ContentError> loadFile(const std::filesystem::path& dir, const std
 int readGroupId(const std::string& key, const std::string& path) {
   bool digits = !key.empty() && key.size() <= 7;
   for (char c : key) digits = digits && c >= '0' && c <= '9';
-  if (!digits) throw ContentFault{path, "a group id from 0 to " + std::to_string(kMaxGroup)};
+  if (!digits || std::stoi(key) > kMaxGroup) throw ContentFault{path, "a group id from 0 to " + std::to_string(kMaxGroup)};
   return std::stoi(key);
 }
 

@@ -55,10 +55,14 @@ TTF_Font* FontLibrary::face(const Font& font, double scale) {
   auto key = std::make_pair(resolve(font.face), pixelSize(font, scale));
   auto it = faces_.find(key);
   if (it != faces_.end()) return it->second.get();
+  if (brokenFaces_.count(key.first)) return nullptr;
   TTF_Font* opened = TTF_OpenFont(key.first.c_str(), key.second);
-  if (!opened)
-    std::fprintf(stderr, "fonts: cannot open font %d face \"%s\" at %d px (%s); using a fixed advance\n",
-                 font.id, key.first.c_str(), key.second, TTF_GetError());
+  if (!opened) {
+    std::fprintf(stderr, "fonts: cannot open font %d face \"%s\" (%s); its texts use a fixed advance\n",
+                 font.id, key.first.c_str(), TTF_GetError());
+    brokenFaces_.insert(key.first);
+    return nullptr;
+  }
   faces_.emplace(key, std::unique_ptr<TTF_Font, CloseFace>(opened));
   return opened;
 }

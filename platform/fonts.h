@@ -46,8 +46,9 @@ class FontLibrary {
   std::string assetRoot_;
   bool ttfReady_ = false;
   Font defaultFont_;
-  // A failed open is cached as null, so it is logged and retried only once.
   std::map<std::pair<std::string, int>, std::unique_ptr<TTF_Font, CloseFace>> faces_;
+  // Faces that failed to open: logged once, never retried at any size.
+  std::set<std::string> brokenFaces_;
 };
 
 // The number of UTF-8 characters (lead bytes) in the text.

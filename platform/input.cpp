@@ -41,6 +41,17 @@ std::string axisInput(int axis, int direction) {
 
 bool isFirstPad(const std::string& padInput) { return padInput.rfind(kPadPrefix, 0) == 0; }
 
+// The handlers behind a hook may throw; the rest of the input must still be applied.
+template <class Hook, class... Args>
+void runHook(const Hook& hook, const std::function<void(const std::string&)>& log, Args&&... args) {
+  if (!hook) return;
+  try {
+    hook(std::forward<Args>(args)...);
+  } catch (const std::exception& e) {
+    log(std::string("An input handler failed: ") + e.what());
+  }
+}
+
 }  // namespace
 
 Input::Input() {
@@ -295,17 +306,6 @@ void Input::applyMouse(const DeviceEvent& event, Batch& batch) {
   } else if (event.type == DeviceEvent::Type::MouseUp && mouseDown_) {
     mouseDown_ = false;
     mouseReleasedStep_ = true;
-  }
-}
-
-// The handlers behind a hook may throw; the rest of the input must still be applied.
-template <class Hook, class... Args>
-static void runHook(const Hook& hook, const std::function<void(const std::string&)>& log, Args&&... args) {
-  if (!hook) return;
-  try {
-    hook(std::forward<Args>(args)...);
-  } catch (const std::exception& e) {
-    log(std::string("An input handler failed: ") + e.what());
   }
 }
 

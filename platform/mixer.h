@@ -27,6 +27,8 @@ class Mixer {
   static constexpr size_t kLogLimit = 10000;
 
   explicit Mixer(AudioOut* out = nullptr) : out_(out) {}
+  // The backend is chosen after the engine exists; null plays nothing audible.
+  void setOutput(AudioOut* out) { out_ = out; }
 
   // Channels arrive as script numbers and are truncated; out of range is traced and ignored.
   // Playing a null sound does nothing.

@@ -57,7 +57,8 @@ class PhysicsWorld {
 
   void setGravity(double x, double y);  // units/s², y downwards
 
-  // A type whose body kind is None gets no body and an invalid id.
+  // A type whose body kind is None gets no body and an invalid id. The type's shapes are
+  // referenced by the contact records, so the type must outlive the body.
   BodyId createBody(int ownerId, const ActorType& type, double left, double top, double width,
                     double height);
   void destroyBody(BodyId body);
@@ -132,14 +133,15 @@ class PhysicsWorld {
   const ShapeDef* defaultBox(double width, double height);
   void gatherContacts();
 
+  // The callbacks Box2D holds read these, so they are declared before (and outlive) world_.
   std::unordered_set<uint64_t> collidingPairs_;
+  std::unordered_set<const b2Body*> noResponse_;
   std::unique_ptr<GroupFilter> filter_;
   std::unique_ptr<ResponseSuppressor> suppressor_;
   std::unique_ptr<b2World> world_;
   std::vector<BodySlot> slots_;
   std::vector<int> freeSlots_;
   std::map<std::pair<double, double>, std::unique_ptr<ShapeDef>> defaultBoxes_;
-  std::unordered_set<const b2Body*> noResponse_;
   b2Body* terrain_ = nullptr;
   ShapeDef tileShape_;
   FixtureInfo terrainInfo_;

@@ -25,6 +25,14 @@ void discard(const fs::path& p) {
   fs::remove(p, ec);
 }
 
+// A name from a file or the caller, fit for one log line: quoted, escaped and cut short.
+std::string quoted(const std::string& name) {
+  constexpr std::size_t kShown = 80;
+  std::string shown = name.size() > kShown ? name.substr(0, kShown) : name;
+  return Json(shown).dump(-1, ' ', false, Json::error_handler_t::replace) +
+         (name.size() > kShown ? "…" : "");
+}
+
 // One slot file as found on disk. Only a good file is ever used or kept as a backup.
 struct SlotFile {
   enum class State { Missing, Damaged, Good } state = State::Missing;
@@ -112,8 +120,8 @@ bool SaveSlot::acceptsName(const std::string& name, const char* what) const {
     ok = ok && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
                 c == '-' || c == '_');
   if (!ok)
-    log("refused the " + std::string(what) + " name \"" + name +
-        "\": only letters, digits, '-' and '_' are allowed");
+    log("refused the " + std::string(what) + " name " + quoted(name) +
+        ": 1 to 100 letters, digits, '-' and '_' only");
   return ok;
 }
 
@@ -136,7 +144,7 @@ bool SaveSlot::save(const std::string& slot, const GameAttributes& store) {
     if (json)
       attributes[name] = std::move(*json);
     else
-      log("\"" + name + "\" is not saved: " + why);
+      log(quoted(name) + " is not saved: " + why);
   }
   Json doc = {{"format", kFormat}, {"slot", slot}, {"attributes", std::move(attributes)}};
   // Broken UTF-8 in a text would make the whole file unreadable; it is written replaced instead.
@@ -209,7 +217,7 @@ void SaveSlot::applyAttributes(const std::string& slot, const Json& attributes,
     Value current = store.get(name);
     std::optional<std::string> problem = loaded ? misfit(current, *loaded) : std::optional(why);
     if (problem) {
-      log("slot \"" + slot + "\": rejected \"" + name + "\": " + *problem);
+      log("slot \"" + slot + "\": rejected " + quoted(name) + ": " + *problem);
       continue;
     }
     // Scripts may hold the store's list, so a loaded list fills it in place.

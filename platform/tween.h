@@ -4,7 +4,7 @@
 
 namespace dx {
 
-enum class Easing { Linear, QuadOut, QuadIn, QuadInOut };
+enum class Easing : int { Linear, QuadOut, QuadIn, QuadInOut };
 
 // Maps progress 0..1 to eased progress 0..1; progress outside 0..1 is clamped.
 double ease(Easing easing, double progress);

@@ -1,2 +1,12 @@
-// Replaced by the script registration list.
-namespace dx {}
+#include "scripts/register_scripts.h"
+
+#include "platform/class_registry.h"
+
+namespace dx {
+
+void registerGameScripts(ClassRegistry& registry) {
+  // An area joins this list once its registration function exists.
+  (void)registry;
+}
+
+}  // namespace dx

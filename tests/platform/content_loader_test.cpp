@@ -340,6 +340,7 @@ const BadFile kBadFiles[] = {
     {"font size", "resources.json", R"({"fonts": [{"id": 1, "pointSize": 0}]})", "/fonts/0/pointSize", "from 1 to 256"},
     {"attribute object", "game.json", R"({"attributes": {"Ammo": {"n": 1}}})", "/attributes/Ammo", "not an object"},
     {"group id text", "game.json", R"({"groups": {"hero": "Players"}})", "/groups/hero", "a group id"},
+    {"group id too large", "game.json", R"({"groups": {"9999999": "Players"}})", "/groups/9999999", "a group id"},
     {"contact with unknown group", "game.json", R"({"groups": {"0": "Players"}, "contacts": [[0, 9]]})",
      "/contacts/0/1", "a group named under /groups"},
     {"contact pair twice", "game.json", R"({"groups": {"0": "P", "1": "T"}, "contacts": [[0, 1], [1, 0]]})",

@@ -66,6 +66,22 @@ TEST_F(GraphicsTest, AFaceThatCannotBeOpenedMeasuresWithAFixedAdvance) {
   EXPECT_EQ(last().fontId, 1217);
 }
 
+TEST_F(GraphicsTest, ABrokenFaceIsReportedOnceNotEveryFrame) {
+  Font small, large;
+  small.face = large.face = "/nonexistent/once.ttf";
+  small.pointSize = 6;
+  large.pointSize = 12;
+  ::testing::internal::CaptureStderr();
+  for (int frameNo = 0; frameNo < 3; ++frameNo) {
+    g.getTextWidth(&small, "abc");
+    g.getTextWidth(&large, "abc");
+  }
+  std::string err = ::testing::internal::GetCapturedStderr();
+  size_t first = err.find("cannot open");
+  ASSERT_NE(first, std::string::npos);
+  EXPECT_EQ(err.find("cannot open", first + 1), std::string::npos) << err;
+}
+
 TEST_F(GraphicsTest, BrokenUtf8NeitherFailsNorMeasuresZero) {
   EXPECT_GT(g.getTextWidth(nullptr, "ab\xFF\xFE"), 0);
 }

@@ -264,6 +264,16 @@ TEST_F(SaveSlotTest, RejectsEachAttributeOfTheWrongShape) {
   EXPECT_TRUE(sameData(store.get("MixedListTakesAnything"), makeList({true, Value()})));
 }
 
+TEST_F(SaveSlotTest, AHostileAttributeNameGivesOneShortLogLine) {
+  writeText(mainFile(), slotWith("\"Evil\\nName" + std::string(100000, 'x') + R"(": {"a": 1})"));
+  GameAttributes store;
+  ASSERT_TRUE(slot.load("mySave", store));
+  ASSERT_EQ(logs.size(), 1u);
+  EXPECT_EQ(logs[0].find('\n'), std::string::npos);
+  EXPECT_LT(logs[0].size(), 300u);
+  EXPECT_NE(logs[0].find(R"("Evil\nName)"), std::string::npos) << logs[0];
+}
+
 TEST_F(SaveSlotTest, ALoadedListFillsTheStoresListInPlace) {
   List held = makeList({"Fire;88"});
   GameAttributes store;

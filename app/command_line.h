@@ -1,0 +1,44 @@
+// The program's command line. Paths are made absolute against the folder the program was
+// started from, because the start-up then moves into the program's own folder.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/value.h"
+
+namespace dx {
+
+struct CommandLine {
+  bool headless = false;
+  bool windowed = false;         // a window instead of full screen
+  std::string scene;             // a scene name or id; empty: the configured first scene
+  std::optional<long> steps;     // headless default 1; in a window: run until quit
+  std::vector<std::pair<std::string, Value>> sets;  // game attributes, in the order given
+  std::filesystem::path input;   // empty: none
+  std::filesystem::path dump;
+  std::optional<uint64_t> seed;
+  std::filesystem::path saveDir;
+  std::filesystem::path screenshot;
+  bool help = false;
+};
+
+struct CommandLineResult {
+  std::optional<CommandLine> options;  // nothing: `error` says why
+  std::string error;
+};
+
+// `args` without the program name.
+CommandLineResult parseCommandLine(const std::vector<std::string>& args);
+
+// The text --help prints.
+std::string usageText();
+
+// Exit code for bad arguments.
+constexpr int kBadArgumentsExitCode = 2;
+
+}  // namespace dx

@@ -1,0 +1,23 @@
+#include "scripts/hero/Design_503_503_Ducking.h"
+
+#include "platform/actor.h"
+#include "scripts/hero/hero_common.h"
+
+namespace dx {
+
+void Design_503_503_Ducking::init() {
+  addWhenUpdatedListener({}, [this](double, List) { duckStep(); });
+}
+
+void Design_503_503_Ducking::duckStep() {
+  if (!isEnabled()) return;
+  const bool ducking = isKeyDown(_DuckKey);
+  actor->setActorValue("Is Ducking?", ducking);
+  if (ducking)
+    hero::loopAnimation(*this, hero::actorFlag(actor, "Facing Right?") ? _DuckRightAnimation : _DuckLeftAnimation,
+                        _AnimationCategory);
+  else
+    hero::clearAnimationCategory(*this, _AnimationCategory);
+}
+
+}  // namespace dx

@@ -1,0 +1,44 @@
+#include "scripts/hero/Design_507_507_GroundPound.h"
+
+#include "platform/actor.h"
+#include "scripts/hero/hero_common.h"
+
+namespace dx {
+
+using hero::actorFlag;
+
+void Design_507_507_GroundPound::init() {
+  addWhenUpdatedListener({}, [this](double, List) { poundStep(); });
+}
+
+void Design_507_507_GroundPound::poundStep() {
+  if (!isEnabled()) return;
+  const bool onGround = actorFlag(actor, "On Ground?");
+  if (actorFlag(actor, "Is Jumping?") && !onGround) {
+    airborneJumpStep();
+    return;
+  }
+  if (actorFlag(actor, "Is Ground Pounding?") && onGround) startShakingScreen(0.01, 0.2);
+  actor->setActorValue("Is Ground Pounding?", false);
+  hero::clearAnimationCategory(*this, _AnimationCategory);
+  // Keep "Old X" current outside jumps too: a pound in the first airborne step of a jump
+  // must freeze the hero where it is, not where the previous jump (or x = 0) left it.
+  setAndNotify(_OldX, actor->getX(true));
+}
+
+void Design_507_507_GroundPound::airborneJumpStep() {
+  if (isKeyPressed(_GroundPoundKey)) {
+    if (_DownKeyRequired && !isKeyDown(_DownKey)) return;
+    actor->setActorValue("Is Ground Pounding?", true);
+    actor->applyImpulse(0, 1, _Force);
+  }
+  if (actorFlag(actor, "Is Ground Pounding?")) {
+    actor->setXVelocity(0);
+    actor->setX(_OldX, true, true);
+    hero::loopAnimation(*this, actorFlag(actor, "Facing Right?") ? _PoundRightAnimation : _PoundLeftAnimation,
+                        _AnimationCategory);
+  }
+  setAndNotify(_OldX, actor->getX(true));
+}
+
+}  // namespace dx

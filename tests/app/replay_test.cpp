@@ -1,0 +1,118 @@
+#include "app/replay.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/input.h"
+
+namespace dx {
+namespace {
+
+using Type = DeviceEvent::Type;
+
+TEST(ReplayParseTest, EveryActionAndComments) {
+  auto r = parseReplay(
+      "# a replay\n"
+      "120 press Fire\n"
+      "\n"
+      "180 release Fire   # let go\n"
+      "300 key 65 down\n"
+      "400 mouse 240.5 160 down\n"
+      "410 mouse 240 160 up\n"
+      "500 pad \"0, 7\" down\n"
+      "  0 press \"+\"\r\n");
+  ASSERT_TRUE(r.error.empty()) << r.error;
+  ASSERT_EQ(r.events.size(), 7u);
+  // Sorted by step; the control named "+" comes first.
+  EXPECT_EQ(r.events[0].step, 0);
+  EXPECT_EQ(r.events[0].control, "+");
+  EXPECT_EQ(r.events[1].kind, ReplayEvent::Kind::Press);
+  EXPECT_EQ(r.events[1].control, "Fire");
+  EXPECT_EQ(r.events[1].line, 2);
+  EXPECT_EQ(r.events[2].kind, ReplayEvent::Kind::Release);
+  EXPECT_EQ(r.events[3].keyCode, 65);
+  EXPECT_TRUE(r.events[3].down);
+  EXPECT_EQ(r.events[4].x, 240.5);
+  EXPECT_EQ(r.events[4].y, 160);
+  EXPECT_FALSE(r.events[5].down);
+  EXPECT_EQ(r.events[6].pad, "0, 7");
+}
+
+TEST(ReplayParseTest, ABadLineIsAnErrorNamingIt) {
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"10 press Fire\nfire 10\n", "line 2: the step"},
+      {"-5 press Fire\n", "line 1: the step"},
+      {"10\n", "line 1: the step has no action"},
+      {"10 jump\n", "line 1: unknown action \"jump\""},
+      {"10 press\n", "line 1: expected"},
+      {"10 press Fire now\n", "line 1: expected"},
+      {"10 key 65\n", "line 1: expected"},
+      {"10 key A down\n", "line 1: a key code"},
+      {"10 key 70000 down\n", "line 1: a key code"},
+      {"10 key 65 pressed\n", "line 1: expected down or up"},
+      {"10 mouse 1 nan down\n", "line 1: a mouse position"},
+      {"10 mouse 1 2 3 down\n", "line 1: expected"},
+      {"# ok\n\n10 pad \"0, 7 down\n", "line 3: a quote is not closed"},
+      {"10 pad \"\" down\n", "line 1: a pad input"},
+  };
+  for (const Case& c : cases) {
+    auto r = parseReplay(c.text);
+    EXPECT_TRUE(r.events.empty()) << c.text;
+    EXPECT_EQ(r.error.rfind(c.error, 0), 0u) << c.text << " gave: " << r.error;
+  }
+  EXPECT_NE(readReplayFile("/nonexistent/replay.txt").error.find("cannot be read"), std::string::npos);
+}
+
+TEST(ReplayQueueTest, HandsOutEventsWhenTheirStepHasRunWithTheCurrentBindings) {
+  Input input;
+  input.define("Fire", makeList({219}));
+  input.define("Right", makeList({39, "68"}));
+  auto r = parseReplay(
+      "0 press Right\n"
+      "2 press Fire\n"
+      "2 key 65 down\n"
+      "3 release Fire\n"
+      "4 mouse 10 20 down\n"
+      "5 pad \"0, +axis 5\" down\n"
+      "6 pad \"0, +axis 5\" up\n"
+      "6 pad \"0, up hat\" down\n"
+      "7 press Nothing\n");
+  ASSERT_TRUE(r.error.empty()) << r.error;
+  ReplayQueue q(r.events);
+  auto first = q.take(0, input);
+  ASSERT_EQ(first.size(), 2u);  // every key of "Right"
+  EXPECT_EQ(first[0].keyCode, 39);
+  EXPECT_EQ(first[1].keyCode, 68);
+  EXPECT_TRUE(q.take(1, input).empty());
+  // A rebinding made in the meantime counts.
+  input.define("Fire", makeList({88}));
+  auto second = q.take(2, input);
+  ASSERT_EQ(second.size(), 2u);
+  EXPECT_EQ(second[0].type, Type::KeyDown);
+  EXPECT_EQ(second[0].keyCode, 88);
+  EXPECT_EQ(second[1].keyCode, 65);
+  EXPECT_EQ(second[1].charCode, 'a');
+  auto rest = q.take(6, input);
+  ASSERT_EQ(rest.size(), 5u);
+  EXPECT_EQ(rest[0].type, Type::KeyUp);
+  EXPECT_EQ(rest[1].type, Type::MouseDown);
+  EXPECT_EQ(rest[1].x, 10);
+  EXPECT_EQ(rest[2].type, Type::PadAxis);
+  EXPECT_EQ(rest[2].axis, 5);
+  EXPECT_EQ(rest[2].axisValue, 1);
+  EXPECT_EQ(rest[3].type, Type::PadAxis);
+  EXPECT_EQ(rest[3].axisValue, 0);
+  EXPECT_EQ(rest[4].type, Type::PadDown);
+  EXPECT_EQ(rest[4].pad, "0, up hat");
+  std::vector<std::string> complaints;
+  EXPECT_TRUE(q.take(100, input, &complaints).empty());
+  ASSERT_EQ(complaints.size(), 1u);
+  EXPECT_NE(complaints[0].find("line 9"), std::string::npos);
+  EXPECT_TRUE(q.done());
+}
+
+}  // namespace
+}  // namespace dx

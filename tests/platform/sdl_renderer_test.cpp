@@ -1,0 +1,287 @@
+// Draws frames in a window on SDL's dummy video driver and reads the screenshot back.
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/backend/sdl/sdl_backend.h"
+
+namespace dx {
+namespace {
+
+constexpr uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kWhite = 0xFFFFFF;
+
+DrawCommand background(uint32_t color) {
+  DrawCommand c;
+  c.kind = DrawCommand::Kind::Background;
+  c.color = color;
+  return c;
+}
+
+DrawCommand box(DrawCommand::Kind kind, double x, double y, double w, double h, uint32_t color) {
+  DrawCommand c;
+  c.kind = kind;
+  c.x = x;
+  c.y = y;
+  c.w = w;
+  c.h = h;
+  c.color = color;
+  return c;
+}
+
+DrawCommand overlay(const std::string& name, uint32_t color, double alpha) {
+  DrawCommand c;
+  c.kind = DrawCommand::Kind::Overlay;
+  c.overlay = name;
+  c.color = color;
+  c.alpha = alpha;
+  return c;
+}
+
+class SdlRendererTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    SdlBackendOptions options;
+    options.window.vsync = false;
+    std::string error;
+    backend_ = SdlBackend::create(options, error);
+    ASSERT_TRUE(backend_) << error;
+    renderer_ = backend_->backend().renderer;
+    shot_ = (std::filesystem::temp_directory_path() / ("dx_sdl_shot_" + std::to_string(getpid()) + ".png")).string();
+  }
+  void TearDown() override {
+    if (image_) SDL_FreeSurface(image_);
+    std::filesystem::remove(shot_);
+  }
+
+  // Presents the frame and loads its screenshot; pixels are then read in stage coordinates.
+  void show(const Frame& frame) {
+    renderer_->present(frame);
+    ASSERT_TRUE(renderer_->screenshot(shot_));
+    if (image_) SDL_FreeSurface(image_);
+    SDL_Surface* loaded = IMG_Load(shot_.c_str());
+    ASSERT_TRUE(loaded) << IMG_GetError();
+    image_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_TRUE(image_);
+    scale_ = image_->w / 480.0;
+  }
+  uint32_t at(double x, double y) const {
+    int px = int(x * scale_), py = int(y * scale_);
+    auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(image_->pixels) + py * image_->pitch);
+    return row[px] & 0xFFFFFF;
+  }
+
+  std::unique_ptr<SdlBackend> backend_;
+  Renderer* renderer_ = nullptr;
+  std::string shot_;
+  SDL_Surface* image_ = nullptr;
+  double scale_ = 1;
+};
+
+TEST_F(SdlRendererTest, ScreenshotIsTheStageAtTheWindowScale) {
+  EXPECT_FALSE(renderer_->screenshot(shot_)) << "nothing was shown yet";
+  Frame frame;
+  frame.commands = {background(kRed)};
+  show(frame);
+  EXPECT_EQ(image_->w, 1440);
+  EXPECT_EQ(image_->h, 960);
+  EXPECT_EQ(at(0, 0), kRed);
+  EXPECT_EQ(at(479.9, 319.9), kRed);
+}
+
+TEST_F(SdlRendererTest, ShakeMovesTheWorldButNotTheDrawingHandlers) {
+  Frame frame;
+  frame.commands = {background(0), box(DrawCommand::Kind::Tile, 100, 100, 20, 20, kBlue),
+                    box(DrawCommand::Kind::Rect, 300, 100, 20, 20, kGreen)};
+  frame.shakeX = 10;
+  frame.shakeY = -5;
+  show(frame);
+  EXPECT_EQ(at(102, 97), 0u) << "the tile left its place";
+  EXPECT_EQ(at(112, 97), kBlue);
+  EXPECT_EQ(at(128, 112), kBlue);
+  EXPECT_EQ(at(302, 102), kGreen);
+  EXPECT_EQ(at(312, 97), 0u);
+}
+
+TEST_F(SdlRendererTest, ActorShapesHaveAFillAndAOnePixelOutline) {
+  Frame frame;
+  frame.commands = {background(0)};
+  for (auto [shape, x] : {std::pair{"box", 20.0}, {"ellipse", 120.0}, {"triangle", 220.0}, {"blob", 320.0}}) {
+    auto actor = box(DrawCommand::Kind::Actor, x, 50, 60, 60, kRed);
+    actor.shape = shape;
+    actor.outline = kWhite;
+    frame.commands.push_back(actor);
+  }
+  show(frame);
+  for (double x : {20.0, 120.0, 220.0, 320.0}) EXPECT_EQ(at(x + 30, x == 220.0 ? 95 : 80), kRed) << x;
+  EXPECT_EQ(at(20.2, 80), kWhite);  // box: left edge
+  EXPECT_EQ(at(21.5, 80), kRed);
+  EXPECT_EQ(at(21, 51), kRed) << "a box fills its corners";
+  EXPECT_EQ(at(122, 52), 0u) << "an ellipse leaves its corners";
+  EXPECT_EQ(at(150, 50.2), kWhite);  // ellipse: top
+  EXPECT_EQ(at(222, 60), 0u) << "a triangle points up";
+  EXPECT_EQ(at(250, 109.8), kWhite);  // triangle: base
+  EXPECT_EQ(at(321, 51), kRed) << "an unknown shape draws as a box";
+}
+
+TEST_F(SdlRendererTest, TranslucentActorBlendsOnceAndTurnsAboutItsCentre) {
+  Frame frame;
+  auto actor = box(DrawCommand::Kind::Actor, 100, 100, 100, 20, kWhite);
+  actor.outline = kWhite;
+  actor.alpha = 0.5;
+  actor.angle = 3.14159265358979 / 2;
+  frame.commands = {background(0), actor};
+  show(frame);
+  uint32_t centre = at(150, 110), edge = at(150, 150.2);
+  EXPECT_NEAR(int(centre & 0xFF), 128, 3);
+  EXPECT_EQ(edge, centre) << "the outline must not be drawn over the fill";
+  EXPECT_EQ(at(110, 110), 0u) << "turned a quarter, the long side stands upright";
+  EXPECT_EQ(at(150, 75), centre);
+}
+
+TEST_F(SdlRendererTest, OutlinedRectIsOnlyItsStroke) {
+  Frame frame;
+  auto rect = box(DrawCommand::Kind::Rect, 100, 100, 50, 30, kGreen);
+  rect.filled = false;
+  rect.strokeSize = 2;
+  frame.commands = {background(0), rect};
+  show(frame);
+  EXPECT_EQ(at(100.5, 110), kGreen);
+  EXPECT_EQ(at(101.5, 110), kGreen);
+  EXPECT_EQ(at(102.5, 110), 0u);
+  EXPECT_EQ(at(125, 129), kGreen);
+  EXPECT_EQ(at(125, 115), 0u);
+}
+
+TEST_F(SdlRendererTest, GradientRunsFromTopToBottom) {
+  Frame frame;
+  auto bg = background(0xCCCCCC);
+  bg.gradient = true;
+  bg.color2 = 0x666666;
+  frame.commands = {bg};
+  show(frame);
+  EXPECT_NEAR(int(at(240, 0.1) & 0xFF), 0xCC, 2);
+  EXPECT_NEAR(int(at(240, 319.9) & 0xFF), 0x66, 2);
+  EXPECT_NEAR(int(at(240, 160) & 0xFF), (0xCC + 0x66) / 2, 3);
+}
+
+TEST_F(SdlRendererTest, TextIsDrawnAtItsTopLeftAndEmptyOrOddTextDrawsNothingHarmful) {
+  auto text = [](const std::string& s, double x) {
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Text;
+    c.text = s;
+    c.x = x;
+    c.y = 100;
+    c.pointSize = 16;
+    c.color = kWhite;
+    return c;
+  };
+  Frame frame;
+  frame.commands = {background(0), text("MMMM", 50), text("", 250),
+                    text("\xF0\x9F\x92\xA9 \xE2\x80\x99 \xFF\xFE broken", 300)};
+  show(frame);
+  auto litIn = [&](double x0, double x1) {
+    int lit = 0;
+    for (double y = 95; y < 125; y += 1.0 / 3)
+      for (double x = x0; x < x1; x += 1.0 / 3) lit += at(x, y) != 0;
+    return lit;
+  };
+  EXPECT_GT(litIn(50, 110), 100);
+  EXPECT_EQ(litIn(40, 50), 0) << "text starts at its x";
+  EXPECT_EQ(litIn(250, 290), 0);
+}
+
+TEST_F(SdlRendererTest, FadeCoversTheStageAndCrossfadeShowsTheKeptFrame) {
+  Frame old;
+  old.commands = {background(kGreen)};
+  old.captureForCrossfade = true;
+  show(old);
+
+  Frame next;
+  // The overlay goes over the later commands too.
+  next.commands = {background(kRed), overlay("crossfade", 0, 1), box(DrawCommand::Kind::Rect, 0, 0, 10, 10, kBlue)};
+  show(next);
+  EXPECT_EQ(at(5, 5), kGreen);
+  EXPECT_EQ(at(240, 160), kGreen);
+
+  next.commands[1].alpha = 0;
+  show(next);
+  EXPECT_EQ(at(240, 160), kRed);
+
+  next.commands = {background(kWhite), overlay("fade", 0, 0.5)};
+  show(next);
+  EXPECT_NEAR(int(at(240, 160) & 0xFF), 127, 3);
+}
+
+TEST_F(SdlRendererTest, ScanlinesDarkenEveryFewPixelsAndGrainChangesEachFrame) {
+  DrawCommand lines;
+  lines.kind = DrawCommand::Kind::Effect;
+  lines.effect = "scanlines";
+  lines.size = 3;  // one row in three of the output: one per stage pixel at scale 3
+  Frame frame;
+  frame.commands = {background(kWhite), lines};
+  show(frame);
+  EXPECT_LT(at(100, 10) & 0xFF, 0xFFu);
+  EXPECT_EQ(at(100, 10.5), kWhite);
+
+  DrawCommand grain;
+  grain.kind = DrawCommand::Kind::Effect;
+  grain.effect = "grain";
+  grain.amount = 0.5;
+  grain.size = 1;
+  frame.commands = {background(0x808080), grain};
+  show(frame);
+  uint32_t a = at(200, 200), b = at(201, 200);
+  show(frame);
+  EXPECT_TRUE(a != b || at(200, 200) != a) << "grain must vary";
+}
+
+TEST(SdlAudio, MissingClipsDeviceOrChannelsNeverFail) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  SdlAudio audio(std::string(DX_SOURCE_DIR) + "/assets");
+  Sound missing{1, "nothing", "sounds/no-such-clip.wav", 100};
+  Sound climbing{2, "outside", "../../etc/passwd", 100};
+  Sound silent{3, "silent", "", 0};
+  for (int i = 0; i < 2; ++i) {  // the second round comes from the cache
+    audio.play(0, missing, false);
+    audio.play(1, climbing, true);
+    audio.play(2, silent, false);
+  }
+  audio.play(-1, missing, false);
+  audio.play(32, missing, false);
+  audio.setVolume(0, std::nan(""));
+  audio.setVolume(0, 7);
+  audio.setVolume(99, 0.5);
+  audio.stop(31);
+  audio.stop(1000);
+  if (audio.available()) {
+    EXPECT_EQ(Mix_Playing(-1), 0);
+  }
+}
+
+TEST(SdlAudio, ClipsPlayLoopAndStopOnTheirChannel) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  SdlAudio audio(std::string(DX_SOURCE_DIR) + "/assets");
+  if (!audio.available()) GTEST_SKIP() << "no audio device, not even the dummy one";
+  Sound tune{1173, "m_Main", "sounds/1173.wav", 4000};
+  Sound missing{1, "nothing", "sounds/no-such-clip.wav", 100};
+  audio.play(0, tune, true);
+  audio.play(5, tune, false);
+  EXPECT_TRUE(Mix_Playing(0));
+  EXPECT_TRUE(Mix_Playing(5));
+  audio.setVolume(5, 0.5);
+  EXPECT_EQ(Mix_Volume(5, -1), MIX_MAX_VOLUME / 2);
+  // A clip that cannot be opened still ends what the channel played.
+  audio.play(5, missing, false);
+  EXPECT_FALSE(Mix_Playing(5));
+  EXPECT_EQ(Mix_Volume(5, -1), MIX_MAX_VOLUME / 2) << "the volume stays with the channel";
+  audio.stop(0);
+  EXPECT_FALSE(Mix_Playing(0));
+}
+
+}  // namespace
+}  // namespace dx
