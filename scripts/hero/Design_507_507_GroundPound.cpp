@@ -34,7 +34,11 @@ void Design_507_507_GroundPound::airborneJumpStep() {
   }
   if (actorFlag(actor, "Is Ground Pounding?")) {
     actor->setXVelocity(0);
+    // Moving with the speed reset stops the fall as well; the pound only freezes x, so the
+    // vertical speed (gravity and the impulse) is handed back.
+    const double vy = actor->getYVelocity();
     actor->setX(_OldX, true, true);
+    actor->setYVelocity(vy);
     hero::loopAnimation(*this, actorFlag(actor, "Facing Right?") ? _PoundRightAnimation : _PoundLeftAnimation,
                         _AnimationCategory);
   }

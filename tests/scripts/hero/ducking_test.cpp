@@ -1,0 +1,31 @@
+#include <gtest/gtest.h>
+
+#include "platform/actor.h"
+#include "support/hero_scene.h"
+
+namespace dx::testing {
+namespace {
+
+TEST(Ducking, DuckingInTheAirBeatsTheFallAndLettingGoBringsItBack) {
+  HeroSceneSpec spec = heroSpec({animationManagerUse(), onGroundUse(), fallingUse(), duckingUse()});
+  spec.heroY = 60;
+  HeroScene scene(spec);
+  scene.hero()->setActorValue("Facing Right?", true);
+  scene.step(20);
+  ASSERT_EQ(scene.hero()->getAnimation(), "Fall Right");
+  scene.press("Duck");
+  scene.step();
+  EXPECT_TRUE(scene.flag("Is Ducking?"));
+  EXPECT_EQ(scene.hero()->getAnimation(), "Duck Right");
+  scene.hero()->setActorValue("Facing Right?", false);
+  scene.step();
+  EXPECT_EQ(scene.hero()->getAnimation(), "Duck Left");
+  scene.release("Duck");
+  scene.step();
+  EXPECT_FALSE(scene.flag("Is Ducking?"));
+  scene.step();  // falling asks before ducking clears, so the fall shows from the next step
+  EXPECT_EQ(scene.hero()->getAnimation(), "Fall Left");
+}
+
+}  // namespace
+}  // namespace dx::testing
