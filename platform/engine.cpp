@@ -117,6 +117,13 @@ void Engine::requestExit(int code) {
 // --- The loop ----------------------------------------------------------------------------
 
 void Engine::step(int n) {
+  for (int i = 0; i < n && !quit_; ++i) {
+    runStep();
+    draw();
+  }
+}
+
+void Engine::stepWithoutDrawing(int n) {
   for (int i = 0; i < n && !quit_; ++i) runStep();
 }
 
@@ -133,6 +140,10 @@ void Engine::queueDeviceEvent(const DeviceEvent& e) {
   if (e.type == DeviceEvent::Type::Quit) {
     requestExit(0);
     return;
+  }
+  if (e.type == DeviceEvent::Type::FocusLost || e.type == DeviceEvent::Type::FocusGained) {
+    focused_ = e.type == DeviceEvent::Type::FocusGained;
+    focusChanges_.push_back(!focused_);
   }
   input_.queue(e);
 }
@@ -182,7 +193,15 @@ InputHooks Engine::inputHooks() {
   return h;
 }
 
-void Engine::phaseDeviceEvents() { input_.applyQueued(inputHooks()); }
+void Engine::phaseDeviceEvents() {
+  input_.applyQueued(inputHooks());
+  auto changes = std::move(focusChanges_);
+  focusChanges_.clear();
+  for (bool lost : changes) {
+    if (!scene_) return;
+    scene_->focus.dispatch(errorSink_, lost);
+  }
+}
 
 void Engine::simulateKey(const std::string& control, bool down) {
   if (down)

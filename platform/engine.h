@@ -76,7 +76,10 @@ class Engine {
   bool start(int sceneId, Transition enter, std::string* error);
 
   // --- Running -------------------------------------------------------------------------
-  void step(int n = 1);              // n fixed steps, no wall clock
+  // n fixed steps with no wall clock, each followed by a frame: a headless run draws once
+  // per step, so that layouts made in drawing handlers happen as they do in a window.
+  void step(int n = 1);
+  void stepWithoutDrawing(int n = 1);
   void frame(uint64_t elapsedMs);    // accumulate, step, remove the dead, draw
   void draw();                       // remove the dead and draw one frame
   long stepCount() const { return step_; }
@@ -84,6 +87,7 @@ class Engine {
   int exitCode() const { return exitCode_; }
   void requestExit(int code);
   void queueDeviceEvent(const DeviceEvent& e);
+  bool hasFocus() const { return focused_; }
   // A named control driven as if its key went down or up; synchronous, like a real key.
   void simulateKey(const std::string& control, bool down);
   const Frame& lastFrame() const { return lastFrame_; }
@@ -245,6 +249,8 @@ class Engine {
   bool quit_ = false;
   int exitCode_ = 0;
   bool paused_ = false;
+  bool focused_ = true;
+  std::vector<bool> focusChanges_;  // lost = true; delivered at the start of the next step
 
   bool transitioning_ = false;
   std::optional<PendingSwitch> pending_;
