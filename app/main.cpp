@@ -1,1 +1,37 @@
-int main() { return 0; }
+// The program's entry: the command line, then the start-up inside its error guard.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "app/game_session.h"
+#include "app/replay.h"
+#include "config/application_main.h"
+#include "scripts/register_scripts.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  dx::CommandLineResult parsed = dx::parseCommandLine(args);
+  if (!parsed.options) {
+    std::cerr << "durvantex: " << parsed.error << "\n(durvantex --help lists the options)\n";
+    return dx::kBadArgumentsExitCode;
+  }
+  const dx::CommandLine& options = *parsed.options;
+  if (options.help) {
+    std::cout << dx::usageText();
+    return 0;
+  }
+  std::vector<dx::ReplayEvent> replay;
+  if (!options.input.empty()) {
+    dx::ReplayParse read = dx::readReplayFile(options.input);
+    if (!read.error.empty()) {
+      std::cerr << "durvantex: " << read.error << '\n';
+      return dx::kBadArgumentsExitCode;
+    }
+    replay = std::move(read.events);
+  }
+
+  dx::GameSession session(options, std::move(replay));
+  int code = dx::runProgram(session, session.system(), [&session] { dx::registerGameScripts(session.registry()); });
+  return code != 0 ? code : session.exitCode();
+}

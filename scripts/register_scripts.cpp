@@ -6,7 +6,7 @@ namespace dx {
 
 void registerGameScripts(ClassRegistry& registry) {
   // An area joins this list once its registration function exists.
-  (void)registry;
+  registerHeroScripts(registry);
 }
 
 }  // namespace dx

@@ -1,0 +1,103 @@
+#include "app/snapshot.h"
+
+#include <cmath>
+#include <fstream>
+
+#include "platform/actor.h"
+#include "platform/engine.h"
+#include "platform/script.h"
+
+namespace dx {
+
+namespace {
+
+using OJson = nlohmann::ordered_json;
+
+// Lists can hold themselves; the snapshot stops at this depth.
+constexpr int kMaxDepth = 16;
+
+OJson valueAt(const Value& v, int depth) {
+  switch (v.kind()) {
+    case Value::Kind::Null: return nullptr;
+    case Value::Kind::Bool: return v.boolean();
+    case Value::Kind::Number: {
+      double d = v.number();
+      // Whole numbers print as integers ("Fire": [88]), as the game's values mean them.
+      if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 9.0e15) return static_cast<int64_t>(d);
+      if (std::isfinite(d)) return d;
+      return std::isnan(d) ? "nan" : (d > 0 ? "inf" : "-inf");
+    }
+    case Value::Kind::Text: return v.text();
+    case Value::Kind::List: {
+      if (depth >= kMaxDepth) return "[nested too deep]";
+      OJson out = OJson::array();
+      for (const Value& e : v.list()) out.push_back(valueAt(e, depth + 1));
+      return out;
+    }
+    default: return toText(v);
+  }
+}
+
+OJson actorJson(const Actor& a) {
+  OJson values = OJson::object();
+  for (const auto& [key, value] : a.actorValues()) values[key] = snapshotValue(value);
+  OJson behaviours = OJson::array();
+  for (const auto& s : a.scripts())
+    behaviours.push_back({{"name", s->behaviourName()}, {"class", s->className()}, {"enabled", s->isEnabled()}});
+  return {{"id", a.id()},
+          {"type", a.getType() ? a.getType()->id : -1},
+          {"x", a.getX()},
+          {"y", a.getY()},
+          {"alive", a.isAlive()},
+          {"animation", a.getAnimation()},
+          {"values", values},
+          {"behaviours", behaviours}};
+}
+
+}  // namespace
+
+OJson snapshotValue(const Value& value) { return valueAt(value, 0); }
+
+OJson makeSnapshot(Engine& engine) {
+  OJson out;
+  out["step"] = engine.stepCount();
+  out["scene"] = engine.hasScene() ? OJson{{"id", engine.currentSceneId()}, {"name", engine.currentSceneName()}} : OJson();
+  OJson attributes = OJson::object();
+  for (const auto& [name, value] : engine.gameAttributes().all()) attributes[name] = snapshotValue(value);
+  out["gameAttributes"] = attributes;
+  OJson actors = OJson::array();
+  for (const auto& a : engine.liveActors()) actors.push_back(actorJson(*a));
+  out["actors"] = actors;
+  OJson sounds = OJson::array();
+  for (const SoundRecord& r : engine.mixer().log())
+    sounds.push_back({{"step", r.step}, {"op", r.op}, {"sound", r.sound}, {"channel", r.channel}});
+  out["sounds"] = sounds;
+  OJson switches = OJson::array();
+  for (const auto& s : engine.switches()) switches.push_back({{"step", s.step}, {"from", s.from}, {"to", s.to}});
+  out["switches"] = switches;
+  OJson controls = OJson::object();
+  for (const std::string& name : engine.input().controlNames()) {
+    List codes = engine.input().codes(name);
+    controls[name] = codes ? snapshotValue(Value(codes)) : OJson::array();
+  }
+  out["controls"] = controls;
+  out["camera"] = {{"x", engine.camera().getScreenX()}, {"y", engine.camera().getScreenY()}};
+  OJson trace = OJson::array();
+  for (const std::string& line : engine.log().lines()) trace.push_back(line);
+  out["trace"] = trace;
+  return out;
+}
+
+bool writeSnapshot(Engine& engine, const std::filesystem::path& file, std::string* error) {
+  // Texts from the game may hold bytes that are not UTF-8; they are replaced, not fatal.
+  const std::string text = makeSnapshot(engine).dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  if (out) out << text;
+  if (!out || !out.flush()) {
+    if (error) *error = "The snapshot could not be written to " + file.string() + ".";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace dx

@@ -1,0 +1,166 @@
+// Runs the built program (its path in DX_BINARY) headless, as players' bug reports and the
+// end-to-end tests do, and reads its snapshot.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "config/default_controls.h"
+#include "config/scene_table.h"
+
+namespace dx {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+  int code = -1;
+  std::string output;  // standard output and error
+};
+
+std::string quoted(const std::string& s) {
+  std::string out = "'";
+  for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return out + "'";
+}
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* binary = std::getenv("DX_BINARY");
+    if (!binary || !*binary) GTEST_SKIP() << "DX_BINARY is not set";
+    binary_ = binary;
+    dir_ = fs::temp_directory_path() / ("dx_program_test_" + std::to_string(::getpid()) + "_" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override {
+    if (!dir_.empty()) fs::remove_all(dir_);
+  }
+
+  RunResult run(const std::string& args, const fs::path& cwd = {}, const fs::path& binary = {}) const {
+    fs::path log = dir_ / "output.txt";
+    std::string cmd = "cd " + quoted((cwd.empty() ? dir_ : cwd).string()) + " && " +
+                      quoted((binary.empty() ? fs::path(binary_) : binary).string()) + " " + args + " > " +
+                      quoted(log.string()) + " 2>&1";
+    int status = std::system(cmd.c_str());
+    RunResult r;
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream in(log);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    r.output = ss.str();
+    return r;
+  }
+
+  nlohmann::json dump(const fs::path& file) const {
+    std::ifstream in(file);
+    return nlohmann::json::parse(in, nullptr, false);
+  }
+
+  std::string binary_;
+  fs::path dir_;
+};
+
+TEST_F(ProgramTest, HeadlessRunShowsTheTitleMenuAndTheDefaultControls) {
+  RunResult r = run("--headless --steps 10 --dump out.json");
+  ASSERT_EQ(r.code, 0) << r.output;
+  auto j = dump(dir_ / "out.json");
+  ASSERT_TRUE(j.is_object()) << r.output;
+  EXPECT_EQ(j["step"], 10);
+  EXPECT_EQ(j["scene"]["id"], 76);
+  EXPECT_EQ(j["scene"]["name"], "MainMenu");
+  const auto& controls = j["controls"];
+  for (const ControlDefinition& row : defaultControls()) {
+    ASSERT_TRUE(controls.contains(row.control)) << row.control;
+    EXPECT_EQ(controls[row.control], nlohmann::json::array({row.keyCode})) << row.control;
+  }
+  // The engine's own Shift and Control controls come on top of the 59.
+  EXPECT_EQ(controls.size(), 61u);
+  for (const char* key : {"gameAttributes", "actors", "sounds", "switches", "camera", "trace"})
+    EXPECT_TRUE(j.contains(key)) << key;
+}
+
+TEST_F(ProgramTest, EverySceneOfTheTableEnters) {
+  for (const SceneRow& row : sceneTable()) {
+    fs::path out = dir_ / ("scene-" + std::to_string(row.id) + ".json");
+    // By name, since a name wins over an id: "--scene 20" is mission 20.
+    RunResult r = run("--headless --steps 2 --scene " + quoted(row.name) + " --dump " + quoted(out.string()));
+    EXPECT_EQ(r.code, 0) << row.id << " " << row.name << ": " << r.output;
+    auto j = dump(out);
+    ASSERT_TRUE(j.is_object()) << row.id;
+    // The scene entered, whether or not it has already moved on.
+    EXPECT_EQ(j["switches"].empty() ? j["scene"]["id"] : j["switches"][0]["from"], row.id) << row.name;
+  }
+}
+
+TEST_F(ProgramTest, ASceneNameWinsAndSetsReachTheStore) {
+  RunResult r = run("--headless --scene 01 --set Debug=true --set SceneName='\"07\"' --dump out.json");
+  ASSERT_EQ(r.code, 0) << r.output;
+  auto j = dump(dir_ / "out.json");
+  EXPECT_EQ(j["scene"]["id"], 39);
+  EXPECT_EQ(j["scene"]["name"], "01");
+  EXPECT_EQ(j["gameAttributes"]["Debug"], true);
+  EXPECT_EQ(j["gameAttributes"]["SceneName"], "07");
+}
+
+TEST_F(ProgramTest, StartsFromAnyFolderAndWritesRelativePathsThere) {
+  fs::path elsewhere = dir_ / "elsewhere";
+  fs::create_directories(elsewhere);
+  RunResult r = run("--headless --dump snap.json", elsewhere);
+  ASSERT_EQ(r.code, 0) << r.output;
+  EXPECT_TRUE(fs::exists(elsewhere / "snap.json"));
+  EXPECT_EQ(dump(elsewhere / "snap.json")["scene"]["id"], 76);
+}
+
+TEST_F(ProgramTest, FindsItsDataInTheInstallPrefixAndFailsClearlyWithout) {
+  fs::path bin = dir_ / "prefix" / "bin";
+  fs::create_directories(bin);
+  fs::copy_file(binary_, bin / "durvantex");
+  RunResult missing = run("--headless", {}, bin / "durvantex");
+  EXPECT_EQ(missing.code, 255) << missing.output;  // -1
+  EXPECT_NE(missing.output.find("Error: The game's data is missing"), std::string::npos) << missing.output;
+
+  fs::create_directories(dir_ / "prefix" / "share" / "durvantex");
+  fs::create_directory_symlink(fs::canonical(fs::path(binary_).parent_path() / "assets"),
+                               dir_ / "prefix" / "share" / "durvantex" / "assets");
+  RunResult installed = run("--headless --dump out.json", {}, bin / "durvantex");
+  EXPECT_EQ(installed.code, 0) << installed.output;
+  EXPECT_EQ(dump(dir_ / "out.json")["scene"]["id"], 76);
+}
+
+TEST_F(ProgramTest, FailuresGiveAMessageAndTheirExitCode) {
+  {
+    std::ofstream(dir_ / "bad.txt") << "10 press Fire\n20 wiggle\n";
+  }
+  struct Case {
+    std::string args;
+    int code;
+    const char* mentions;
+  };
+  const Case cases[] = {
+      {"--headless --scene NoSuchScene", 255, "Error: There is no scene named or numbered \"NoSuchScene\""},
+      {"--headless --steps many", 2, "--steps"},
+      {"--frobnicate", 2, "unknown argument"},
+      {"--headless --input bad.txt", 2, "line 2: unknown action"},
+      {"--headless --input missing.txt", 2, "cannot be read"},
+      {"--headless --dump " + quoted((dir_ / "no" / "such" / "dir" / "out.json").string()), 1, "snapshot could not be written"},
+  };
+  for (const Case& c : cases) {
+    RunResult r = run(c.args);
+    EXPECT_EQ(r.code, c.code) << c.args << ": " << r.output;
+    EXPECT_NE(r.output.find(c.mentions), std::string::npos) << c.args << ": " << r.output;
+  }
+  RunResult help = run("--help");
+  EXPECT_EQ(help.code, 0);
+  EXPECT_NE(help.output.find("--scene NAME|ID"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace dx
