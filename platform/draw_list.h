@@ -32,6 +32,7 @@ struct DrawCommand {
   int frame = 0;
   // Text
   int fontId = 0;
+  std::string face;            // TrueType file; empty for the default face
   double pointSize = 8;
   std::string text;
   // Effect and overlay

@@ -30,6 +30,7 @@ void Graphics::drawString(const std::string& text, double x, double y) {
   c.y = top;
   c.fontId = f.id;
   c.pointSize = f.pointSize;
+  c.face = f.face;
   c.text = text;
   c.color = fillColor & kRgbMask;
   c.alpha = unitAlpha(alpha);

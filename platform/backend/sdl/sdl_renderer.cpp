@@ -110,7 +110,7 @@ void SdlRenderer::draw(const DrawCommand& c, double dx, double dy) {
     case Kind::Tile: fillRect(c.x + dx, c.y + dy, c.w, c.h, c.color, c.alpha); break;
     case Kind::Actor: drawActor(c, dx, dy); break;
     case Kind::Rect: drawRect(c); break;
-    case Kind::Text: drawText(c.text, c.pointSize, c.x, c.y, c.color, c.alpha, false); break;
+    case Kind::Text: drawText(c.text, c.pointSize, c.x, c.y, c.color, c.alpha, false, c.face); break;
     case Kind::Effect:
     case Kind::Overlay: break;
   }
@@ -178,9 +178,9 @@ void SdlRenderer::fillRect(double x, double y, double w, double h, uint32_t colo
 }
 
 void SdlRenderer::drawText(const std::string& text, double pointSize, double x, double y, uint32_t color,
-                           double alpha, bool centred) {
+                           double alpha, bool centred, const std::string& face) {
   if (text.empty() || !(pointSize > 0)) return;
-  auto image = text_.get(text, int(std::lround(std::min(pointSize, 1000.0) * scale_)));
+  auto image = text_.get(text, int(std::lround(std::min(pointSize, 1000.0) * scale_)), face);
   if (!image.texture) return;
   SDL_Color c = toColor(color, alpha);
   SDL_SetTextureColorMod(image.texture, c.r, c.g, c.b);

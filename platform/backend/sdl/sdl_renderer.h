@@ -34,7 +34,7 @@ class SdlRenderer : public Renderer {
   void drawActor(const DrawCommand& c, double dx, double dy);
   void drawRect(const DrawCommand& c);
   void drawText(const std::string& text, double pointSize, double x, double y, uint32_t color, double alpha,
-                bool centred);
+                bool centred, const std::string& face = "");
   void drawEffect(const DrawCommand& c);
   void drawGrain(double amount, double size);
   void drawOverlay(const DrawCommand& c);

@@ -27,22 +27,25 @@ void SdlTextCache::clear() {
   entries_.clear();
 }
 
-TTF_Font* SdlTextCache::font(int pixelSize) {
-  auto it = fonts_.find(pixelSize);
+TTF_Font* SdlTextCache::font(const std::string& face, int pixelSize) {
+  const std::string& path = face.empty() ? fontPath_ : face;
+  auto key = std::make_pair(path, pixelSize);
+  auto it = fonts_.find(key);
   if (it != fonts_.end()) return it->second;
-  TTF_Font* f = ttfReady_ ? TTF_OpenFont(fontPath_.c_str(), pixelSize) : nullptr;
+  TTF_Font* f = ttfReady_ ? TTF_OpenFont(path.c_str(), pixelSize) : nullptr;
+  if (!f && ttfReady_ && path != fontPath_) f = TTF_OpenFont(fontPath_.c_str(), pixelSize);
   if (!f && ttfReady_ && !fontMissingLogged_) {
-    SDL_Log("Text is not drawn: cannot open the font %s: %s", fontPath_.c_str(), TTF_GetError());
+    SDL_Log("Text is not drawn: cannot open the font %s: %s", path.c_str(), TTF_GetError());
     fontMissingLogged_ = true;
   }
-  fonts_[pixelSize] = f;
+  fonts_[key] = f;
   return f;
 }
 
-SdlTextCache::Image SdlTextCache::get(const std::string& text, int pixelSize) {
+SdlTextCache::Image SdlTextCache::get(const std::string& text, int pixelSize, const std::string& face) {
   if (text.empty()) return {};
   pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
-  auto key = std::make_pair(pixelSize, text);
+  auto key = std::make_tuple(face, pixelSize, text);
   auto it = entries_.find(key);
   if (it != entries_.end()) {
     it->second.lastUsed = frame_;
@@ -50,7 +53,7 @@ SdlTextCache::Image SdlTextCache::get(const std::string& text, int pixelSize) {
   }
   Entry entry;
   entry.lastUsed = frame_;
-  if (TTF_Font* f = font(pixelSize)) {
+  if (TTF_Font* f = font(face, pixelSize)) {
     // Glyphs the face lacks come out as its box glyph; a failure (an absurdly long text, say)
     // is remembered with the entry, so it is logged once, not every frame.
     if (SDL_Surface* surface = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255})) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 
 namespace dx {
@@ -27,13 +28,14 @@ class SdlTextCache {
   SdlTextCache& operator=(const SdlTextCache&) = delete;
 
   // The text at this pixel size (already times the render scale).
-  Image get(const std::string& text, int pixelSize);
+  // The face is a TrueType file, empty for the default one, so text draws as it measures.
+  Image get(const std::string& text, int pixelSize, const std::string& face = "");
   // Drops the texts no frame has drawn for a while.
   void endFrame();
   void clear();
 
  private:
-  TTF_Font* font(int pixelSize);
+  TTF_Font* font(const std::string& face, int pixelSize);
 
   struct Entry {
     Image image;
@@ -43,8 +45,8 @@ class SdlTextCache {
   std::string fontPath_;
   bool ttfReady_ = false;
   bool fontMissingLogged_ = false;
-  std::map<int, TTF_Font*> fonts_;
-  std::map<std::pair<int, std::string>, Entry> entries_;
+  std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+  std::map<std::tuple<std::string, int, std::string>, Entry> entries_;
   uint64_t frame_ = 0;
 };
 
