@@ -110,6 +110,20 @@ TEST_F(ProgramTest, ASceneNameWinsAndSetsReachTheStore) {
   EXPECT_EQ(j["gameAttributes"]["SceneName"], "07");
 }
 
+TEST_F(ProgramTest, ReplaysAnInputFileAndNotesControlsWithoutKeys) {
+  {
+    std::ofstream(dir_ / "in.txt") << "# title menu\n1 press Fire\n3 press NoSuchControl\n5 release Fire\n"
+                                      "6 key 65 down\n7 mouse 240 160 down\n8 mouse 240 160 up\n";
+  }
+  RunResult r = run("--headless --steps 20 --input in.txt --dump out.json");
+  ASSERT_EQ(r.code, 0) << r.output;
+  auto j = dump(dir_ / "out.json");
+  EXPECT_EQ(j["step"], 20);
+  bool noted = false;
+  for (const auto& line : j["trace"]) noted = noted || line.get<std::string>().find("Replay line 3") != std::string::npos;
+  EXPECT_TRUE(noted) << j["trace"].dump();
+}
+
 TEST_F(ProgramTest, StartsFromAnyFolderAndWritesRelativePathsThere) {
   fs::path elsewhere = dir_ / "elsewhere";
   fs::create_directories(elsewhere);
