@@ -181,6 +181,42 @@ HERO_MOVES = ["Idle", "Walk", "Run", "Slip", "Full Run", "Duck", "Fire", "Reload
 HERO_AVATAR_1 = [1181, 1195, 1179, 1185, 1187, 1189, 1191, 1193]  # weapons 1-8
 HERO_AVATAR_2 = [1199, 1197, 1201, 1203, 1205, 1207, 1209, 1211]
 
+# The hero's movement behaviours, in the order they run each step: the animation manager
+# and ground detection come first, so that every reader sees this step's "On Ground?".
+HERO_MOVEMENT_SCRIPTS = [
+    script("Design_495_495_AnimationManager", "Animation Manager",
+           values={"Default Right Animation": "Idle Right", "Default Left Animation": "Idle Left"}),
+    script("Design_500_500_OnGround", "On Ground"),
+    script("Design_504_504_Walking", "Walking", values={
+        "Walk Right Animation": "Walk Right", "Walk Left Animation": "Walk Left",
+        "Idle Right Animation": "Idle Right", "Idle Left Animation": "Idle Left",
+        "Duck Right Animation": "Duck Right", "Duck Left Animation": "Duck Left",
+        "Fire Right Animation": "Fire Right", "Fire Left Animation": "Fire Left",
+        "Reload Animation": "Reload Right", "Death Animation": "Death"}),
+    script("Design_497_497_Running", "Running", values={
+        "Run Key": "SHIFT", "Right Key": "Right", "Left Key": "Left",
+        "Run Right Animation": "Run Right", "Run Left Animation": "Run Left",
+        "Slip Right Animation": "Slip Right", "Slip Left Animation": "Slip Left",
+        "Full Run Right Animation": "Full Run Right", "Full Run Left Animation": "Full Run Left"}),
+    script("Design_499_499_Slowdown", "Slowdown"),
+    script("Design_498_498_Jumping", "Jumping", values={
+        "Jump Right Animation": "Jump Right", "Jump Left Animation": "Jump Left", "Jump Sound": 1153}),
+    script("Design_502_502_Falling", "Falling",
+           values={"Fall Right Animation": "Fall Right", "Fall Left Animation": "Fall Left"}),
+    script("Design_503_503_Ducking", "Ducking",
+           values={"Duck Key": "Duck", "Duck Right Animation": "Duck Right", "Duck Left Animation": "Duck Left"}),
+    # Down and jump in the air pounds.
+    script("Design_507_507_GroundPound", "Ground Pound", values={
+        "Ground Pound Key": "Jump", "Down Key": "Duck", "Force": 40,
+        "Pound Right Animation": "Pound Right", "Pound Left Animation": "Pound Left"}),
+    script("Design_549_549_ClimbLadder", "Climb Ladder"),
+    script("Design_508_508_SmoothCamera", "Smooth Camera"),
+    script("Design_509_509_UpdatePlayerPosition", "Update Player Position"),
+    script("Design_218_218_CreateTracer", "Create Tracer"),
+]
+for _hero in HERO_AVATAR_1 + HERO_AVATAR_2:
+    TYPE_SCRIPTS.setdefault(_hero, []).extend(HERO_MOVEMENT_SCRIPTS)
+
 
 def hero_type(tid, avatar, weapon):
     color = COLORS["hero"] if avatar == 1 else COLORS["hero2"]
@@ -512,6 +548,7 @@ def rich_mission(s):
         (20, 1110, 47, air),        # enemy spawner
         (21, 1092, 48, gy - 16),    # pod
         (22, 1213, 50, gy - 48),    # beast
+        (30, HERO_AVATAR_1[0], 2, gy - 30),  # the hero (look 1, weapon 1) at the first checkpoint
     ]
     for aid, tid, col, y in placed:
         place(s, aid, tid, col * TILE, y, layer="FRONT" if tid == 634 else "MIDDLE")

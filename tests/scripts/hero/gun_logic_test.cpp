@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "support/hero_combat_scene.h"
+
+namespace dx::testing {
+namespace {
+
+using namespace combat;
+
+HeroCombatScene gunScene(Value weapon, Value ammunition, double minFireTime = 0.2) {
+  CombatSceneSpec spec = combatSpec({combatUse("Design_833_833_GunLogic", "GunLogic", {{"Min Fire Time", minFireTime}})});
+  spec.gameAttributes = {{"WeaponArmed", weapon}, {"Ammunition", ammunition}};
+  return HeroCombatScene(spec);
+}
+
+double number(const Value& v) { return v.isNumber() ? v.number() : std::nan(""); }
+
+struct SetUp {
+  double ammunition, mags, load;
+};
+
+TEST(GunLogic, MagazineSetUpSplitsTheRoundsIntoSpareMagazinesAndALoad) {
+  // Weapon 1 holds 6 rounds; the set-up rounds the spare count half up (17 / 6 gives 3 - 1).
+  const SetUp cases[] = {{20, 2, 6}, {17, 2, 6}, {10, 0, 6}, {4, 0, 4}, {0, 0, 0}};
+  for (const SetUp& c : cases) {
+    SCOPED_TRACE("Ammunition " + std::to_string(c.ammunition));
+    HeroCombatScene scene = gunScene(1, c.ammunition);
+    scene.step(29);
+    EXPECT_TRUE(scene.heroValue("LOAD").isNull()) << "published only by the set-up timers";
+    EXPECT_EQ(scene.heroValue("RELOAD"), Value(false));
+    scene.step(2);
+    EXPECT_EQ(number(scene.heroValue("MAGS")), c.mags);
+    EXPECT_EQ(number(scene.heroValue("LOAD")), c.load);
+  }
+}
+
+TEST(GunLogic, MagazineSizeAndSoundFollowTheWeapon) {
+  const std::pair<int, double> magazines[] = {{1, 6}, {2, 12}, {3, 20}, {5, 30}, {8, 50}, {0, 20}, {9, 20}};
+  for (const auto& [weapon, size] : magazines) {
+    HeroCombatScene scene = gunScene(weapon, 100);
+    EXPECT_EQ(number(scene.attribute("GunLogic", "Magazine Size")), size) << "weapon " << weapon;
+  }
+}
+
+struct Cadence {
+  int weapon;
+  size_t bullets;  // holding "Fire" for one second
+  int sound;
+};
+
+TEST(GunLogic, HoldingFireShootsOncePerPressOrOncePerCoolDownByWeapon) {
+  const Cadence cases[] = {{1, 1, 714}, {2, 1, 1225}, {3, 5, 439}, {4, 5, 713}, {5, 5, 715},
+                           {6, 5, 645}, {7, 3, 716},  {8, 10, 715}, {0, 0, 0}};
+  for (const Cadence& c : cases) {
+    SCOPED_TRACE("weapon " + std::to_string(c.weapon));
+    HeroCombatScene scene = gunScene(c.weapon, 200);
+    scene.step(31);
+    scene.clearSounds();
+    scene.press("Fire");
+    scene.step(100);
+    EXPECT_EQ(scene.actorsOfType(kBullet).size(), c.bullets);
+    if (c.bullets) EXPECT_EQ(scene.sounds().front(), c.sound);
+  }
+}
+
+TEST(GunLogic, EachShotCostsOneRoundWhenItsCoolDownEnds) {
+  HeroCombatScene scene = gunScene(1, 20);
+  scene.step(31);
+  scene.press("Fire");
+  scene.step(19);
+  EXPECT_EQ(scene.actorsOfType(kBullet).size(), 1u);
+  EXPECT_EQ(scene.game("Ammunition"), Value(20));
+  EXPECT_EQ(scene.eventCount("UpdateLoad"), 1) << "the set-up's only";
+  scene.step();
+  EXPECT_EQ(scene.game("Ammunition"), Value(19));
+  EXPECT_EQ(scene.heroValue("LOAD"), Value(5));
+  EXPECT_EQ(scene.eventCount("UpdateLoad"), 2);
+}
+
+TEST(GunLogic, BulletLeavesFromTheFacingSideAndLowerWhenDucking) {
+  struct Case {
+    int weapon;
+    bool right, duck;
+    double dx, dy, vx;
+    const char* animation;
+  };
+  const Case cases[] = {{1, true, false, 28, 10, 60, "right"},  {1, false, false, -28, 10, -60, "left"},
+                        {2, true, true, 28, 27, 60, "right2"},  {8, false, true, -37, 33, -60, "left1"},
+                        {8, true, false, 37, 14, 60, "right1"}, {3, false, false, -28, 10, -60, "left1"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("weapon " + std::to_string(c.weapon) + (c.right ? " right" : " left") + (c.duck ? " ducking" : ""));
+    HeroCombatScene scene = gunScene(c.weapon, 100);
+    scene.step(31);
+    scene.hero()->setActorValue("Facing Right?", c.right);
+    scene.hero()->setActorValue("duck", c.duck ? Value("true") : Value(false));
+    const double x = scene.hero()->getX(true), y = scene.hero()->getY(true);
+    scene.press("Fire");
+    scene.step();
+    auto bullets = scene.actorsOfType(kBullet);
+    ASSERT_EQ(bullets.size(), 1u);
+    EXPECT_DOUBLE_EQ(bullets[0]->getX(), x + c.dx);
+    EXPECT_DOUBLE_EQ(bullets[0]->getY(), y + c.dy);
+    EXPECT_NEAR(bullets[0]->getXVelocity(), c.vx, 1e-9);
+    EXPECT_EQ(bullets[0]->getAnimation(), c.animation);
+  }
+}
+
+TEST(GunLogic, SpreadFiresThreeBulletsForOneRound) {
+  HeroCombatScene scene = gunScene(7, 20);
+  scene.step(31);
+  scene.hero()->setActorValue("Facing Right?", true);
+  const double x = scene.hero()->getX(true), y = scene.hero()->getY(true);
+  scene.press("Fire");
+  scene.step();
+  auto bullets = scene.actorsOfType(kBullet);
+  ASSERT_EQ(bullets.size(), 3u);
+  const double dy[] = {13, 10, 7}, vx[] = {0.95 * 60, 60, 0.9 * 60}, vy[] = {7, 0, -7};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_DOUBLE_EQ(bullets[i]->getX(), x + 28);
+    EXPECT_DOUBLE_EQ(bullets[i]->getY(), y + dy[i]);
+    EXPECT_NEAR(bullets[i]->getXVelocity(), vx[i], 1e-9);
+    EXPECT_NEAR(bullets[i]->getYVelocity(), vy[i], 1e-9);
+    EXPECT_EQ(bullets[i]->getAnimation(), "right3");
+  }
+  scene.step(20);
+  EXPECT_EQ(scene.game("Ammunition"), Value(19));
+  EXPECT_EQ(scene.heroValue("LOAD"), Value(19));
+  // Every other key pressed while "Fire" stays held fires again once the cool-down is over.
+  scene.tap("Jump");
+  EXPECT_EQ(scene.actorsOfType(kBullet).size(), 6u);
+}
+
+struct ReloadCase {
+  const char* name;
+  double ammunition;
+  int shotsFirst;
+  double mags, load;  // after the reload
+  bool refilled;      // sound and event
+};
+
+TEST(GunLogic, ReloadTakesASpareMagazineOrTheLastRoundsAndBlocksForAWhile) {
+  const ReloadCase cases[] = {
+      {"a spare magazine", 20, 1, 1, 6, true},
+      {"no spare magazine", 10, 2, 0, 6, true},      // 8 rounds left: a full 6
+      {"the last rounds", 8, 6, 0, 2, true},         // an empty magazine and 2 rounds
+      {"no rounds", 0, 0, 0, 0, false},
+  };
+  for (const ReloadCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    HeroCombatScene scene = gunScene(1, c.ammunition);
+    scene.step(31);
+    for (int i = 0; i < c.shotsFirst; ++i) {
+      scene.tap("Fire");
+      scene.step(20);
+    }
+    scene.clearSounds();
+    scene.clearEvents();
+    scene.press("Reload");
+    scene.step();
+    EXPECT_EQ(scene.heroValue("RELOAD"), Value(true));
+    EXPECT_EQ(number(scene.heroValue("MAGS")), c.mags);
+    EXPECT_EQ(number(scene.heroValue("LOAD")), c.load);
+    EXPECT_EQ(scene.sounds(), c.refilled ? std::vector<int>{1154} : std::vector<int>{});
+    EXPECT_EQ(scene.eventCount("UpdateLoad"), c.refilled ? 1 : 0);
+    scene.release("Reload");
+    scene.tap("Fire");
+    EXPECT_EQ(scene.actorsOfType(kBullet).size(), static_cast<size_t>(c.shotsFirst)) << "blocked while reloading";
+    scene.step(130);
+    EXPECT_EQ(scene.heroValue("RELOAD"), Value(false));
+    scene.tap("Fire");
+    EXPECT_EQ(scene.actorsOfType(kBullet).size(), static_cast<size_t>(c.shotsFirst) + (c.load > 0 ? 1 : 0));
+  }
+}
+
+TEST(GunLogic, EmptyMagazineBlocksTheGunUntilAReloadEvenWithRoundsLeft) {
+  HeroCombatScene scene = gunScene(1, 8);
+  scene.step(31);
+  for (int i = 0; i < 7; ++i) {
+    scene.tap("Fire");
+    scene.step(20);
+  }
+  EXPECT_EQ(scene.actorsOfType(kBullet).size(), 6u);
+  EXPECT_EQ(scene.game("Ammunition"), Value(2));
+  EXPECT_EQ(scene.heroValue("LOAD"), Value(0));
+  // A pickup adds a spare magazine but does not free the gun.
+  scene.setGame("Ammunition", 14);
+  scene.hero()->shout("_customEvent_AmmoPickup");
+  EXPECT_EQ(scene.heroValue("MAGS"), Value(1));
+  scene.tap("Fire");
+  EXPECT_EQ(scene.actorsOfType(kBullet).size(), 6u);
+}
+
+TEST(GunLogic, ReloadWithAFullMagazineDoesNothing) {
+  HeroCombatScene scene = gunScene(1, 20);
+  scene.step(31);
+  scene.clearSounds();
+  scene.tap("Reload");
+  EXPECT_EQ(scene.heroValue("RELOAD"), Value(false));
+  EXPECT_EQ(scene.heroValue("MAGS"), Value(2));
+  EXPECT_TRUE(scene.sounds().empty());
+}
+
+TEST(GunLogic, FireHeldFromTheSceneStartDoesNotJamTheGun) {
+  // Fewer rounds than a magazine: the load is there from the start, so the first shot
+  // cannot take it to -1.
+  HeroCombatScene scene = gunScene(3, 4);
+  scene.press("Fire");
+  scene.step(100);
+  EXPECT_EQ(scene.actorsOfType(kBullet).size(), 4u);
+  EXPECT_EQ(scene.game("Ammunition"), Value(0));
+  EXPECT_EQ(scene.heroValue("LOAD"), Value(0));
+}
+
+TEST(GunLogic, UnusableAmmunitionReadsAsNoRounds) {
+  for (const Value& bad : {Value("lots"), Value("inf"), Value()}) {
+    SCOPED_TRACE(toText(bad));
+    HeroCombatScene scene = gunScene(3, bad);
+    scene.press("Fire");
+    scene.step(40);
+    EXPECT_TRUE(scene.actorsOfType(kBullet).empty());
+    EXPECT_EQ(scene.heroValue("MAGS"), Value(0));
+  }
+}
+
+}  // namespace
+}  // namespace dx::testing
