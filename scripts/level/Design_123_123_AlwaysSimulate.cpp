@@ -1,0 +1,9 @@
+#include "scripts/level/Design_123_123_AlwaysSimulate.h"
+
+#include "platform/actor.h"
+
+namespace dx {
+
+void Design_123_123_AlwaysSimulate::init() { actor->makeAlwaysSimulate(true); }
+
+}  // namespace dx

@@ -1,0 +1,9 @@
+#include "scripts/level/Design_288_288_InvisibleSprite.h"
+
+#include "platform/actor.h"
+
+namespace dx {
+
+void Design_288_288_InvisibleSprite::init() { actor->disableActorDrawing(); }
+
+}  // namespace dx

@@ -1,0 +1,52 @@
+// A headless engine with the level scripts registered, and helpers to place actors and move
+// the pointer.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "scripts/level/register_level.h"
+#include "support/engine_fixture.h"
+
+namespace dx::testing {
+
+class LevelFixture : public EngineFixture {
+ protected:
+  void SetUp() override { registerLevelScripts(registry); }
+
+  PlacedActor& place(SceneData& d, int id, int type, double x, double y) {
+    PlacedActor p;
+    p.id = id;
+    p.typeId = type;
+    p.x = x;
+    p.y = y;
+    d.actors.push_back(p);
+    return d.actors.back();
+  }
+  void movePointer(double x, double y) {
+    DeviceEvent e;
+    e.type = DeviceEvent::Type::MouseMove;
+    e.x = x, e.y = y;
+    engine().queueDeviceEvent(e);
+  }
+  // The draw commands of one kind in the last drawn frame.
+  std::vector<DrawCommand> drawn(DrawCommand::Kind kind) {
+    engine().draw();
+    std::vector<DrawCommand> out;
+    for (const DrawCommand& c : engine().lastFrame().commands)
+      if (c.kind == kind) out.push_back(c);
+    return out;
+  }
+  // Counts the change notifications of one field of a behaviour, with their values.
+  std::vector<Value>& watch(Script& s, const std::string& field) {
+    auto& seen = notices_.emplace_back();
+    s.addPropertyChangeListener(field, [&seen](const Value& v) { seen.push_back(v); });
+    return seen;
+  }
+
+ private:
+  std::deque<std::vector<Value>> notices_;
+};
+
+}  // namespace dx::testing
