@@ -203,6 +203,11 @@ void Actor::advanceTweens(int ms) {
   }
 }
 
+void Actor::releaseReferences() {
+  lastCollided_ = {};
+  std::erase_if(values_, [](const auto& kv) { return kv.second.isActor() || kv.second.isList(); });
+}
+
 // --- Actor values ------------------------------------------------------------------------
 
 Value Actor::getActorValue(const std::string& key) const {

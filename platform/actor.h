@@ -164,6 +164,8 @@ class Actor : public std::enable_shared_from_this<Actor> {
   int mouseState_ = 0;                  // 0 outside, 1 over
   bool wasOnScreen_ = false, wasInScene_ = false, positionKnown_ = false;
 
+  // Drops the references a gone actor holds to other actors, so none keeps another alive.
+  void releaseReferences();
   void advanceAnimation(int ms);
   void advanceTweens(int ms);
   PhysicsWorld* world() const;  // null without a body

@@ -101,6 +101,7 @@ void Engine::removeDeadActors() {
   std::erase_if(sc.actors, [&sc](const std::shared_ptr<Actor>& a) {
     if (a->isAlive()) return false;
     sc.bySerial.erase(a->serial());
+    a->releaseReferences();
     return true;
   });
   auto prune = [](std::map<int, std::vector<std::weak_ptr<Actor>>>& m) {

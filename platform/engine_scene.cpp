@@ -126,6 +126,7 @@ void Engine::leaveScene() {
     a->body_ = {};
     a->scripts_.clear();
     a->slot_ = std::make_unique<Actor::Slot>();
+    a->releaseReferences();
   }
   old->timers.clear();
   old->scripts.clear();
