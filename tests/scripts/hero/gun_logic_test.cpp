@@ -19,14 +19,19 @@ HeroCombatScene gunScene(Value weapon, Value ammunition, double minFireTime = 0.
 
 double number(const Value& v) { return v.isNumber() ? v.number() : std::nan(""); }
 
-struct SetUp {
+// Where a bullet was made: a bullet made at a key press has moved through one physics step
+// (a velocity of 1 is 10 px/s) by the time the test looks.
+double madeAtX(const ActorRef& b, int steps) { return b->getX() - b->getXVelocity() * 0.1 * steps; }
+double madeAtY(const ActorRef& b, int steps) { return b->getY() - b->getYVelocity() * 0.1 * steps; }
+
+struct MagazineCase {
   double ammunition, mags, load;
 };
 
 TEST(GunLogic, MagazineSetUpSplitsTheRoundsIntoSpareMagazinesAndALoad) {
   // Weapon 1 holds 6 rounds; the set-up rounds the spare count half up (17 / 6 gives 3 - 1).
-  const SetUp cases[] = {{20, 2, 6}, {17, 2, 6}, {10, 0, 6}, {4, 0, 4}, {0, 0, 0}};
-  for (const SetUp& c : cases) {
+  const MagazineCase cases[] = {{20, 2, 6}, {17, 2, 6}, {10, 0, 6}, {4, 0, 4}, {0, 0, 0}};
+  for (const MagazineCase& c : cases) {
     SCOPED_TRACE("Ammunition " + std::to_string(c.ammunition));
     HeroCombatScene scene = gunScene(1, c.ammunition);
     scene.step(29);
@@ -63,7 +68,9 @@ TEST(GunLogic, HoldingFireShootsOncePerPressOrOncePerCoolDownByWeapon) {
     scene.press("Fire");
     scene.step(100);
     EXPECT_EQ(scene.actorsOfType(kBullet).size(), c.bullets);
-    if (c.bullets) EXPECT_EQ(scene.sounds().front(), c.sound);
+    if (c.bullets) {
+      EXPECT_EQ(scene.sounds().front(), c.sound);
+    }
   }
 }
 
@@ -102,8 +109,9 @@ TEST(GunLogic, BulletLeavesFromTheFacingSideAndLowerWhenDucking) {
     scene.step();
     auto bullets = scene.actorsOfType(kBullet);
     ASSERT_EQ(bullets.size(), 1u);
-    EXPECT_DOUBLE_EQ(bullets[0]->getX(), x + c.dx);
-    EXPECT_DOUBLE_EQ(bullets[0]->getY(), y + c.dy);
+    const int moved = c.weapon <= 2 ? 1 : 0;  // weapons 1 and 2 fire at the key press
+    EXPECT_NEAR(madeAtX(bullets[0], moved), x + c.dx, 1e-3);
+    EXPECT_NEAR(madeAtY(bullets[0], moved), y + c.dy, 1e-3);
     EXPECT_NEAR(bullets[0]->getXVelocity(), c.vx, 1e-9);
     EXPECT_EQ(bullets[0]->getAnimation(), c.animation);
   }
@@ -120,8 +128,8 @@ TEST(GunLogic, SpreadFiresThreeBulletsForOneRound) {
   ASSERT_EQ(bullets.size(), 3u);
   const double dy[] = {13, 10, 7}, vx[] = {0.95 * 60, 60, 0.9 * 60}, vy[] = {7, 0, -7};
   for (int i = 0; i < 3; ++i) {
-    EXPECT_DOUBLE_EQ(bullets[i]->getX(), x + 28);
-    EXPECT_DOUBLE_EQ(bullets[i]->getY(), y + dy[i]);
+    EXPECT_NEAR(madeAtX(bullets[i], 1), x + 28, 1e-3);
+    EXPECT_NEAR(madeAtY(bullets[i], 1), y + dy[i], 1e-3);
     EXPECT_NEAR(bullets[i]->getXVelocity(), vx[i], 1e-9);
     EXPECT_NEAR(bullets[i]->getYVelocity(), vy[i], 1e-9);
     EXPECT_EQ(bullets[i]->getAnimation(), "right3");

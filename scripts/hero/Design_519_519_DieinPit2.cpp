@@ -1,0 +1,52 @@
+#include "scripts/hero/Design_519_519_DieinPit2.h"
+
+#include "platform/actor.h"
+
+namespace dx {
+
+namespace {
+
+// Empties a progress list in place; a saved value that is no list is left alone.
+void emptyList(Script& self, const std::string& name) {
+  const Value v = self.getGameAttribute(name);
+  if (v.isList())
+    v.list().clear();
+  else
+    self.trace("\"" + name + "\" holds " + toText(v) + ", not a list; nothing to empty");
+}
+
+}  // namespace
+
+void Design_519_519_DieinPit2::init() {
+  runPeriodically(200, [this] { pitCheck(); }, actor);
+  runPeriodically(200, [this] { healthCheck(); }, actor);
+  addPropertyChangeListener("_HealthDepleted", [this](const Value& v) {
+    if (isTrue(v)) tutorialReset();
+  });
+}
+
+void Design_519_519_DieinPit2::pitCheck() {
+  if (!isEnabled()) return;
+  if (actor->getScreenY() > getScreenHeight() && !isTransitioning()) {
+    reloadCurrentScene(createFadeOut(_FadeTime), createFadeIn(1.0));
+    setAndNotify(_HealthDepleted, true);
+  }
+}
+
+void Design_519_519_DieinPit2::healthCheck() {
+  if (!isEnabled()) return;
+  const Value health = getGameAttribute("PlayerHealth");
+  if (!health.isNumber()) return;
+  if (health.number() < 0.1 && !isTransitioning()) setAndNotify(_HealthDepleted, true);
+}
+
+void Design_519_519_DieinPit2::tutorialReset() {
+  if (!isEnabled() || getCurrentSceneName() != "Tutorial") return;
+  emptyList(*this, "EnemyList");
+  emptyList(*this, "PickupList");
+  setGameAttribute("TutorialIndex", 0);
+  setGameAttribute("Checkpoint", 1);
+  setGameAttribute("WeaponArmed", 1);
+}
+
+}  // namespace dx

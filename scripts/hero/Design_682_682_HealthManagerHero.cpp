@@ -1,0 +1,193 @@
+#include "scripts/hero/Design_682_682_HealthManagerHero.h"
+
+#include "platform/actor.h"
+#include "platform/collision.h"
+#include "scripts/hero/hero_combat_common.h"
+
+namespace dx {
+
+namespace {
+
+constexpr int kHealthKitGroup = 24, kSawGroup = 25, kProjectileGroup = 18;
+constexpr int kEnemyGroup = 4, kEnemyGroup2 = 27, kHazardGroup = 21;
+constexpr int kExplosionType = 979, kWaterType = 634, kBloodDropType = 1082;
+constexpr int kLowHealthSound = 1144, kSawSound = 1178, kWaterSound = 1226;
+constexpr double kUsedUp = 0.1;     // health at or below this is used up
+constexpr double kFullKit = 5;      // a kit is left in place from this health up
+constexpr double kWarningHealth = 1.0;
+
+}  // namespace
+
+Design_682_682_HealthManagerHero::Design_682_682_HealthManagerHero(Engine& engine) : ActorScript(engine) {
+  _SpiderAttackSound = getSound(1145);
+  _KickSound = getSound(1155);
+  _ReloadSound = getSound(1154);
+  event("_customEvent_ElevatorKill", [this](const Args&) {
+    if (!_ElevatorKill) setAndNotify(_ElevatorKill, true);
+  });
+  event("_customEvent_SpiderAttack", [this](const Args&) {
+    if (!_SpiderAttack) setAndNotify(_SpiderAttack, true);
+  });
+}
+
+void Design_682_682_HealthManagerHero::onContact(int typeOrGroup,
+                                                 void (Design_682_682_HealthManagerHero::*effect)(const ActorRef&)) {
+  addCollisionListener(actor, [this, typeOrGroup, effect](Collision& c) {
+    if (isEnabled() && hero::isTypeOrGroup(c.otherActor, typeOrGroup)) (this->*effect)(c.otherActor);
+  });
+}
+
+// Change handlers of the state flags act only when the flag turns (or is set again) true.
+void Design_682_682_HealthManagerHero::onChange(const char* field, void (Design_682_682_HealthManagerHero::*effect)()) {
+  addPropertyChangeListener(field, [this, effect](const Value& v) {
+    if (isEnabled() && isTrue(v)) (this->*effect)();
+  });
+}
+
+void Design_682_682_HealthManagerHero::init() {
+  setAndNotify(_Health, _InitialHealth.get());
+  setAndNotify(_HealthDepleted, false);
+  setGameAttribute("PlayerHealth", _Health.get());
+
+  using Self = Design_682_682_HealthManagerHero;
+  onContact(kHealthKitGroup, &Self::healthKit);
+  onContact(kEnemyGroup, &Self::hit);
+  onContact(kEnemyGroup2, &Self::hit);
+  onContact(kProjectileGroup, &Self::projectileHit);
+  onContact(kHazardGroup, &Self::hit);
+  onContact(kSawGroup, &Self::sawContact);
+  onContact(kExplosionType, &Self::hit);
+  onContact(kWaterType, &Self::waterContact);
+
+  onChange("_SawKill", &Self::sawDeath);
+  onChange("_SpiderAttack", &Self::spiderAttack);
+  addPropertyChangeListener("_WasHit", [this](const Value& v) {
+    if (isEnabled() && isTrue(v)) settleHit(false);
+  });
+  addPropertyChangeListener("_WasHit", [this](const Value& v) {
+    if (isEnabled() && isTrue(v)) settleHit(true);
+  });
+  onChange("_ElevatorKill", &Self::elevatorDeath);
+  onChange("_WaterHit", &Self::countLostLife);
+  runPeriodically(500, [this] { lowHealthWarning(); }, actor);
+  addPropertyChangeListener("_SpiderAttack", [this](const Value& v) {
+    if (isEnabled() && isTrue(v)) hero::playEffect(*this, _SpiderAttackSound);
+  });
+  addPropertyChangeListener("_WaterHit", [this](const Value& v) {
+    if (isEnabled() && isTrue(v)) hero::playEffect(*this, getSound(kWaterSound));
+  });
+}
+
+bool Design_682_682_HealthManagerHero::takeHit() {
+  if (_WasHit) return false;
+  setAndNotify(_WasHit, true);
+  return true;
+}
+
+void Design_682_682_HealthManagerHero::projectileHit(const ActorRef& projectile) {
+  if (takeHit()) recycleActor(projectile);
+}
+
+void Design_682_682_HealthManagerHero::sawContact(const ActorRef&) {
+  if (!_SawKill) setAndNotify(_SawKill, true);
+}
+
+double Design_682_682_HealthManagerHero::damage() const {
+  const bool vest = isTrue(getGameAttribute("VestX"));
+  const bool easy = isTrue(getGameAttribute("DifficultyEasy"));
+  return _DamageGiven * (easy ? 1 : 2) * (vest ? 0.5 : 1);
+}
+
+// Runs once for each of the two `_WasHit` handlers; the one that matches "VestX" acts.
+void Design_682_682_HealthManagerHero::settleHit(bool armoured) {
+  if (isTrue(getGameAttribute("VestX")) != armoured) return;
+  if (_Health > kUsedUp) {
+    setAndNotify(_Health, _Health - damage());
+    setGameAttribute("PlayerHealth", _Health.get());
+    hero::playEffect(*this, _DamageSound);
+    runLater(200, [this] { clearHit(); }, actor);
+    return;
+  }
+  // Used-up health. The armour changes only the damage: an armoured hero dies like any
+  // other instead of standing on, unhittable, with the mission never restarting.
+  if (isTransitioning()) return;
+  countLostLife();
+  deathReload();
+}
+
+void Design_682_682_HealthManagerHero::clearHit() {
+  setAndNotify(_WasHit, false);
+  shoutToScene("_customEvent_UpdatePlayer");
+}
+
+void Design_682_682_HealthManagerHero::countLostLife() {
+  setGameAttribute("LivesLost", hero::countAttribute(*this, "LivesLost") + 1);
+}
+
+void Design_682_682_HealthManagerHero::deathReload() {
+  actor->shout("_customEvent_healthDepleted");
+  reloadCurrentScene(createFadeOut(_TimeBeforeReload), createFadeIn(0.5));
+  runLater(200, [this] {
+    shoutToScene("_customEvent_UpdatePlayer");
+    recycleActor(actor);
+  }, actor);
+}
+
+void Design_682_682_HealthManagerHero::elevatorDeath() {
+  if (isTransitioning()) return;
+  countLostLife();
+  deathReload();
+}
+
+void Design_682_682_HealthManagerHero::sawDeath() {
+  if (isTransitioning()) return;
+  for (const char* name : {"Walking", "Walking_Mobile", "Jumping", "Jumping_Mobile", "Recon"})
+    actor->disableBehavior(name);
+  actor->setAnimation("Death");
+  shoutToScene("_customEvent_UpdatePlayer");
+  hero::playEffect(*this, getSound(kSawSound));
+  runPeriodically(200, [this] { bloodSpray(); }, actor);
+  runLater(2000, [this] {
+    countLostLife();
+    deathReload();
+  }, actor);
+}
+
+void Design_682_682_HealthManagerHero::bloodSpray() {
+  if (_Health <= kUsedUp) return;
+  for (int i = 0; i < 8; ++i) {
+    const double x = actor->getXCenter() + randomInt(-50, 50);
+    const double y = actor->getYCenter() - randomInt(-50, 50);
+    createRecycledActor(getActorType(kBloodDropType), x, y, BACK);
+    getLastCreatedActor()->setVelocity(randomInt(3, 90), randomInt(8, 40));
+  }
+}
+
+// Every report of the contact hides the hero and starts a restart timer; the first timer
+// restarts the scene and the later ones find the transition running.
+void Design_682_682_HealthManagerHero::waterContact(const ActorRef&) {
+  actor->disableActorDrawing();
+  if (!_WaterHit) setAndNotify(_WaterHit, true);
+  runLater(1000, [this] {
+    if (!isTransitioning()) deathReload();
+  }, actor);
+}
+
+void Design_682_682_HealthManagerHero::spiderAttack() {
+  runPeriodically(200, [this] { takeHit(); }, actor);
+}
+
+void Design_682_682_HealthManagerHero::healthKit(const ActorRef&) {
+  if (_Health >= kFullKit) return;
+  setAndNotify(_Health, _InitialHealth.get());
+  setGameAttribute("PlayerHealth", _Health.get());
+  shoutToScene("_customEvent_UpdatePlayer");
+  recycleActor(actor->getLastCollidedActor());
+  hero::playEffect(*this, _HealthKitSound);
+}
+
+void Design_682_682_HealthManagerHero::lowHealthWarning() {
+  if (isEnabled() && _Health <= kWarningHealth) hero::playEffect(*this, getSound(kLowHealthSound));
+}
+
+}  // namespace dx

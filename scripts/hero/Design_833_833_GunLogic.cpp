@@ -1,0 +1,251 @@
+#include "scripts/hero/Design_833_833_GunLogic.h"
+
+#include <cmath>
+
+#include "platform/actor.h"
+#include "scripts/hero/hero_combat_common.h"
+
+namespace dx {
+
+namespace {
+
+constexpr int kBulletType = 435;
+constexpr double kReloadMs = 1300;
+constexpr int kSpreadWeapon = 7;
+constexpr int kRapidWeapon = 8;  // fires at half the cool-down
+
+struct Weapon {
+  double magazine;
+  int sound;
+  const char* right;
+  const char* left;
+  double xOffset, yStanding, yDucking;
+};
+
+// Weapons 1 to 8. Weapon 7's bullets come from the spread table in spread().
+constexpr Weapon kWeapons[] = {
+    {6, 714, "right", "left", 28, 10, 27},    {12, 1225, "right2", "left2", 28, 10, 27},
+    {20, 439, "right1", "left1", 28, 10, 27}, {20, 713, "right", "left", 28, 10, 27},
+    {30, 715, "right2", "left2", 28, 10, 27}, {20, 645, "right", "left", 28, 10, 27},
+    {20, 716, "right3", "left3", 28, 10, 27}, {50, 715, "right1", "left1", 37, 14, 33},
+};
+
+const Weapon* weaponOf(double number) {
+  for (int w = 1; w <= 8; ++w)
+    if (number == w) return &kWeapons[w - 1];
+  return nullptr;
+}
+
+}  // namespace
+
+Design_833_833_GunLogic::Design_833_833_GunLogic(Engine& engine) : ActorScript(engine) {
+  _GunFireSound = getSound(439);
+  _ReloadSound = getSound(1154);
+  event("_customEvent_AmmoPickup", [this](const Args&) { pickup(); });
+  event("_customEvent_RELOADER", [this](const Args&) {
+    if (_Mobile) reloadStart();
+  });
+  event("_customEvent_FIREON", [this](const Args&) {
+    if (_Mobile) setAndNotify(_Fire, true);
+  });
+  event("_customEvent_FIREOFF", [this](const Args&) {
+    if (_Mobile) setAndNotify(_Fire, false);
+  });
+}
+
+void Design_833_833_GunLogic::init() {
+  setAndNotify(_Mobile, isTrue(getGameAttribute("IsMobile")));
+  setAndNotify(_WeaponArmed, asNumber(getGameAttribute("WeaponArmed")));
+  runLater(300, [this] { magazineSetUp(); }, actor);
+  const Value armed = getGameAttribute("WeaponArmed");
+  for (int w = 1; w <= 8; ++w)
+    if (armed == Value(w)) setAndNotify(_MagazineSize, kWeapons[w - 1].magazine);
+  setAndNotify(_PlayerAmmo, hero::countAttribute(*this, "Ammunition"));
+  spareMagazinesFrom(std::floor(_PlayerAmmo / _MagazineSize));
+  actor->setActorValue("RELOAD", false);
+  if (_Mags >= 1) {
+    setAndNotify(_Load, _MagazineSize.get());
+    runLater(200, [this] { setAndNotify(_Mags, _Mags - 1); }, actor);
+  } else {
+    // Less than a magazine owned: load what there is now rather than at the set-up, so that
+    // a "Fire" held from the scene start cannot spend a round from an empty load and jam
+    // the gun at -1.
+    setAndNotify(_Load, _PlayerAmmo > _MagazineSize ? _MagazineSize.get() : _PlayerAmmo.get());
+  }
+  runLater(300, [this] { publishCounts(); }, actor);
+  if (const Weapon* w = weaponOf(_WeaponArmed)) setAndNotify(_GunFireSound, getSound(w->sound));
+
+  addKeyStateListener("Reload", [this](bool pressed, bool) {
+    if (isEnabled() && pressed && !_Mobile) reloadStart();
+  });
+  addPropertyChangeListener("_Reload", [this](const Value& v) {
+    if (isEnabled()) refill(v);
+  });
+  addAnyKeyPressedListener([this](const KeyEvent&) {
+    if (isEnabled() && isKeyPressed("Fire")) setAndNotify(_Fire, true);
+  });
+  addAnyKeyReleasedListener([this](const KeyEvent&) {
+    if (isEnabled() && isKeyReleased("Fire")) setAndNotify(_Fire, false);
+  });
+  // Desktop: weapons 1 and 2 once per press, 3 to 6 and 8 while held, 7 at every key press
+  // while "Fire" is held.
+  for (int w : {1, 2})
+    addAnyKeyPressedListener([this, w](const KeyEvent&) {
+      if (mayShoot(false, w) && isKeyPressed("Fire")) shot(w);
+    });
+  auto heldFire = [this](int w) {
+    addWhenUpdatedListener({}, [this, w](double, List) {
+      if (mayShoot(false, w) && isKeyDown("Fire")) shot(w);
+    });
+  };
+  for (int w : {3, 4, 5, 6}) heldFire(w);
+  addAnyKeyPressedListener([this](const KeyEvent&) {
+    if (mayShoot(false, kSpreadWeapon) && _Fire) spread(false);
+  });
+  heldFire(kRapidWeapon);
+  // Touch: the same cadences on the FIRE button's `_Fire`.
+  for (int w : {1, 2})
+    addPropertyChangeListener("_Fire", [this, w](const Value& v) {
+      if (mayShoot(true, w) && isTrue(v)) shot(w);
+    });
+  auto heldButton = [this](int w) {
+    addWhenUpdatedListener({}, [this, w](double, List) {
+      if (mayShoot(true, w) && _Fire) shot(w);
+    });
+  };
+  for (int w : {3, 4, 5, 6}) heldButton(w);
+  addMousePressedListener([this] {
+    if (mayShoot(true, kSpreadWeapon) && _Fire) spread(true);
+  });
+  heldButton(kRapidWeapon);
+}
+
+bool Design_833_833_GunLogic::mayShoot(bool touchPath, int weapon) const {
+  return isEnabled() && _Mobile == touchPath && _WeaponArmed == weapon && _AbletoFire && _PlayerAmmo > 0;
+}
+
+void Design_833_833_GunLogic::makeBullet(double x, double y, const char* animation, double vx, const Value& vy) {
+  createRecycledActor(getActorType(kBulletType), x, y, FRONT);
+  ActorRef bullet = getLastCreatedActor();
+  bullet->setAnimation(animation);
+  bullet->setXVelocity(vx);
+  if (!vy.isNull()) bullet->setYVelocity(vy.number());
+}
+
+void Design_833_833_GunLogic::shot(int weapon) {
+  const Weapon& w = kWeapons[weapon - 1];
+  const bool right = isTrue(actor->getActorValue("Facing Right?"));
+  const bool duck = isTrue(actor->getActorValue("duck"));
+  const double x = actor->getX(true) + (right ? w.xOffset : -w.xOffset);
+  const double y = actor->getY(true) + (duck ? w.yDucking : w.yStanding);
+  makeBullet(x, y, right ? w.right : w.left, right ? _BulletVelocity.get() : -_BulletVelocity, Value());
+  startCoolDown(weapon);
+}
+
+void Design_833_833_GunLogic::spread(bool touchPath) {
+  struct Bullet {
+    double y, vx;  // vx as a share of the bullet velocity, signed
+    Value vy;
+  };
+  const bool duck = isTrue(actor->getActorValue("duck"));
+  const bool right = isTrue(actor->getActorValue("Facing Right?"));
+  const double s = right ? 1 : -1;
+  // Lowest bullet first; the middle one keeps the y velocity it was made with.
+  Bullet bullets[3];
+  if (duck) {
+    bullets[0] = {30, s, 7};
+    bullets[1] = {27, s, Value()};
+    bullets[2] = {24, s, -7};
+  } else {
+    double low = 1, high = 1;
+    if (!touchPath) low = right ? 0.95 : 0.9, high = right ? 0.9 : 0.95;
+    else if (right) low = 0.98, high = 0.95;
+    bullets[0] = {13, s * low, 7};
+    bullets[1] = {10, s, Value()};
+    bullets[2] = {7, s * high, -7};
+  }
+  const char* animation = duck ? (right ? "right" : "left") : (right ? "right3" : "left3");
+  const double x = actor->getX(true) + 28 * s;
+  for (const Bullet& b : bullets) makeBullet(x, actor->getY(true) + b.y, animation, b.vx * _BulletVelocity, b.vy);
+  startCoolDown(kSpreadWeapon);
+}
+
+void Design_833_833_GunLogic::startCoolDown(int weapon) {
+  hero::playEffect(*this, _GunFireSound);
+  setAndNotify(_AbletoFire, false);
+  const double seconds = weapon == kRapidWeapon ? _MaxFireSpeed * 0.5 : _MaxFireSpeed.get();
+  runLater(seconds * 1000, [this] { coolDownEnd(); }, actor);
+}
+
+void Design_833_833_GunLogic::coolDownEnd() {
+  const double loaded = _Load;
+  setAndNotify(_Load, loaded - 1);
+  setAndNotify(_PlayerAmmo, _PlayerAmmo - 1);
+  publishCounts();
+  setGameAttribute("Ammunition", _PlayerAmmo.get());
+  setAndNotify(_AbletoFire, loaded > 1);
+  shoutToScene("_customEvent_UpdateLoad");
+}
+
+void Design_833_833_GunLogic::reloadStart() {
+  if (_MagazineSize > _Load) {
+    setAndNotify(_Reload, true);
+    actor->setActorValue("RELOAD", true);
+    setAndNotify(_AbletoFire, false);
+    runLater(kReloadMs, [this] {
+      actor->setActorValue("RELOAD", false);
+      setAndNotify(_AbletoFire, true);
+    }, actor);
+  } else if (_Load == _MagazineSize) {
+    setAndNotify(_Reload, false);
+  }
+}
+
+void Design_833_833_GunLogic::refill(const Value& v) {
+  if (!isTrue(v) || _PlayerAmmo < 1) return;
+  if (_Mags >= 1) {
+    setAndNotify(_Mags, _Mags - 1);
+    setAndNotify(_Load, _MagazineSize.get());
+    setAndNotify(_AbletoFire, true);
+  } else if (_Mags == 0) {
+    setAndNotify(_Load, _PlayerAmmo > _MagazineSize ? _MagazineSize.get() : _PlayerAmmo.get());
+  }
+  publishCounts();
+  shoutToScene("_customEvent_UpdateLoad");
+  hero::playEffect(*this, _ReloadSound);
+}
+
+void Design_833_833_GunLogic::pickup() {
+  setAndNotify(_PlayerAmmo, hero::countAttribute(*this, "Ammunition"));
+  setAndNotify(_Mags, _Mags + 1);
+  actor->setActorValue("MAGS", _Mags.get());
+  shoutToScene("_customEvent_UpdateLoad");
+}
+
+void Design_833_833_GunLogic::magazineSetUp() {
+  const Value owned = getGameAttribute("Ammunition");
+  if (!owned.isNumber() || !(owned.number() >= 1)) return;
+  if (_Mags >= 1) {
+    spareMagazinesFrom(std::floor(_PlayerAmmo / _MagazineSize + 0.5));
+    setAndNotify(_Load, _MagazineSize.get());
+    setAndNotify(_Mags, _Mags - 1);
+    setAndNotify(_AbletoFire, true);
+  } else if (_Mags == 0) {
+    setAndNotify(_Load, _PlayerAmmo > _MagazineSize ? _MagazineSize.get() : _PlayerAmmo.get());
+  }
+  publishCounts();
+  shoutToScene("_customEvent_UpdateLoad");
+}
+
+// A magazine size of 0 or less (content with a weapon outside the table) has no spare
+// magazines rather than an undefined quotient.
+void Design_833_833_GunLogic::spareMagazinesFrom(double quotient) {
+  setAndNotify(_Mags, _MagazineSize > 0 && std::isfinite(quotient) ? quotient : 0.0);
+}
+
+void Design_833_833_GunLogic::publishCounts() {
+  actor->setActorValue("MAGS", _Mags.get());
+  actor->setActorValue("LOAD", _Load.get());
+}
+
+}  // namespace dx
