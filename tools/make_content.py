@@ -311,7 +311,7 @@ def actor_types():
               menu_type(1231, "Touch Buttons", ["base", "fire", "reload", "jump", "grenade", "prefs", "recon", "left",
                                                 "right", "joystick_l", "joystick_s"], (40, 40), c["touch"], labels=True),
               menu_type(1097, "Menu Button", ["1", "3", "on", "off", "blank"], (80, 24), labels=True),
-              menu_type(1101, "Menu Button 2", ["1", "4", "5", "7", "8", "9", "10", "14", "15"], (66, 24), labels=True),
+              menu_button_2(),
               menu_type(1103, "Background", ["1", "4", "5", "6", "7"], (240, 120), c["picture"]),
               menu_type(1287, "Blue Backdrop", ["default"], (SCREEN_W, SCREEN_H), "#102060"),
               menu_type(1099, "Prefs Tab Icon", ["1", "2", "3", "4"], (32, 32), labels=True),
@@ -646,6 +646,30 @@ def elevator_scene(s):
     place(s, 908, 1058, 30 * TILE, 8 * TILE + 12)
 
 
+# The stand-in title screen, until the real title menu lands: menu buttons (type 1101 with
+# the menu-button behaviour) that save and lead to mission "01" and to the tutorial, and the
+# scene's name drawn top left. Remove this block, the 1101 behaviour and its two extra
+# looks when the title menu takes over scene 76.
+TITLE_BUTTONS = [(2, "mission", "MISSION 01", 39), (3, "tutorial", "TUTORIAL", 150)]  # id, look, label, scene
+TYPE_SCRIPTS.setdefault(1101, []).append(script("Design_413_413_MenuButton", "Menu Button"))
+SCENE_SCRIPTS[76] = [script("Design_682_682_ShowSceneName", "Show Scene Name")]
+
+
+def menu_button_2():
+    t = menu_type(1101, "Menu Button 2", ["1", "4", "5", "7", "8", "9", "10", "14", "15"], (66, 24), labels=True)
+    for _, look, label, _ in TITLE_BUTTONS:
+        t["animations"].append(anim(look, (66, 24), COLORS["menu"], label=label))
+        t["animations"].append(anim(look + " down", (66, 24), COLORS["touch"], label=label))
+    return t
+
+
+def title_screen(s):
+    centred(s, 1, 1103, 240, 120)
+    for i, (aid, look, _, scene) in enumerate(TITLE_BUTTONS):
+        place(s, aid, 1101, 164 + 86 * i, 250, values={"Menu Button": {
+            "Normal Animation": look, "Pressed Animation": look + " down", "Scene Switcher": scene}})
+
+
 # Scene id → (size override for missions, content function).
 MISSION_SIZES = {147: (110, 20), 108: (60, 272), 150: (150, 20)}
 SCENE_CONTENT = {
@@ -667,7 +691,7 @@ SCENE_CONTENT = {
     147: scene_31,
     150: tutorial,
     75: lambda s: centred(s, 1, 1097, 80, 24),
-    76: lambda s: centred(s, 1, 1103, 240, 120),
+    76: title_screen,
     77: keyboard_scene,
     120: lambda s: centred(s, 1, 1238, 32, 32),
     129: end_scene, 130: end_scene, 131: end_scene, 132: end_scene, 133: end_scene,
