@@ -1,5 +1,7 @@
 #include "scripts/level/Design_413_413_MenuButton.h"
 
+#include <cmath>
+
 #include "platform/actor.h"
 
 namespace dx {
@@ -12,6 +14,7 @@ Design_413_413_MenuButton::Design_413_413_MenuButton(Engine& engine) : ActorScri
 }
 
 void Design_413_413_MenuButton::init() {
+  checkFadeTime();
   actor->anchorToScreen();
   showAnimation(_NormalAnimation);
   addMouseOverActorListener(actor, [this](int state) {
@@ -66,6 +69,16 @@ void Design_413_413_MenuButton::saveAndSwitch() {
     switchScene(Value(_SceneSwitcher.get()), createFadeOut(_FadeTime), createFadeIn(_FadeTime));
     if (_StopMusic) stopSoundOnChannel(kStopChannel);
   });
+}
+
+void Design_413_413_MenuButton::checkFadeTime() {
+  // The fade comes from the content: a negative, non-numeric or absurd length would leave
+  // the fade undefined, so it falls back to the usual fade.
+  double fade = _FadeTime;
+  if (std::isfinite(fade) && fade >= 0 && fade <= kMaxFadeTime) return;
+  trace("Menu Button: Fade Time " + toText(_FadeTime.toValue()) + " is not a length from 0 to " +
+        toText(Value(kMaxFadeTime)) + " seconds; using " + toText(Value(kDefaultFadeTime)));
+  _FadeTime = kDefaultFadeTime;
 }
 
 void Design_413_413_MenuButton::showAnimation(const std::string& name) {

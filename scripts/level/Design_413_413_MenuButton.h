@@ -17,6 +17,7 @@ class Design_413_413_MenuButton : public ActorScript {
   // The music stop of a menu button is on its own channel, not the music channel 0.
   static constexpr int kStopChannel = 5;
   static constexpr int kNoScene = -1;
+  static constexpr double kDefaultFadeTime = 0.2, kMaxFadeTime = 60;
 
   explicit Design_413_413_MenuButton(Engine& engine);
   void init() override;
@@ -31,7 +32,7 @@ class Design_413_413_MenuButton : public ActorScript {
   DX_ATTR(bool, _WasTouching, "Was Touching", false);
   DX_ATTR(bool, _Touching, "Touching", false);
   DX_ATTR(double, _SceneSwitcher, "Scene Switcher", kNoScene);
-  DX_ATTR(double, _FadeTime, "Fade Time", 0.2);
+  DX_ATTR(double, _FadeTime, "Fade Time", kDefaultFadeTime);
   DX_ATTR(bool, _StopMusic, "Stop Music", false);
 
  private:
@@ -40,6 +41,7 @@ class Design_413_413_MenuButton : public ActorScript {
   void enter();
   void exit();
   void saveAndSwitch();
+  void checkFadeTime();
   void showAnimation(const std::string& name);
 };
 

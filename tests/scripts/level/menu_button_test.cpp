@@ -207,6 +207,22 @@ TEST_P(MenuButtonMusic, StopMusicStopsChannelFiveWithTheSwitch) {
 
 INSTANTIATE_TEST_SUITE_P(StopMusic, MenuButtonMusic, ::testing::Bool());
 
+// The parameter: a "Fade Time" the content should never hold.
+class MenuButtonBadFade : public MenuButton, public ::testing::WithParamInterface<Value> {};
+
+TEST_P(MenuButtonBadFade, FallsBackToTheUsualFadeWithATrace) {
+  startMenu({{"Fade Time", GetParam()}});
+  EXPECT_TRUE(traced("Menu Button: Fade Time"));
+  press();
+  release();
+  long releaseStep = engine().stepCount();
+  step(20);
+  ASSERT_EQ(engine().switches().size(), 1u);
+  EXPECT_EQ(engine().switches()[0].step, releaseStep + 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(BadFadeTimes, MenuButtonBadFade, ::testing::Values(Value(-1), Value("slow"), Value(1e12)));
+
 TEST_F(MenuButton, AButtonWithoutATargetSavesAndStaysWithATrace) {
   startMenu({{"Scene Switcher", nullptr}});
   engine().gameAttributes().set("PlayerScore", Value(7));
