@@ -217,6 +217,20 @@ HERO_MOVEMENT_SCRIPTS = [
 for _hero in HERO_AVATAR_1 + HERO_AVATAR_2:
     TYPE_SCRIPTS.setdefault(_hero, []).extend(HERO_MOVEMENT_SCRIPTS)
 
+# The hero's gun (its weapon comes from "WeaponArmed"), health and deaths, grenades, recon and
+# the pit restart, after the movement.
+HERO_COMBAT_SCRIPTS = [
+    script("Design_833_833_GunLogic", "GunLogic"),
+    script("Design_682_682_HealthManagerHero", "HealthManager_Hero",
+           values={"Damage Sound": 1161, "HealthKit Sound": 1162}),
+    script("Design_682_682_ThrowExplosive", "Throw Explosive"),
+    script("Design_785_785_Recon", "Recon"),
+    script("Design_519_519_DieinPit2", "Die in Pit", values={"Fade Time": 0.2}),
+]
+for _hero in HERO_AVATAR_1 + HERO_AVATAR_2:
+    TYPE_SCRIPTS[_hero].extend(HERO_COMBAT_SCRIPTS)
+TYPE_SCRIPTS.setdefault(1030, []).append(script("Design_694_694_GrenadePickup", "Grenade Pickup"))
+
 
 def hero_type(tid, avatar, weapon):
     color = COLORS["hero"] if avatar == 1 else COLORS["hero2"]
@@ -548,7 +562,6 @@ def rich_mission(s):
         (20, 1110, 47, air),        # enemy spawner
         (21, 1092, 48, gy - 16),    # pod
         (22, 1213, 50, gy - 48),    # beast
-        (30, HERO_AVATAR_1[0], 2, gy - 30),  # the hero (look 1, weapon 1) at the first checkpoint
     ]
     for aid, tid, col, y in placed:
         place(s, aid, tid, col * TILE, y, layer="FRONT" if tid == 634 else "MIDDLE")
@@ -669,6 +682,14 @@ def title_screen(s):
         place(s, aid, 1101, 164 + 86 * i, 250, values={"Menu Button": {
             "Normal Animation": look, "Pressed Animation": look + " down", "Scene Switcher": scene}})
 
+
+# Mission "01" (60 × 20 tiles): the spawner makes the hero of the chosen look and weapon at
+# the last checkpoint reached, standing on the floor; checkpoints 2 and 3 are the template's.
+_W01, _FLOOR01 = 60 * TILE, 18 * TILE
+SCENE_SCRIPTS[39] = [script("Design_682_682_HEROSpawner", "HERO Spawner", values={
+    "Checkpoint 1 X": 2 * TILE, "Checkpoint 1 Y": _FLOOR01 - 30, "Checkpoint 2 X": _W01 // 3,
+    "Checkpoint 2 Y": _FLOOR01 - 30, "Checkpoint 3 X": 2 * _W01 // 3, "Checkpoint 3 Y": _FLOOR01 - 30,
+    "Checkpoint 2": CHECKPOINT_2, "Checkpoint 3": CHECKPOINT_3})]
 
 # Scene id → (size override for missions, content function).
 MISSION_SIZES = {147: (110, 20), 108: (60, 272), 150: (150, 20)}
