@@ -105,6 +105,7 @@ class Actor : public std::enable_shared_from_this<Actor> {
   void setIgnoreGravity(bool ignore);
   bool ignoresGravity() const { return ignoreGravity_; }
   void makeAlwaysSimulate(bool always = true);
+  bool isAlwaysSimulated() const { return alwaysSimulate_; }
   void killSelfAfterLeavingScreen();
   ActorRef getLastCollidedActor() const { return lastCollided_; }
   BodyId bodyId() const { return body_; }

@@ -414,26 +414,24 @@ void Engine::runLater(std::shared_ptr<Script> owner, double ms, std::function<vo
 
 // --- Save slot ---------------------------------------------------------------------------
 
-void Engine::saveGame(const std::string& slot, const std::function<void(bool)>& done) {
-  bool ok = saveSlot_->save(slot, attributes_);
-  if (done) {
-    try {
-      done(ok);
-    } catch (const std::exception& e) {
-      logHandlerError(nullptr, &e);
-    }
+namespace {
+// The completion runs inside the call, whether or not its script is still enabled.
+void complete(Engine& engine, const std::function<void(bool)>& done, bool ok) {
+  if (!done) return;
+  try {
+    done(ok);
+  } catch (const std::exception& e) {
+    engine.logHandlerError(nullptr, &e);
   }
+}
+}  // namespace
+
+void Engine::saveGame(const std::string& slot, const std::function<void(bool)>& done) {
+  complete(*this, done, saveSlot_->save(slot, attributes_));
 }
 
 void Engine::loadGame(const std::string& slot, const std::function<void(bool)>& done) {
-  bool ok = saveSlot_->load(slot, attributes_);
-  if (done) {
-    try {
-      done(ok);
-    } catch (const std::exception& e) {
-      logHandlerError(nullptr, &e);
-    }
-  }
+  complete(*this, done, saveSlot_->load(slot, attributes_));
 }
 
 // --- Miscellany ----------------------------------------------------------------------------

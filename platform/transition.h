@@ -1,6 +1,7 @@
 // Scene transitions: a fade through a colour, or a crossfade from the old scene's last image.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -16,8 +17,11 @@ struct Transition {
   static Transition fadeIn(double s, uint32_t c = 0x000000) { return {Kind::FadeIn, s, c}; }
   static Transition crossfade(double s) { return {Kind::Crossfade, s, 0}; }
   bool isNone() const { return kind == Kind::None; }
-  // Whole steps of 10 ms that the transition lasts.
-  int steps() const { return seconds > 0 && std::isfinite(seconds) ? static_cast<int>(std::ceil(seconds * 100 - 1e-9)) : 0; }
+  // Whole steps of 10 ms that the transition lasts; lengths from content are capped at an hour.
+  int steps() const {
+    if (!(seconds > 0) || !std::isfinite(seconds)) return 0;
+    return static_cast<int>(std::ceil(std::min(seconds, 3600.0) * 100 - 1e-9));
+  }
 };
 
 }  // namespace dx

@@ -15,15 +15,6 @@ class EngineActors : public EngineFixture {
     registerProbes(registry);
     game.collidingGroups = {{0, 1}, {0, 4}, {0, 6}};
   }
-  PlacedActor& place(SceneData& d, int id, int type, double x, double y) {
-    PlacedActor p;
-    p.id = id;
-    p.typeId = type;
-    p.x = x;
-    p.y = y;
-    d.actors.push_back(p);
-    return d.actors.back();
-  }
   Script& probe() { return *engine().sceneBehavior("Probe"); }
   ActorType& dynamicType(int id, int group) {
     ActorType& t = addType(id, 16, 16, group);

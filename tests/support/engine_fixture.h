@@ -76,6 +76,16 @@ class EngineFixture : public ::testing::Test {
     return t;
   }
 
+  PlacedActor& place(SceneData& d, int id, int type, double x, double y) {
+    PlacedActor p;
+    p.id = id;
+    p.typeId = type;
+    p.x = x;
+    p.y = y;
+    d.actors.push_back(p);
+    return d.actors.back();
+  }
+
   void key(int code, bool down) {
     DeviceEvent e;
     e.type = down ? DeviceEvent::Type::KeyDown : DeviceEvent::Type::KeyUp;
