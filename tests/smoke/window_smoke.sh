@@ -15,6 +15,9 @@ else
   run=()
 fi
 export SDL_AUDIODRIVER=dummy
+# The X and GL drivers keep allocations to the end of the process; under the sanitizers they
+# would read as leaks of ours.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 if ! "${run[@]}" timeout 60 "$bin" --windowed --scene 01 --steps 200 --save-dir "$work/save" \
     --screenshot "$work/shot.png" >"$work/log" 2>&1; then
