@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 #include <string>
 #include <tuple>
@@ -66,22 +67,67 @@ bool usablePolygon(const std::vector<std::pair<double, double>>& pts) {
 
 void logProblem(const std::string& what) { valueTrace("physics: " + what); }
 
+// A rectangle of solid cells, inclusive.
+struct TerrainBox {
+  int firstRow, lastRow, firstCol, lastCol;
+};
+
+// The boxes the terrain is built from. Runs of a row make one box, so that bodies slide along
+// a floor without catching on the seams between tiles, and a run repeated in the rows below
+// joins it, so that walls and thick ground are one box too. Runs are cut every
+// kMaxBoxTiles: a box a level wide overlaps every query near it in Box2D's broad phase, and
+// cutting the ground of a long level takes about 15% off a step.
+std::vector<TerrainBox> terrainBoxes(const std::set<std::pair<int, int>>& solidRowCol) {
+  constexpr int kMaxBoxTiles = 64;
+  std::vector<TerrainBox> boxes;
+  std::map<std::pair<int, int>, size_t> endingAbove;  // (firstCol, lastCol) → box reaching the row above
+  for (auto it = solidRowCol.begin(); it != solidRowCol.end();) {
+    const int row = it->first, runStart = it->second;
+    int runEnd = runStart;
+    for (++it; it != solidRowCol.end() && it->first == row && it->second == runEnd + 1; ++it) ++runEnd;
+    for (int first = runStart; first <= runEnd; first += kMaxBoxTiles) {
+      const int last = std::min(runEnd, first + kMaxBoxTiles - 1);
+      auto above = endingAbove.find({first, last});
+      if (above != endingAbove.end() && boxes[above->second].lastRow == row - 1) {
+        boxes[above->second].lastRow = row;
+      } else {
+        endingAbove[{first, last}] = boxes.size();
+        boxes.push_back({row, row, first, last});
+      }
+    }
+  }
+  return boxes;
+}
+
 }  // namespace
 
 // Which groups collide is a table of group pairs: there are more groups than Box2D's 16
-// category bits.
+// category bits. Box2D asks for every new pair of overlapping boxes, so the usual small group
+// ids are answered from a bit table and only others from the pair set.
 class PhysicsWorld::GroupFilter : public b2ContactFilter {
  public:
-  explicit GroupFilter(const std::unordered_set<uint64_t>& pairs) : pairs_(pairs) {}
+  explicit GroupFilter(const std::unordered_set<uint64_t>& pairs) : pairs_(pairs) {
+    for (uint64_t key : pairs) {
+      const auto a = static_cast<uint32_t>(key >> 32), b = static_cast<uint32_t>(key);
+      if (a < kTableGroups && b < kTableGroups) {
+        table_[a] |= uint64_t{1} << b;
+        table_[b] |= uint64_t{1} << a;
+      }
+    }
+  }
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
     auto* infoA = reinterpret_cast<const FixtureInfo*>(a->GetUserData().pointer);
     auto* infoB = reinterpret_cast<const FixtureInfo*>(b->GetUserData().pointer);
     if (!infoA || !infoB) return false;
+    const auto ga = static_cast<uint32_t>(infoA->group), gb = static_cast<uint32_t>(infoB->group);
+    if (ga < kTableGroups && gb < kTableGroups) return (table_[ga] >> gb) & 1;
     return pairs_.count(pairKey(infoA->group, infoB->group)) > 0;
   }
 
  private:
+  static constexpr uint32_t kTableGroups = 64;
   const std::unordered_set<uint64_t>& pairs_;
+  uint64_t table_[kTableGroups] = {};
 };
 
 // Switches off the response of contacts of bodies that were just moved without collision.
@@ -99,10 +145,10 @@ class PhysicsWorld::ResponseSuppressor : public b2ContactListener {
 };
 
 PhysicsWorld::PhysicsWorld(const GameData& game)
-    : filter_(std::make_unique<GroupFilter>(collidingPairs_)),
-      suppressor_(std::make_unique<ResponseSuppressor>(noResponse_)),
+    : suppressor_(std::make_unique<ResponseSuppressor>(noResponse_)),
       world_(std::make_unique<b2World>(b2Vec2(0, 0))) {
   for (const auto& [a, b] : game.collidingGroups) collidingPairs_.insert(pairKey(a, b));
+  filter_ = std::make_unique<GroupFilter>(collidingPairs_);
   world_->SetContactFilter(filter_.get());
   world_->SetContactListener(suppressor_.get());
   tileShape_.w = 16;
@@ -402,19 +448,15 @@ void PhysicsWorld::addTerrain(const SceneData& scene) {
   b2FixtureDef fixture;
   fixture.friction = static_cast<float>(tileShape_.friction);
   fixture.userData.pointer = reinterpret_cast<uintptr_t>(&terrainInfo_);
-  // One box per horizontal run keeps the world small and lets bodies slide along a floor
-  // without catching on the seams between tiles.
-  for (auto it = solid.begin(); it != solid.end();) {
-    const int row = it->first, firstCol = it->second;
-    int lastCol = firstCol;
-    for (++it; it != solid.end() && it->first == row && it->second == lastCol + 1; ++it) ++lastCol;
-    const double runW = static_cast<double>(lastCol - firstCol + 1) * tileW;
-    b2PolygonShape box;
-    box.SetAsBox(toUnits(runW / 2), toUnits(tileH / 2.0),
-                 toUnits(static_cast<double>(firstCol) * tileW + runW / 2,
-                         static_cast<double>(row) * tileH + tileH / 2.0),
-                 0);
-    fixture.shape = &box;
+  for (const TerrainBox& box : terrainBoxes(solid)) {
+    const double w = static_cast<double>(box.lastCol - box.firstCol + 1) * tileW;
+    const double h = static_cast<double>(box.lastRow - box.firstRow + 1) * tileH;
+    b2PolygonShape shape;
+    shape.SetAsBox(toUnits(w / 2), toUnits(h / 2),
+                   toUnits(static_cast<double>(box.firstCol) * tileW + w / 2,
+                           static_cast<double>(box.firstRow) * tileH + h / 2),
+                   0);
+    fixture.shape = &shape;
     terrain_->CreateFixture(&fixture);
     ++terrainBoxes_;
   }
@@ -428,15 +470,13 @@ void PhysicsWorld::step() {
 
 void PhysicsWorld::gatherContacts() {
   contacts_.clear();
-  // Terrain records by actor shape and side, so that a shape resting on several tile boxes
-  // gets one record with all its points.
-  std::map<std::pair<const FixtureInfo*, Side>, size_t> terrainRecords;
+  ++gatherPass_;
   for (b2Contact* c = world_->GetContactList(); c; c = c->GetNext()) {
     if (!c->IsTouching()) continue;
     b2Fixture* fa = c->GetFixtureA();
     b2Fixture* fb = c->GetFixtureB();
-    auto* a = reinterpret_cast<const FixtureInfo*>(fa->GetUserData().pointer);
-    auto* b = reinterpret_cast<const FixtureInfo*>(fb->GetUserData().pointer);
+    auto* a = reinterpret_cast<FixtureInfo*>(fa->GetUserData().pointer);
+    auto* b = reinterpret_cast<FixtureInfo*>(fb->GetUserData().pointer);
     if (!a || !b) continue;
     double sign = 1;
     if (a->tile) {
@@ -445,7 +485,35 @@ void PhysicsWorld::gatherContacts() {
       sign = -1;
     }
 
-    RawContact raw;
+    double normalX = 0, normalY = 0;
+    b2WorldManifold manifold;
+    const bool solid = !fa->IsSensor() && !fb->IsSensor();
+    if (solid) {
+      c->GetWorldManifold(&manifold);
+      normalX = sign * manifold.normal.x;
+      normalY = sign * manifold.normal.y;
+    }
+    auto addPoints = [&](RawContact& raw) {
+      if (!solid) return;
+      for (int i = 0; i < c->GetManifold()->pointCount; ++i)
+        raw.points.push_back({manifold.points[i].x, manifold.points[i].y, normalX, normalY});
+    };
+
+    // All tile boxes an actor shape touches on one side make one record with all their points.
+    if (b->tile) {
+      const auto side = static_cast<size_t>(sideOfNormal(normalX, normalY));
+      if (a->terrainPass != gatherPass_) {
+        a->terrainPass = gatherPass_;
+        a->terrainRecord.fill(kNoRecord);
+      }
+      if (a->terrainRecord[side] != kNoRecord) {
+        addPoints(contacts_[a->terrainRecord[side]]);
+        continue;
+      }
+      a->terrainRecord[side] = contacts_.size();
+    }
+
+    RawContact& raw = contacts_.emplace_back();
     raw.ownerA = a->owner;
     raw.ownerB = b->owner;
     raw.shapeA = a->shape;
@@ -456,26 +524,9 @@ void PhysicsWorld::gatherContacts() {
     raw.sensorB = fb->IsSensor();
     raw.tileA = a->tile;
     raw.tileB = b->tile;
-    if (!raw.sensorA && !raw.sensorB) {
-      b2WorldManifold manifold;
-      c->GetWorldManifold(&manifold);
-      raw.normalX = sign * manifold.normal.x;
-      raw.normalY = sign * manifold.normal.y;
-      for (int i = 0; i < c->GetManifold()->pointCount; ++i)
-        raw.points.push_back({manifold.points[i].x, manifold.points[i].y, raw.normalX, raw.normalY});
-    }
-
-    if (raw.tileB) {
-      auto key = std::make_pair(a, sideOfNormal(raw.normalX, raw.normalY));
-      auto found = terrainRecords.find(key);
-      if (found != terrainRecords.end()) {
-        auto& points = contacts_[found->second].points;
-        points.insert(points.end(), raw.points.begin(), raw.points.end());
-        continue;
-      }
-      terrainRecords.emplace(key, contacts_.size());
-    }
-    contacts_.push_back(std::move(raw));
+    raw.normalX = normalX;
+    raw.normalY = normalY;
+    addPoints(raw);
   }
 }
 

@@ -6,6 +6,7 @@
 // and top edges in scene pixels.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -102,11 +103,15 @@ class PhysicsWorld {
   const ShapeDef* tileShape() const { return &tileShape_; }
 
  private:
+  static constexpr size_t kNoRecord = SIZE_MAX;
   struct FixtureInfo {
     int owner = 0;
     const ShapeDef* shape = nullptr;
     int group = 0;
     bool tile = false;
+    // This shape's terrain record by side in the contacts of gathering pass terrainPass.
+    uint64_t terrainPass = 0;
+    std::array<size_t, 5> terrainRecord{};
   };
   // Box2D keeps single precision. A value we wrote reads back exactly as long as Box2D still
   // holds the float it was rounded to, so a placed actor at x 300 does not read 299.99999.
@@ -147,6 +152,7 @@ class PhysicsWorld {
   FixtureInfo terrainInfo_;
   int terrainBoxes_ = 0;
   std::vector<RawContact> contacts_;
+  uint64_t gatherPass_ = 0;
 };
 
 }  // namespace dx

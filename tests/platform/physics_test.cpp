@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "support/physics_records.h"
+
 namespace dx {
 namespace {
 
@@ -41,15 +43,7 @@ SceneData sceneWith(std::vector<TileLayer> layers) {
   return scene;
 }
 
-// The records of one step that involve the owner, each seen from the owner's side.
-std::vector<Collision> collisionsOf(const PhysicsWorld& world, int owner) {
-  std::vector<Collision> out;
-  for (const RawContact& raw : world.contacts()) {
-    if (raw.ownerA == owner) out.push_back(PhysicsWorld::makeCollision(raw, true, {}, {}));
-    if (raw.ownerB == owner) out.push_back(PhysicsWorld::makeCollision(raw, false, {}, {}));
-  }
-  return out;
-}
+using dx::testing::collisionsOf;
 
 class PhysicsTest : public ::testing::Test {
  protected:
@@ -278,7 +272,7 @@ TEST(PhysicsCollisionRecord, SideFlagsFollowTheNormal) {
       {-0.8, 0.6, true, false, false, false}, {0, 0, false, false, false, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.nx << "," << c.ny);
+    SCOPED_TRACE(::testing::Message() << c.nx << "," << c.ny);
     RawContact raw;
     raw.normalX = c.nx;
     raw.normalY = c.ny;
