@@ -302,9 +302,10 @@ void Engine::phaseRegions() {
 void Engine::phaseActors() {
   if (!scene_) return;
   // Actors created during this phase are first stepped next step.
+  // Dead actors stay in the list until the end of the step, so the pointers hold.
   const size_t n = scene_->actors.size();
   for (size_t i = 0; i < n && scene_; ++i) {
-    std::shared_ptr<Actor> a = scene_->actors[i];
+    Actor* a = scene_->actors[i].get();
     if (a->isAlive()) runActorSlot(*a);
     if (a->slot_) a->slot_->collisions.clear();
   }
@@ -361,6 +362,7 @@ void Engine::applyMouseOver(Actor& a) {
 }
 
 void Engine::applyPosition(Actor& a) {
+  if (!a.killOffScreen_ && a.slot_->position.empty()) return;
   bool onScreen = a.isOnScreen();
   if (a.killOffScreen_ && !onScreen) {
     killActor(a);

@@ -66,6 +66,7 @@ void Engine::dropActor(Actor& a, bool recycled) {
   a.vy_ = a.getYVelocity();
   if (recycled) a.recycled_ = true;
   else a.dead_ = true;
+  if (scene_) scene_->somethingDied = true;
   Actor::Slot& s = *a.slot_;
   // The actor's own handlers and everything bound to it go at once, unrun.
   s.update.clear();
@@ -96,8 +97,9 @@ void Engine::dropActor(Actor& a, bool recycled) {
 }
 
 void Engine::removeDeadActors() {
-  if (!scene_) return;
+  if (!scene_ || !scene_->somethingDied) return;
   SceneRuntime& sc = *scene_;
+  sc.somethingDied = false;
   std::erase_if(sc.actors, [&sc](const std::shared_ptr<Actor>& a) {
     if (a->isAlive()) return false;
     sc.bySerial.erase(a->serial());

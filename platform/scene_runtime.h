@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/actor.h"
@@ -31,7 +32,7 @@ struct SceneRuntime {
   std::unique_ptr<PhysicsWorld> physics;
   std::shared_ptr<Actor> terrain;                 // the pseudo-actor behind tile contacts
   std::vector<std::shared_ptr<Actor>> actors;     // creation order, dead ones until removed
-  std::map<int, std::shared_ptr<Actor>> bySerial;
+  std::unordered_map<int, std::shared_ptr<Actor>> bySerial;
   std::map<int, std::weak_ptr<Actor>> placed;     // scene-local id → actor
   std::map<int, std::vector<std::weak_ptr<Actor>>> byType, byGroup;
   std::vector<RegionRef> regions;
@@ -40,6 +41,7 @@ struct SceneRuntime {
   ActorRef lastCreated;
   RegionRef lastRegion;
   int nextSerial = 1;
+  bool somethingDied = false;  // actors or handlers to clear away at the end of the step
   int nextCreatedId = 100000;                     // created actors get ids no placed actor uses
   int nextRegionId = 1000;
   double gravityX = 0, gravityY = 0;

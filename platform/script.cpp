@@ -44,12 +44,14 @@ AttributeBase* Script::findAttribute(const std::string& name) const {
   return nullptr;
 }
 
-void Script::propertyChanged(const std::string& field, const Value& value) {
+void Script::propertyChanged(std::string_view field, const Value& value) {
   auto it = changeListeners_.find(field);
   if (it == changeListeners_.end()) return;
-  // Copy the list: a listener added now first hears the next notification.
-  auto listeners = it->second;
-  for (const auto& fn : listeners) {
+  // Only the listeners present now: one added by a listener first hears the next notification.
+  auto& listeners = it->second;
+  const size_t n = listeners.size();
+  for (size_t i = 0; i < n; ++i) {
+    std::shared_ptr<std::function<void(const Value&)>> fn = listeners[i];
     try {
       (*fn)(value);
     } catch (const std::exception& e) {

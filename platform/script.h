@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/attribute.h"
@@ -57,7 +58,7 @@ class Script : public std::enable_shared_from_this<Script> {
   AttributeBase* findAttribute(const std::string& name) const;
   // Runs every change listener of the field, in registration order, with this value,
   // whether or not it changed.
-  void propertyChanged(const std::string& field, const Value& value);
+  void propertyChanged(std::string_view field, const Value& value);
   void addPropertyChangeListener(const std::string& field, std::function<void(const Value&)> fn);
   // Assigns and notifies: the common "set X with a change notification".
   template <class T, class U>
@@ -231,7 +232,7 @@ class Script : public std::enable_shared_from_this<Script> {
   bool actorScript_ = false;
   std::vector<AttributeBase*> attributes_;
   std::map<std::string, std::function<Value(const Args&)>> members_;
-  std::map<std::string, std::vector<std::shared_ptr<std::function<void(const Value&)>>>> changeListeners_;
+  std::map<std::string, std::vector<std::shared_ptr<std::function<void(const Value&)>>>, std::less<>> changeListeners_;
 
  protected:
   std::weak_ptr<Actor> ownActor_;

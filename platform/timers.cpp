@@ -29,9 +29,13 @@ std::shared_ptr<Timer> TimerQueue::runPeriodically(std::shared_ptr<Script> owner
 
 void TimerQueue::pass(int stepMs, const HandlerErrorSink& onError) {
   const size_t n = timers_.size();
+  bool anyGone = false;
   for (size_t i = 0; i < n; ++i) {
     std::shared_ptr<Timer> t = timers_[i];
-    if (t->removed) continue;
+    if (t->removed) {
+      anyGone = true;
+      continue;
+    }
     t->elapsedMs += stepMs;
     bool due = t->periodic ? t->elapsedMs >= t->dueMs : t->elapsedMs >= t->delayMs;
     if (!due) continue;
@@ -41,6 +45,7 @@ void TimerQueue::pass(int stepMs, const HandlerErrorSink& onError) {
       if (t->dueMs <= t->elapsedMs) t->dueMs = t->elapsedMs + t->delayMs;
     } else {
       t->removed = true;
+      anyGone = true;
     }
     try {
       t->fn();
@@ -50,7 +55,7 @@ void TimerQueue::pass(int stepMs, const HandlerErrorSink& onError) {
       onError(t->owner.get(), nullptr);
     }
   }
-  std::erase_if(timers_, [](const std::shared_ptr<Timer>& t) { return t->removed; });
+  if (anyGone) std::erase_if(timers_, [](const std::shared_ptr<Timer>& t) { return t->removed; });
 }
 
 void TimerQueue::clear() {
