@@ -254,7 +254,6 @@ void Actor::applyTorque(double t) {
 void Actor::setAngularVelocity(double radPerSec) {
   if (PhysicsWorld* w = world(); w && isAlive()) w->setAngularVelocity(body_, radPerSec);
 }
-double Actor::getAngularVelocity() const { return 0; }
 void Actor::setIgnoreGravity(bool ignore) {
   if (!isAlive()) return;
   ignoreGravity_ = ignore;

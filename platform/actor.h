@@ -101,7 +101,6 @@ class Actor : public std::enable_shared_from_this<Actor> {
   void applyImpulse(double dx, double dy, double magnitude);
   void applyTorque(double t);
   void setAngularVelocity(double radPerSec);
-  double getAngularVelocity() const;
   void setIgnoreGravity(bool ignore);
   bool ignoresGravity() const { return ignoreGravity_; }
   void makeAlwaysSimulate(bool always = true);

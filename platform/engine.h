@@ -127,9 +127,10 @@ class Engine {
   void loadAtlas(int id) { atlasPending_[id] = true; }
   void unloadAtlas(int id) { atlasPending_[id] = false; }
   bool atlasIsLoaded(int id) const { return atlasLoaded_.count(id) > 0; }
-  bool isPaused() const { return paused_; }
-  void pause() { paused_ = true; }
-  void unpause() { paused_ = false; }
+  // The engine never pauses itself: the game pauses by its own attribute "IsPaused" and keeps
+  // stepping, so this stays false and unpause() has nothing to undo.
+  bool isPaused() const { return false; }
+  void unpause() {}
   struct SwitchRecord { long step; int from, to; };
   const std::vector<SwitchRecord>& switches() const { return switches_; }
   void setColorBackground(uint32_t top, uint32_t bottom);
@@ -248,7 +249,6 @@ class Engine {
   uint64_t accumulator_ = 0;
   bool quit_ = false;
   int exitCode_ = 0;
-  bool paused_ = false;
   bool focused_ = true;
   std::vector<bool> focusChanges_;  // lost = true; delivered at the start of the next step
 

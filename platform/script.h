@@ -166,7 +166,6 @@ class Script : public std::enable_shared_from_this<Script> {
   void unloadAtlas(int id);
   bool atlasIsLoaded(int id) const;
   bool isPaused() const;
-  void pause();
   void unpause();
 
   // Actors

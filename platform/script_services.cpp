@@ -200,7 +200,6 @@ void Script::loadAtlas(int id) { engine_.loadAtlas(id); }
 void Script::unloadAtlas(int id) { engine_.unloadAtlas(id); }
 bool Script::atlasIsLoaded(int id) const { return engine_.atlasIsLoaded(id); }
 bool Script::isPaused() const { return engine_.isPaused(); }
-void Script::pause() { engine_.pause(); }
 void Script::unpause() { engine_.unpause(); }
 
 // --- Actors -----------------------------------------------------------------------------
