@@ -198,7 +198,7 @@ RegionRef Engine::lastCreatedRegion() const { return scene_ ? scene_->lastRegion
 void Engine::removeRegion(int id) {
   if (!scene_) return;
   for (auto& r : scene_->regions)
-    if (r->getID() == id) r->removed_ = true;
+    if (r->getID() == id) r->release();
   std::erase_if(scene_->regions, [](const RegionRef& r) { return r->removed_; });
 }
 

@@ -128,6 +128,7 @@ void Engine::leaveScene() {
     a->slot_ = std::make_unique<Actor::Slot>();
     a->releaseReferences();
   }
+  for (const RegionRef& r : old->regions) r->release();
   old->timers.clear();
   old->scripts.clear();
   old->retiring.clear();

@@ -31,6 +31,14 @@ class Region {
     return x < x_ + w_ && x + w > x_ && y < y_ + h_ && y + h > y_;
   }
   bool contains(double px, double py) const { return px >= x_ && px < x_ + w_ && py >= y_ && py < y_ + h_; }
+  // Scripts hold regions and regions hold the scripts' handlers: a region that goes lets go.
+  void release() {
+    removed_ = true;
+    followed_ = {};
+    enter_.clear();
+    exit_.clear();
+    mouseOver_.clear();
+  }
 
  private:
   friend class Engine;
