@@ -1,8 +1,7 @@
 #include "support/hero_combat_scene.h"
 
-#include <filesystem>
 #include <map>
-#include <stdexcept>
+#include <string>
 
 #include "platform/actor.h"
 #include "scripts/hero/register_hero_combat.h"
@@ -40,47 +39,19 @@ class SoundSwitch : public SceneScript {
   explicit SoundSwitch(Engine& e) : SceneScript(e) {}
 };
 
-Animation animation(const std::string& name, double w, double h) {
-  Animation a;
-  a.name = name;
-  a.width = w;
-  a.height = h;
-  return a;
-}
-
 ActorType type(int id, double w, double h, int group, BodyDef::Kind kind, bool sensor,
-               std::vector<std::string> animations = {"default"}) {
-  ActorType t;
-  t.id = id;
-  t.name = "Type " + std::to_string(id);
-  for (const auto& n : animations) t.animations.push_back(animation(n, w, h));
-  t.defaultAnimation = animations.front();
-  t.body.kind = kind;
+               const std::vector<std::string>& looks = {"default"}) {
+  ActorType t = boxType(id, "Type " + std::to_string(id), w, h, group, kind, sensor, looks);
+  // Bullets fly straight; everything else that moves falls when the scene has gravity.
   t.body.ignoreGravity = kind != BodyDef::Kind::Dynamic || id == kBullet;
   t.body.fixedRotation = true;
-  ShapeDef s;
-  s.w = w;
-  s.h = h;
-  s.sensor = sensor;
-  t.shapes = {s};
-  t.group = group;
   return t;
 }
 
-const std::map<std::string, int>& keyCodes() {
-  static const std::map<std::string, int> codes = {
-      {"Fire", 88}, {"Reload", 82}, {"Grenades", 67}, {"Recon", 66}, {"Jump", 90}, {"Right", 39},
-      {"Left", 37}, {"Duck", 40},   {"G", 71},       {"S", 83},     {"H", 72}};
-  return codes;
-}
-
-void keyEvent(Engine& engine, const std::string& control, bool down) {
-  auto it = keyCodes().find(control);
-  if (it == keyCodes().end()) throw std::invalid_argument("the combat scene binds no key to " + control);
-  DeviceEvent e;
-  e.type = down ? DeviceEvent::Type::KeyDown : DeviceEvent::Type::KeyUp;
-  e.keyCode = it->second;
-  engine.queueDeviceEvent(e);
+const ControlKeys& keys() {
+  static const ControlKeys bound("combat scene", {"Fire", "Reload", "Grenades", "Recon", "Jump", "Right", "Left",
+                                                  "Duck", "G", "S", "H"});
+  return bound;
 }
 
 }  // namespace
@@ -92,16 +63,7 @@ CombatSceneSpec combatSpec(std::vector<ScriptUse> heroScripts) {
 }
 
 ScriptUse combatUse(const std::string& cls, const std::string& name, std::vector<std::pair<std::string, Value>> values) {
-  return ScriptUse{cls, name, true, std::move(values)};
-}
-
-PlacedActor placed(int id, int typeId, double x, double y) {
-  PlacedActor a;
-  a.id = id;
-  a.typeId = typeId;
-  a.x = x;
-  a.y = y;
-  return a;
+  return scriptUse(cls, name, std::move(values));
 }
 
 HeroCombatScene::HeroCombatScene(CombatSceneSpec spec) {
@@ -110,11 +72,7 @@ HeroCombatScene::HeroCombatScene(CombatSceneSpec spec) {
   registry_.add<HudDouble>("TestHudDouble");
   registry_.add<SoundSwitch>("TestSoundSwitch");
 
-  Backend backend;
-  backend.audio = &audio_;
-  EngineConfig config;
-  config.saveDir = std::filesystem::temp_directory_path() / "durvantex-combat-tests";
-  engine_ = std::make_unique<Engine>(registry_, backend, config);
+  engine_ = makeHeroTestEngine(registry_, audio_, "durvantex-combat-tests");
 
   GameData game;
   for (int other : {1, kWaterGroup, kBlastGroup, kEnemyGroup, kPickupGroup, kEnemyShotGroup, kKitGroup, kSawGroup})
@@ -128,10 +86,7 @@ HeroCombatScene::HeroCombatScene(CombatSceneSpec spec) {
   Resources resources;
   const std::vector<std::string> heroLooks = {"Idle Right", "Idle Left", "Death"};
   for (int id : {1181, 1195, 1179, 1185, 1187, 1189, 1191, 1193, 1199, 1197, 1201, 1203, 1205, 1207, 1209, 1211}) {
-    ActorType hero = type(id, 16, 30, kHeroGroup, BodyDef::Kind::Dynamic, false, heroLooks);
-    hero.body.mass = 1;
-    hero.scripts = spec.heroScripts;
-    resources.types[id] = hero;
+    resources.types[id] = heroBodyType(id, "Type " + std::to_string(id), heroLooks, spec.heroScripts);
   }
   resources.types[kBullet] = type(kBullet, 6, 3, 20, BodyDef::Kind::Dynamic, true,
                                   {"right", "left", "right1", "left1", "right2", "left2", "right3", "left3"});
@@ -150,18 +105,7 @@ HeroCombatScene::HeroCombatScene(CombatSceneSpec spec) {
   for (int id : {714, 1225, 439, 713, 715, 645, 716, 1154, 1146, 1275, 1156, 1144, 1178, 1226, 1145, 1155})
     resources.sounds[id] = Sound{id, "Sound " + std::to_string(id), "", 100};
 
-  SceneData scene;
-  scene.id = kSceneId;
-  scene.name = spec.sceneName;
-  scene.width = 960;
-  scene.height = 320;
-  scene.gravityY = spec.gravityY;
-  if (spec.floor) {
-    TileLayer floor;
-    floor.name = "0";
-    for (int col = 0; col < 60; ++col) floor.tiles.push_back(Tile{col, 18, true});
-    scene.tileLayers.push_back(floor);
-  }
+  SceneData scene = heroTestScene(spec.sceneName, spec.gravityY, spec.floor);
   if (spec.placeHero) scene.actors.push_back(placed(kHeroId, kHero, spec.heroX, spec.heroY));
   for (const auto& a : spec.actors) scene.actors.push_back(a);
   scene.regions = spec.regions;
@@ -176,10 +120,8 @@ HeroCombatScene::HeroCombatScene(CombatSceneSpec spec) {
   preMain.id = 126;
   preMain.name = "PreMain";
   engine_->addSceneData(std::move(preMain));
-  for (const auto& [control, code] : keyCodes()) engine_->input().define(control, makeList({code}));
-  engine_->input().enable();
-  std::string error;
-  if (!engine_->start(kSceneId, {}, &error)) throw std::runtime_error("the combat scene did not start: " + error);
+  keys().bind(*engine_);
+  startHeroTestScene(*engine_, kSceneId, "combat scene");
 }
 
 HeroCombatScene::~HeroCombatScene() = default;
@@ -191,18 +133,14 @@ ActorRef HeroCombatScene::hero() const {
   return found;
 }
 
-Script& HeroCombatScene::heroBehaviour(const std::string& name) const {
-  Script* s = hero()->behavior(name);
-  if (!s) throw std::invalid_argument("the hero has no behaviour " + name);
-  return *s;
-}
+Script& HeroCombatScene::heroBehaviour(const std::string& name) const { return behaviourOf(hero(), name); }
 
 Value HeroCombatScene::attribute(const std::string& behaviour, const std::string& name) const {
   return hero()->getValue(behaviour, name);
 }
 
-void HeroCombatScene::press(const std::string& control) { keyEvent(*engine_, control, true); }
-void HeroCombatScene::release(const std::string& control) { keyEvent(*engine_, control, false); }
+void HeroCombatScene::press(const std::string& control) { keys().send(*engine_, control, true); }
+void HeroCombatScene::release(const std::string& control) { keys().send(*engine_, control, false); }
 void HeroCombatScene::tap(const std::string& control) {
   press(control);
   step();

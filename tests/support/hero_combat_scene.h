@@ -15,6 +15,7 @@
 #include "platform/class_registry.h"
 #include "platform/engine.h"
 #include "platform/script.h"
+#include "support/hero_test_content.h"
 
 namespace dx::testing {
 
@@ -24,7 +25,7 @@ inline constexpr int kHeroId = 1;  // placed id of the hero
 inline constexpr int kBullet = 435, kGrenade = 1067, kFlare = 1001, kExplosion = 979, kBlood = 1082;
 inline constexpr int kWater = 634, kHealthKit = 1034, kSaw = 1040, kEnemy = 514, kEnemyShot = 757;
 inline constexpr int kGrenadeBox = 1030;
-inline constexpr int kSceneId = 39;
+inline constexpr int kSceneId = kHeroTestSceneId;
 }  // namespace combat
 
 struct CombatSceneSpec {
@@ -32,7 +33,7 @@ struct CombatSceneSpec {
   bool placeHero = true;               // false: a spawner makes it
   double heroX = 100, heroY = 100;
   double gravityY = 0;
-  bool floor = false;                  // a floor with its top at y = 288
+  bool floor = false;                  // a floor with its top at kHeroTestFloorTop
   bool playSfx = true;                 // a "PlaySFX" scene behaviour, enabled
   bool hud = true;                     // the "HUD Render" stand-in
   std::vector<ScriptUse> sceneScripts; // after the HUD and the sound switch
@@ -83,6 +84,5 @@ class HeroCombatScene {
 CombatSceneSpec combatSpec(std::vector<ScriptUse> heroScripts);
 ScriptUse combatUse(const std::string& cls, const std::string& name,
                     std::vector<std::pair<std::string, Value>> values = {});
-PlacedActor placed(int id, int type, double x, double y);
 
 }  // namespace dx::testing

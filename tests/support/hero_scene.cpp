@@ -1,8 +1,5 @@
 #include "support/hero_scene.h"
 
-#include <filesystem>
-#include <map>
-#include <stdexcept>
 
 #include "platform/actor.h"
 #include "platform/script.h"
@@ -11,9 +8,6 @@
 namespace dx::testing {
 
 namespace {
-
-constexpr int kSceneId = 39;
-constexpr int kTile = 16;
 
 // Writes "RELOAD" as the gun does; "_customEvent_RELOAD" starts or ends a reload.
 class GunDouble : public ActorScript {
@@ -26,63 +20,30 @@ class GunDouble : public ActorScript {
 
 ScriptUse use(const std::string& cls, const std::string& name,
               std::vector<std::pair<std::string, Value>> values = {}) {
-  return ScriptUse{cls, name, true, std::move(values)};
-}
-
-Animation animation(const std::string& name, double w, double h, bool looping = true) {
-  Animation a;
-  a.name = name;
-  a.width = w;
-  a.height = h;
-  a.looping = looping;
-  return a;
+  return scriptUse(cls, name, std::move(values));
 }
 
 ActorType heroType(const std::vector<ScriptUse>& scripts) {
-  ActorType t;
-  t.id = kHeroType;
-  t.name = "Hero";
+  std::vector<std::string> looks;
   for (const char* move : {"Idle", "Walk", "Run", "Slip", "Full Run", "Duck", "Fire", "Reload", "Jump", "Fall",
                            "Pound", "Death"})
-    for (const char* side : {"Right", "Left"}) t.animations.push_back(animation(std::string(move) + " " + side, 16, 30));
-  t.animations.push_back(animation("Death", 16, 30, false));
-  t.animations.push_back(animation("Climb", 16, 30));
-  t.animations.push_back(animation("Climb Idle", 16, 30));
-  t.defaultAnimation = "Idle Right";
-  t.body.kind = BodyDef::Kind::Dynamic;
-  t.body.fixedRotation = true;
-  t.body.mass = 1;
-  ShapeDef box;
-  box.w = 16;
-  box.h = kHeroHeight;
-  t.shapes = {box};
-  t.group = 0;
-  t.scripts = scripts;
+    for (const char* side : {"Right", "Left"}) looks.push_back(std::string(move) + " " + side);
+  looks.insert(looks.end(), {"Death", "Climb", "Climb Idle"});
+  ActorType t = heroBodyType(kHeroType, "Hero", looks, scripts);
+  for (Animation& a : t.animations)
+    if (a.name == "Death") a.looping = false;  // the death look holds its last frame
   return t;
 }
 
 ActorType sensorType(int id, const std::string& name, double w, double h, int group, BodyDef::Kind kind) {
-  ActorType t;
-  t.id = id;
-  t.name = name;
-  t.animations = {animation("default", w, h)};
-  t.defaultAnimation = "default";
-  t.body.kind = kind;
+  ActorType t = boxType(id, name, w, h, group, kind, true);
   t.body.ignoreGravity = true;
-  ShapeDef s;
-  s.w = w;
-  s.h = h;
-  s.sensor = true;
-  t.shapes = {s};
-  t.group = group;
   return t;
 }
 
-const std::map<std::string, int>& keyCodes() {
-  static const std::map<std::string, int> codes = {
-      {"Right", 39}, {"Left", 37}, {"Climb", 38}, {"Duck", 40}, {"Jump", 90},
-      {"Fire", 88},  {"SHIFT", 16}, {"ESC", 27},  {"Recon", 66}};
-  return codes;
+const ControlKeys& keys() {
+  static const ControlKeys bound("hero scene", {"Right", "Left", "Climb", "Duck", "Jump", "Fire", "SHIFT", "ESC", "Recon"});
+  return bound;
 }
 
 }  // namespace
@@ -95,22 +56,14 @@ HeroSceneSpec heroSpec(std::vector<ScriptUse> heroScripts, bool floor) {
   return spec;
 }
 
-int HeroScene::keyCode(const std::string& control) {
-  auto it = keyCodes().find(control);
-  if (it == keyCodes().end()) throw std::invalid_argument("the hero scene binds no key to " + control);
-  return it->second;
-}
+int HeroScene::keyCode(const std::string& control) { return keys().code(control); }
 
 HeroScene::HeroScene(HeroSceneSpec spec) {
   registerHeroScripts(registry_);
   registry_.add<GunDouble>("TestGunDouble");
   if (spec.registerExtra) spec.registerExtra(registry_);
 
-  Backend backend;
-  backend.audio = &audio_;
-  EngineConfig config;
-  config.saveDir = std::filesystem::temp_directory_path() / "durvantex-hero-tests";
-  engine_ = std::make_unique<Engine>(registry_, backend, config);
+  engine_ = makeHeroTestEngine(registry_, audio_, "durvantex-hero-tests");
 
   GameData game;
   game.collidingGroups = {{0, 1}, {0, 31}};
@@ -121,61 +74,28 @@ HeroScene::HeroScene(HeroSceneSpec spec) {
   resources.types[kDustType] = sensorType(kDustType, "Dust Puff", 4, 4, 9, BodyDef::Kind::Dynamic);
   resources.sounds[kJumpSound] = Sound{kJumpSound, "Jump", "", 200};
 
-  SceneData scene;
-  scene.id = kSceneId;
-  scene.name = "01";
-  scene.width = 960;
-  scene.height = 320;
-  scene.gravityY = spec.gravityY;
-  if (spec.floor) {
-    TileLayer floor;
-    floor.name = "0";
-    for (int col = 0; col < 60; ++col) floor.tiles.push_back(Tile{col, static_cast<int>(kFloorTop) / kTile, true});
-    scene.tileLayers.push_back(floor);
-  }
-  PlacedActor hero;
-  hero.id = kHeroId;
-  hero.typeId = kHeroType;
-  hero.x = spec.heroX;
-  hero.y = spec.heroY;
-  scene.actors.push_back(hero);
+  SceneData scene = heroTestScene("01", spec.gravityY, spec.floor);
+  scene.actors.push_back(placed(kHeroId, kHeroType, spec.heroX, spec.heroY));
   scene.scripts = spec.sceneScripts;
   if (spec.editContent) spec.editContent(resources, scene);
 
   engine_->setContent(std::move(game), std::move(resources));
-  engine_->setSceneTable({{kSceneId, "01"}});
+  engine_->setSceneTable({{kHeroTestSceneId, "01"}});
   engine_->addSceneData(std::move(scene));
-  for (const auto& [control, code] : keyCodes()) engine_->input().define(control, makeList({code}));
-  engine_->input().enable();
-  std::string error;
-  if (!engine_->start(kSceneId, {}, &error)) throw std::runtime_error("the hero scene did not start: " + error);
+  keys().bind(*engine_);
+  startHeroTestScene(*engine_, kHeroTestSceneId, "hero scene");
 }
 
 HeroScene::~HeroScene() = default;
 
 ActorRef HeroScene::hero() const { return engine_->getActor(kHeroId); }
 
-Script* HeroScene::behaviour(const std::string& name) const {
-  Script* s = hero()->behavior(name);
-  if (!s) throw std::invalid_argument("the hero has no behaviour " + name);
-  return s;
-}
+Script* HeroScene::behaviour(const std::string& name) const { return &behaviourOf(hero(), name); }
 
 void HeroScene::step(int n) { engine_->step(n); }
 
-void HeroScene::press(const std::string& control) {
-  DeviceEvent e;
-  e.type = DeviceEvent::Type::KeyDown;
-  e.keyCode = keyCode(control);
-  engine_->queueDeviceEvent(e);
-}
-
-void HeroScene::release(const std::string& control) {
-  DeviceEvent e;
-  e.type = DeviceEvent::Type::KeyUp;
-  e.keyCode = keyCode(control);
-  engine_->queueDeviceEvent(e);
-}
+void HeroScene::press(const std::string& control) { keys().send(*engine_, control, true); }
+void HeroScene::release(const std::string& control) { keys().send(*engine_, control, false); }
 
 int HeroScene::stepUntil(const std::function<bool()>& condition, int maxSteps) {
   for (int i = 1; i <= maxSteps; ++i) {

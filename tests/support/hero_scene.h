@@ -15,6 +15,7 @@
 #include "platform/physics.h"
 #include "platform/script.h"
 #include "platform/engine.h"
+#include "support/hero_test_content.h"
 
 namespace dx::testing {
 
@@ -23,8 +24,8 @@ inline constexpr int kHeroId = 1;         // placed-actor id of the hero
 inline constexpr int kLadderType = 1032;  // a 16 × 64 sensor in collision group 31
 inline constexpr int kDustType = 655;
 inline constexpr int kJumpSound = 1153;
-inline constexpr double kFloorTop = 288;
-inline constexpr double kHeroHeight = 30;
+inline constexpr double kFloorTop = kHeroTestFloorTop;
+inline constexpr double kHeroHeight = kHeroTestHeight;
 
 struct HeroSceneSpec {
   // The hero's behaviours in data order (use the *Use() helpers below).

@@ -1,7 +1,8 @@
-// A headless engine with the level scripts registered, and helpers to place actors and move
-// the pointer.
+// A headless engine with the level scripts registered, and helpers to move the pointer and
+// read what was drawn; actors are placed with EngineFixture::place.
 #pragma once
 
+#include <deque>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,15 +16,6 @@ class LevelFixture : public EngineFixture {
  protected:
   void SetUp() override { registerLevelScripts(registry); }
 
-  PlacedActor& place(SceneData& d, int id, int type, double x, double y) {
-    PlacedActor p;
-    p.id = id;
-    p.typeId = type;
-    p.x = x;
-    p.y = y;
-    d.actors.push_back(p);
-    return d.actors.back();
-  }
   void movePointer(double x, double y) {
     DeviceEvent e;
     e.type = DeviceEvent::Type::MouseMove;
