@@ -57,16 +57,16 @@ const ControlKeys& keys() {
 }  // namespace
 
 CombatSceneSpec combatSpec(std::vector<ScriptUse> heroScripts) {
-  CombatSceneSpec spec;
-  spec.heroScripts = std::move(heroScripts);
-  return spec;
+  CombatSceneSpec layout;
+  layout.heroScripts = std::move(heroScripts);
+  return layout;
 }
 
 ScriptUse combatUse(const std::string& cls, const std::string& name, std::vector<std::pair<std::string, Value>> values) {
   return scriptUse(cls, name, std::move(values));
 }
 
-HeroCombatScene::HeroCombatScene(CombatSceneSpec spec) {
+HeroCombatScene::HeroCombatScene(CombatSceneSpec layout) {
   hudEvents().clear();
   registerHeroCombatScripts(registry_);
   registry_.add<HudDouble>("TestHudDouble");
@@ -81,12 +81,12 @@ HeroCombatScene::HeroCombatScene(CombatSceneSpec spec) {
                             {"Grenades", 5},    {"Flares", 0},      {"LivesLost", 0},    {"PickupList", makeList()},
                             {"EnemyList", makeList()}, {"DifficultyEasy", false}, {"VestX", false},
                             {"IsPaused", false}, {"Debug", false}};
-  for (const auto& kv : spec.gameAttributes) game.attributeDefaults.push_back(kv);
+  for (const auto& kv : layout.gameAttributes) game.attributeDefaults.push_back(kv);
 
   Resources resources;
   const std::vector<std::string> heroLooks = {"Idle Right", "Idle Left", "Death"};
   for (int id : {1181, 1195, 1179, 1185, 1187, 1189, 1191, 1193, 1199, 1197, 1201, 1203, 1205, 1207, 1209, 1211}) {
-    resources.types[id] = heroBodyType(id, "Type " + std::to_string(id), heroLooks, spec.heroScripts);
+    resources.types[id] = heroBodyType(id, "Type " + std::to_string(id), heroLooks, layout.heroScripts);
   }
   resources.types[kBullet] = type(kBullet, 6, 3, 20, BodyDef::Kind::Dynamic, true,
                                   {"right", "left", "right1", "left1", "right2", "left2", "right3", "left3"});
@@ -105,16 +105,16 @@ HeroCombatScene::HeroCombatScene(CombatSceneSpec spec) {
   for (int id : {714, 1225, 439, 713, 715, 645, 716, 1154, 1146, 1275, 1156, 1144, 1178, 1226, 1145, 1155})
     resources.sounds[id] = Sound{id, "Sound " + std::to_string(id), "", 100};
 
-  SceneData scene = heroTestScene(spec.sceneName, spec.gravityY, spec.floor);
-  if (spec.placeHero) scene.actors.push_back(placed(kHeroId, kHero, spec.heroX, spec.heroY));
-  for (const auto& a : spec.actors) scene.actors.push_back(a);
-  scene.regions = spec.regions;
-  if (spec.hud) scene.scripts.push_back(combatUse("TestHudDouble", "HUD Render"));
-  if (spec.playSfx) scene.scripts.push_back(combatUse("TestSoundSwitch", "PlaySFX"));
-  for (const auto& s : spec.sceneScripts) scene.scripts.push_back(s);
+  SceneData scene = heroTestScene(layout.sceneName, layout.gravityY, layout.floor);
+  if (layout.placeHero) scene.actors.push_back(placed(kHeroId, kHero, layout.heroX, layout.heroY));
+  for (const auto& a : layout.actors) scene.actors.push_back(a);
+  scene.regions = layout.regions;
+  if (layout.hud) scene.scripts.push_back(combatUse("TestHudDouble", "HUD Render"));
+  if (layout.playSfx) scene.scripts.push_back(combatUse("TestSoundSwitch", "PlaySFX"));
+  for (const auto& s : layout.sceneScripts) scene.scripts.push_back(s);
 
   engine_->setContent(std::move(game), std::move(resources));
-  engine_->setSceneTable({{kSceneId, spec.sceneName}, {126, "PreMain"}});
+  engine_->setSceneTable({{kSceneId, layout.sceneName}, {126, "PreMain"}});
   engine_->addSceneData(std::move(scene));
   SceneData preMain;
   preMain.id = 126;

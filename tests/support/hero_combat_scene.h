@@ -45,7 +45,7 @@ struct CombatSceneSpec {
 
 class HeroCombatScene {
  public:
-  explicit HeroCombatScene(CombatSceneSpec spec);
+  explicit HeroCombatScene(CombatSceneSpec layout);
   ~HeroCombatScene();
   HeroCombatScene(const HeroCombatScene&) = delete;  // the engine holds the registry and audio
   HeroCombatScene& operator=(const HeroCombatScene&) = delete;

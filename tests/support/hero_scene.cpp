@@ -49,35 +49,35 @@ const ControlKeys& keys() {
 }  // namespace
 
 HeroSceneSpec heroSpec(std::vector<ScriptUse> heroScripts, bool floor) {
-  HeroSceneSpec spec;
-  spec.heroScripts = std::move(heroScripts);
-  spec.floor = floor;
-  if (!floor) spec.gravityY = 0;
-  return spec;
+  HeroSceneSpec layout;
+  layout.heroScripts = std::move(heroScripts);
+  layout.floor = floor;
+  if (!floor) layout.gravityY = 0;
+  return layout;
 }
 
 int HeroScene::keyCode(const std::string& control) { return keys().code(control); }
 
-HeroScene::HeroScene(HeroSceneSpec spec) {
+HeroScene::HeroScene(HeroSceneSpec layout) {
   registerHeroScripts(registry_);
   registry_.add<GunDouble>("TestGunDouble");
-  if (spec.registerExtra) spec.registerExtra(registry_);
+  if (layout.registerExtra) layout.registerExtra(registry_);
 
   engine_ = makeHeroTestEngine(registry_, audio_, "durvantex-hero-tests");
 
   GameData game;
   game.collidingGroups = {{0, 1}, {0, 31}};
-  game.attributeDefaults = spec.gameAttributes;
+  game.attributeDefaults = layout.gameAttributes;
   Resources resources;
-  resources.types[kHeroType] = heroType(spec.heroScripts);
+  resources.types[kHeroType] = heroType(layout.heroScripts);
   resources.types[kLadderType] = sensorType(kLadderType, "Ladder", 16, 64, 31, BodyDef::Kind::Static);
   resources.types[kDustType] = sensorType(kDustType, "Dust Puff", 4, 4, 9, BodyDef::Kind::Dynamic);
   resources.sounds[kJumpSound] = Sound{kJumpSound, "Jump", "", 200};
 
-  SceneData scene = heroTestScene("01", spec.gravityY, spec.floor);
-  scene.actors.push_back(placed(kHeroId, kHeroType, spec.heroX, spec.heroY));
-  scene.scripts = spec.sceneScripts;
-  if (spec.editContent) spec.editContent(resources, scene);
+  SceneData scene = heroTestScene("01", layout.gravityY, layout.floor);
+  scene.actors.push_back(placed(kHeroId, kHeroType, layout.heroX, layout.heroY));
+  scene.scripts = layout.sceneScripts;
+  if (layout.editContent) layout.editContent(resources, scene);
 
   engine_->setContent(std::move(game), std::move(resources));
   engine_->setSceneTable({{kHeroTestSceneId, "01"}});

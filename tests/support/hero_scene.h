@@ -40,12 +40,12 @@ struct HeroSceneSpec {
   std::function<void(Resources&, SceneData&)> editContent;
 };
 
-// A spec with these behaviours on the hero; a floating hero when floor is false (no gravity).
+// A layout with these behaviours on the hero; a floating hero when floor is false (no gravity).
 HeroSceneSpec heroSpec(std::vector<ScriptUse> heroScripts, bool floor = true);
 
 class HeroScene {
  public:
-  explicit HeroScene(HeroSceneSpec spec);
+  explicit HeroScene(HeroSceneSpec layout);
   ~HeroScene();
 
   Engine& engine() { return *engine_; }

@@ -7,9 +7,9 @@ namespace dx::testing {
 namespace {
 
 TEST(Ducking, DuckingInTheAirBeatsTheFallAndLettingGoBringsItBack) {
-  HeroSceneSpec spec = heroSpec({animationManagerUse(), onGroundUse(), fallingUse(), duckingUse()});
-  spec.heroY = 60;
-  HeroScene scene(spec);
+  HeroSceneSpec layout = heroSpec({animationManagerUse(), onGroundUse(), fallingUse(), duckingUse()});
+  layout.heroY = 60;
+  HeroScene scene(layout);
   scene.hero()->setActorValue("Facing Right?", true);
   scene.step(20);
   ASSERT_EQ(scene.hero()->getAnimation(), "Fall Right");

@@ -8,13 +8,13 @@ namespace {
 
 // The floor ends at x = 160; a hero sliding right at 5 units/s leaves it after some 40 steps.
 HeroSceneSpec ledgeSpec() {
-  HeroSceneSpec spec = heroSpec({animationManagerUse(), onGroundUse(), jumpingUse(), fallingUse()});
-  spec.heroX = 140;
-  spec.editContent = [](Resources&, SceneData& s) {
+  HeroSceneSpec layout = heroSpec({animationManagerUse(), onGroundUse(), jumpingUse(), fallingUse()});
+  layout.heroX = 140;
+  layout.editContent = [](Resources&, SceneData& s) {
     auto& tiles = s.tileLayers.at(0).tiles;
     std::erase_if(tiles, [](const Tile& t) { return t.col >= 10; });
   };
-  return spec;
+  return layout;
 }
 
 bool canFall(HeroScene& scene) { return isTrue(scene.attribute("Falling", "Can Fall?")); }

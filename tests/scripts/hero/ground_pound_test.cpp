@@ -10,9 +10,9 @@ namespace {
 
 // The pound control is "Jump", with "Duck" held; "Force" 30.
 HeroSceneSpec poundSpec() {
-  HeroSceneSpec spec = heroSpec({animationManagerUse(), onGroundUse(), jumpingUse(), groundPoundUse()});
-  spec.heroX = 300;
-  return spec;
+  HeroSceneSpec layout = heroSpec({animationManagerUse(), onGroundUse(), jumpingUse(), groundPoundUse()});
+  layout.heroX = 300;
+  return layout;
 }
 
 // Takes off and steps until "Is Jumping?" holds.

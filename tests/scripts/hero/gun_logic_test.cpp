@@ -12,9 +12,9 @@ namespace {
 using namespace combat;
 
 HeroCombatScene gunScene(Value weapon, Value ammunition, double minFireTime = 0.2) {
-  CombatSceneSpec spec = combatSpec({combatUse("Design_833_833_GunLogic", "GunLogic", {{"Min Fire Time", minFireTime}})});
-  spec.gameAttributes = {{"WeaponArmed", weapon}, {"Ammunition", ammunition}};
-  return HeroCombatScene(spec);
+  CombatSceneSpec layout = combatSpec({combatUse("Design_833_833_GunLogic", "GunLogic", {{"Min Fire Time", minFireTime}})});
+  layout.gameAttributes = {{"WeaponArmed", weapon}, {"Ammunition", ammunition}};
+  return HeroCombatScene(layout);
 }
 
 double number(const Value& v) { return v.isNumber() ? v.number() : std::nan(""); }

@@ -16,10 +16,10 @@ ScriptUse healthUse(double initial = 5) {
 
 CombatSceneSpec healthSpec(double initial, std::vector<PlacedActor> actors,
                            std::vector<std::pair<std::string, Value>> attributes = {}) {
-  CombatSceneSpec spec = combatSpec({healthUse(initial)});
-  spec.actors = std::move(actors);
-  spec.gameAttributes = std::move(attributes);
-  return spec;
+  CombatSceneSpec layout = combatSpec({healthUse(initial)});
+  layout.actors = std::move(actors);
+  layout.gameAttributes = std::move(attributes);
+  return layout;
 }
 
 Design_682_682_HealthManagerHero& health(HeroCombatScene& scene) {
@@ -117,8 +117,8 @@ TEST(HeroHealth, HealthKitRefillsBelowFiveAndStaysOtherwise) {
   const Case cases[] = {{5, 2, 5, true}, {3, 4.9, 3, true}, {5, 5, 5, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE("health " + std::to_string(c.before));
-    CombatSceneSpec spec = healthSpec(c.initial, {placed(2, kHealthKit, 300, 100)});
-    HeroCombatScene scene(spec);
+    CombatSceneSpec layout = healthSpec(c.initial, {placed(2, kHealthKit, 300, 100)});
+    HeroCombatScene scene(layout);
     scene.step();
     health(scene)._Health = c.before;
     scene.hero()->setX(300);

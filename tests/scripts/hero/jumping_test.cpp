@@ -19,10 +19,10 @@ class PlaySfxSwitch : public SceneScript {
 };
 
 HeroSceneSpec jumpSpec(bool withSoundSwitch = true) {
-  HeroSceneSpec spec = heroSpec({animationManagerUse(), onGroundUse(), jumpingUse()});
-  spec.registerExtra = [](ClassRegistry& r) { r.add<PlaySfxSwitch>("TestPlaySfxSwitch"); };
-  if (withSoundSwitch) spec.sceneScripts.push_back(ScriptUse{"TestPlaySfxSwitch", "PlaySFX", true, {}});
-  return spec;
+  HeroSceneSpec layout = heroSpec({animationManagerUse(), onGroundUse(), jumpingUse()});
+  layout.registerExtra = [](ClassRegistry& r) { r.add<PlaySfxSwitch>("TestPlaySfxSwitch"); };
+  if (withSoundSwitch) layout.sceneScripts.push_back(ScriptUse{"TestPlaySfxSwitch", "PlaySFX", true, {}});
+  return layout;
 }
 
 int jumpSoundsPlayed(HeroScene& scene) {
@@ -120,9 +120,9 @@ TEST(Jumping, LettingGoWhileRisingCutsTheSpeedOnceButNotInTheFirst75Ms) {
 
 TEST(Jumping, APressShortlyBeforeLandingJumpsInTheLandingStep) {
   auto dropped = [] {
-    HeroSceneSpec spec = jumpSpec();
-    spec.heroY = 120;
-    return spec;
+    HeroSceneSpec layout = jumpSpec();
+    layout.heroY = 120;
+    return layout;
   };
   HeroScene probe(dropped());
   const int landing = probe.stepUntil([&] { return probe.flag("On Ground?"); });

@@ -11,8 +11,8 @@ namespace {
 constexpr int kEnemyType = 2004;  // a box in collision group 4, well away from the hero
 
 HeroSceneSpec groundSpec(bool floor) {
-  HeroSceneSpec spec = heroSpec({onGroundUse()}, floor);
-  spec.editContent = [](Resources& r, SceneData& s) {
+  HeroSceneSpec layout = heroSpec({onGroundUse()}, floor);
+  layout.editContent = [](Resources& r, SceneData& s) {
     ActorType enemy;
     enemy.id = kEnemyType;
     enemy.group = 4;
@@ -28,7 +28,7 @@ HeroSceneSpec groundSpec(bool floor) {
     placed.y = 40;
     s.actors.push_back(placed);
   };
-  return spec;
+  return layout;
 }
 
 struct GroundCase {
@@ -83,9 +83,9 @@ TEST(OnGround, OneStepOfCollisionsPublishesOneValue) {
 }
 
 TEST(OnGround, AHeroDroppedOnTheFloorStandsOnItAndIsAirborneWhileFalling) {
-  HeroSceneSpec spec = groundSpec(true);
-  spec.heroY = 200;
-  HeroScene scene(spec);
+  HeroSceneSpec layout = groundSpec(true);
+  layout.heroY = 200;
+  HeroScene scene(layout);
   EXPECT_TRUE(scene.actorValue("On Ground?").isNull());
   scene.step(5);
   EXPECT_EQ(scene.actorValue("On Ground?"), Value(false));

@@ -75,8 +75,8 @@ TEST(CreateTracer, NoDustStandingStillInTheAirOrAfterStopTrace) {
   for (const Case c : {Case{"slow", false, false, 1}, Case{"in the air", true, false, 10},
                        Case{"stopped", false, true, 10}}) {
     SCOPED_TRACE(c.name);
-    HeroSceneSpec spec = heroSpec({onGroundUse(), tracerUse()}, !c.airborne);
-    HeroScene scene(spec);
+    HeroSceneSpec layout = heroSpec({onGroundUse(), tracerUse()}, !c.airborne);
+    HeroScene scene(layout);
     scene.step(3);
     if (c.stopped) scene.hero()->shout("_customEvent_StopTrace");
     for (int i = 0; i < 50; ++i) {

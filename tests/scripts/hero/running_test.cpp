@@ -45,9 +45,9 @@ TEST(Running, AHeldRunRaisesWalkingsLimitsInTwoPhasesAndReleasingRestoresThem) {
 }
 
 TEST(Running, ARunPressedInTheAirStartsOnlyOnLanding) {
-  HeroSceneSpec spec = runSpec();
-  spec.heroY = 150;
-  HeroScene scene(spec);
+  HeroSceneSpec layout = runSpec();
+  layout.heroY = 150;
+  HeroScene scene(layout);
   scene.press("SHIFT");
   scene.step(3);
   EXPECT_EQ(walkingValue(scene, "Max Walking Speed"), 20);

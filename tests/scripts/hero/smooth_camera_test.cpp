@@ -12,11 +12,11 @@ namespace {
 HeroSceneSpec cameraSpec(Value delay = Value()) {
   ScriptUse camera = smoothCameraUse();
   if (!delay.isNull()) camera.values.push_back({"Delay", delay});
-  HeroSceneSpec spec = heroSpec({camera}, false);
-  spec.heroY = 400;
-  spec.heroX = 400;
-  spec.editContent = [](Resources&, SceneData& s) { s.height = 960; };
-  return spec;
+  HeroSceneSpec layout = heroSpec({camera}, false);
+  layout.heroY = 400;
+  layout.heroX = 400;
+  layout.editContent = [](Resources&, SceneData& s) { s.height = 960; };
+  return layout;
 }
 
 double viewCentreX(HeroScene& scene) { return scene.engine().camera().getScreenX() + 240; }

@@ -19,12 +19,12 @@ ScriptUse spawnerUse(bool useCheckpoint4 = false) {
 }
 
 CombatSceneSpec spawnedHero(std::vector<ScriptUse> heroScripts, std::vector<std::pair<std::string, Value>> attributes) {
-  CombatSceneSpec spec = combatSpec(std::move(heroScripts));
-  spec.placeHero = false;
-  spec.sceneScripts = {spawnerUse()};
-  spec.regions = {RegionDef{kCheckpoint2Region, "Checkpoint 2", 400, 80, 32, 64}};
-  spec.gameAttributes = std::move(attributes);
-  return spec;
+  CombatSceneSpec layout = combatSpec(std::move(heroScripts));
+  layout.placeHero = false;
+  layout.sceneScripts = {spawnerUse()};
+  layout.regions = {RegionDef{kCheckpoint2Region, "Checkpoint 2", 400, 80, 32, 64}};
+  layout.gameAttributes = std::move(attributes);
+  return layout;
 }
 
 struct SpawnCase {
@@ -76,17 +76,17 @@ TEST(HeroSpawner, HeroWhoDiesComesBackAtTheLastCheckpointReached) {
 }
 
 TEST(HeroSpawner, OnlyTheHeroMovesTheCheckpoint) {
-  CombatSceneSpec spec = spawnedHero({}, {});
-  spec.actors = {placed(7, kEnemy, 410, 100)};
-  HeroCombatScene scene(spec);
+  CombatSceneSpec layout = spawnedHero({}, {});
+  layout.actors = {placed(7, kEnemy, 410, 100)};
+  HeroCombatScene scene(layout);
   scene.step(3);
   EXPECT_EQ(scene.game("Checkpoint"), Value(1));
 }
 
 TEST(GrenadePickup, TakenBoxAddsGrenadesAndStaysTakenAfterTheMissionRestarts) {
-  CombatSceneSpec spec = combatSpec({combatUse("Design_682_682_ThrowExplosive", "Throw Explosive")});
-  spec.actors = {placed(50, kGrenadeBox, 100, 110), placed(51, kGrenadeBox, 600, 110)};
-  HeroCombatScene scene(spec);
+  CombatSceneSpec layout = combatSpec({combatUse("Design_682_682_ThrowExplosive", "Throw Explosive")});
+  layout.actors = {placed(50, kGrenadeBox, 100, 110), placed(51, kGrenadeBox, 600, 110)};
+  HeroCombatScene scene(layout);
   scene.step(2);
   EXPECT_EQ(scene.game("Grenades"), Value(15));
   ASSERT_TRUE(scene.game("PickupList").isList());
@@ -108,18 +108,18 @@ TEST(GrenadePickup, TakenBoxAddsGrenadesAndStaysTakenAfterTheMissionRestarts) {
 }
 
 TEST(GrenadePickup, CountAddsToAStoredTextAsANumber) {
-  CombatSceneSpec spec = combatSpec({});
-  spec.actors = {placed(50, kGrenadeBox, 100, 110)};
-  spec.gameAttributes = {{"Grenades", "3"}};
-  HeroCombatScene scene(spec);
+  CombatSceneSpec layout = combatSpec({});
+  layout.actors = {placed(50, kGrenadeBox, 100, 110)};
+  layout.gameAttributes = {{"Grenades", "3"}};
+  HeroCombatScene scene(layout);
   scene.step(2);
   EXPECT_EQ(scene.game("Grenades"), Value(13));
 }
 
 CombatSceneSpec throwerSpec(std::vector<std::pair<std::string, Value>> attributes, bool flares = false) {
-  CombatSceneSpec spec = combatSpec({combatUse("Design_682_682_ThrowExplosive", "Throw Explosive", {{"Use Flares ?", flares}})});
-  spec.gameAttributes = std::move(attributes);
-  return spec;
+  CombatSceneSpec layout = combatSpec({combatUse("Design_682_682_ThrowExplosive", "Throw Explosive", {{"Use Flares ?", flares}})});
+  layout.gameAttributes = std::move(attributes);
+  return layout;
 }
 
 TEST(ThrowExplosive, EachPressThrowsOneGrenadeUntilNoneAreLeft) {
@@ -173,8 +173,8 @@ TEST(ThrowExplosive, FlaresCoolDownForASecondAndCountFlaresAddedDuringTheMission
 }
 
 TEST(Recon, HoldingReconTurnsTheViewOnUnlessPausedAndReleaseAlwaysEndsIt) {
-  CombatSceneSpec spec = combatSpec({combatUse("Design_785_785_Recon", "Recon")});
-  HeroCombatScene scene(spec);
+  CombatSceneSpec layout = combatSpec({combatUse("Design_785_785_Recon", "Recon")});
+  HeroCombatScene scene(layout);
   scene.press("Recon");
   scene.step();
   EXPECT_EQ(scene.attribute("Recon", "ReconMode"), Value(true));
@@ -190,10 +190,10 @@ TEST(Recon, HoldingReconTurnsTheViewOnUnlessPausedAndReleaseAlwaysEndsIt) {
 TEST(Recon, DeveloperKeysActOnlyWithDebug) {
   for (bool debug : {false, true}) {
     SCOPED_TRACE(debug ? "Debug on" : "Debug off");
-    CombatSceneSpec spec = combatSpec({combatUse("Design_785_785_Recon", "Recon"),
+    CombatSceneSpec layout = combatSpec({combatUse("Design_785_785_Recon", "Recon"),
                                        combatUse("Design_682_682_HealthManagerHero", "HealthManager_Hero")});
-    spec.gameAttributes = {{"Debug", debug}, {"Flares", "7"}};
-    HeroCombatScene scene(spec);
+    layout.gameAttributes = {{"Debug", debug}, {"Flares", "7"}};
+    HeroCombatScene scene(layout);
     scene.press("H");
     scene.press("S");  // any key pressed while S is held counts, so S goes down last
     scene.step();

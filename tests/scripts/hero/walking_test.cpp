@@ -101,8 +101,8 @@ TEST(Walking, ADisableStatusStopsEvenTurning) {
 class Climbing : public ::testing::Test {
  protected:
   static HeroSceneSpec ladderSpec() {
-    HeroSceneSpec spec = heroSpec(walkingHero());
-    spec.editContent = [](Resources&, SceneData& s) {
+    HeroSceneSpec layout = heroSpec(walkingHero());
+    layout.editContent = [](Resources&, SceneData& s) {
       PlacedActor ladder;
       ladder.id = 2;
       ladder.typeId = kLadderType;
@@ -110,7 +110,7 @@ class Climbing : public ::testing::Test {
       ladder.y = kFloorTop - 64;
       s.actors.push_back(ladder);
     };
-    return spec;
+    return layout;
   }
   HeroScene scene{ladderSpec()};
 };
@@ -161,9 +161,9 @@ TEST(Walking, ASpiderAttackOnTheGroundStopsTheHeroForGood) {
 }
 
 TEST(Walking, ASpiderAttackInTheAirLeavesTheSpeedButEndsWalking) {
-  HeroSceneSpec spec = heroSpec(walkingHero());
-  spec.heroY = 100;
-  HeroScene scene(spec);
+  HeroSceneSpec layout = heroSpec(walkingHero());
+  layout.heroY = 100;
+  HeroScene scene(layout);
   scene.step();
   scene.hero()->setXVelocity(7);
   scene.hero()->shout("_customEvent_SpiderAttack");
