@@ -666,6 +666,8 @@ def elevator_scene(s):
 TITLE_BUTTONS = [(2, "mission", "MISSION 01", 39), (3, "tutorial", "TUTORIAL", 150)]  # id, look, label, scene
 TYPE_SCRIPTS.setdefault(1101, []).append(script("Design_413_413_MenuButton", "Menu Button"))
 SCENE_SCRIPTS[76] = [script("Design_682_682_ShowSceneName", "Show Scene Name")]
+# The developers' return test: two seconds after it starts, the scene leaves for "PreMain".
+SCENE_SCRIPTS[158] = [script("Design_279_279_ReturntoMainSceneAfterTime", "Return to Main Scene After Time")]
 
 
 def menu_button_2():
