@@ -26,6 +26,7 @@ struct DrawCommand {
   bool filled = true;
   double strokeSize = 1;
   double angle = 0;            // radians, about the centre
+  bool anchored = false;       // an actor fixed to the screen (HUD): the screen shake leaves it
   // Actor
   int actorId = 0, typeId = 0;
   std::string animation, shape, label;

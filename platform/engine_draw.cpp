@@ -34,6 +34,7 @@ void Engine::drawActor(Frame& f, const Actor& a, double offX, double offY) const
   c.angle = a.getAngle();
   c.shape = anim->shape;
   c.label = anim->label;
+  c.anchored = a.anchored_;
   c.actorId = a.id_;
   c.typeId = a.type_ ? a.type_->id : 0;
   c.animation = a.animation_;

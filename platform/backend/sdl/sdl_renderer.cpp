@@ -108,7 +108,7 @@ void SdlRenderer::draw(const DrawCommand& c, double dx, double dy) {
   switch (c.kind) {
     case Kind::Background: drawBackground(c); break;
     case Kind::Tile: fillRect(c.x + dx, c.y + dy, c.w, c.h, c.color, c.alpha); break;
-    case Kind::Actor: drawActor(c, dx, dy); break;
+    case Kind::Actor: c.anchored ? drawActor(c, 0, 0) : drawActor(c, dx, dy); break;
     case Kind::Rect: drawRect(c); break;
     case Kind::Text: drawText(c.text, c.pointSize, c.x, c.y, c.color, c.alpha, false, c.face); break;
     case Kind::Effect:
