@@ -1,5 +1,7 @@
 #include "platform/backend/sdl/sdl_keymap.h"
 
+#include "platform/key_codes.h"
+
 #include <algorithm>
 #include <unordered_map>
 
@@ -55,23 +57,6 @@ int keyCodeFromPosition(SDL_Scancode scancode) {
   return it == keyPositions().end() ? 0 : it->second;
 }
 
-struct Typed {
-  char plain, shifted;
-};
-
-// Punctuation and keypad characters by display code, US layout.
-const std::unordered_map<int, Typed>& typedCharacters() {
-  static const std::unordered_map<int, Typed> table = {
-      {32, {' ', ' '}},   {186, {';', ':'}}, {187, {'=', '+'}}, {188, {',', '<'}}, {189, {'-', '_'}},
-      {190, {'.', '>'}},  {191, {'/', '?'}}, {192, {'`', '~'}}, {219, {'[', '{'}}, {220, {'\\', '|'}},
-      {221, {']', '}'}},  {222, {'\'', '"'}}, {106, {'*', '*'}}, {107, {'+', '+'}}, {109, {'-', '-'}},
-      {110, {'.', '.'}},  {111, {'/', '/'}},
-      // Keys that type a control character.
-      {8, {8, 8}},        {9, {9, 9}},       {13, {13, 13}},    {108, {13, 13}},   {27, {27, 27}},
-  };
-  return table;
-}
-
 }  // namespace
 
 int displayKeyCode(SDL_Keycode key, SDL_Scancode scancode) {
@@ -80,15 +65,9 @@ int displayKeyCode(SDL_Keycode key, SDL_Scancode scancode) {
 }
 
 int displayCharCode(int keyCode, bool shift, bool capsLock) {
-  if (keyCode >= 65 && keyCode <= 90) return (shift != capsLock) ? keyCode : keyCode + 32;
-  if (keyCode >= 48 && keyCode <= 57) {
-    static const char kShiftedDigits[] = ")!@#$%^&*(";
-    return shift ? kShiftedDigits[keyCode - 48] : keyCode;
-  }
-  if (keyCode >= 96 && keyCode <= 105) return '0' + (keyCode - 96);
-  auto it = typedCharacters().find(keyCode);
-  if (it == typedCharacters().end()) return 0;
-  return shift ? it->second.shifted : it->second.plain;
+  // Caps Lock turns letters only; everything else types as the engine's own table says.
+  if (keyCode >= 65 && keyCode <= 90) return keyCharCode(keyCode, shift != capsLock);
+  return keyCharCode(keyCode, shift);
 }
 
 std::string padButtonText(SDL_GameControllerButton button) {
