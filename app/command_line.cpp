@@ -4,7 +4,7 @@
 #include <limits>
 #include <system_error>
 
-#include "platform/content_json.h"
+#include "platform/content/content_json.h"
 
 namespace dx {
 

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/value.h"
+#include "platform/script/value.h"
 
 namespace dx {
 

@@ -12,7 +12,7 @@
 #include "config/asset_root.h"
 #include "config/my_assets.h"
 #include "platform/backend/sdl/sdl_backend.h"
-#include "platform/engine.h"
+#include "platform/engine/engine.h"
 
 namespace dx {
 

@@ -14,7 +14,7 @@
 #include "config/display_layer.h"
 #include "config/game_start.h"
 #include "platform/backend/headless/headless_backend.h"
-#include "platform/class_registry.h"
+#include "platform/script/class_registry.h"
 
 namespace dx {
 

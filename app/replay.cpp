@@ -6,8 +6,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/input.h"
-#include "platform/key_codes.h"
+#include "platform/input/input.h"
+#include "platform/input/key_codes.h"
 
 namespace dx {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/device_event.h"
+#include "platform/input/device_event.h"
 
 namespace dx {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <fstream>
 
-#include "platform/actor.h"
-#include "platform/engine.h"
-#include "platform/script.h"
+#include "platform/script/actor.h"
+#include "platform/engine/engine.h"
+#include "platform/script/script.h"
 
 namespace dx {
 

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/value.h"
+#include "platform/script/value.h"
 
 namespace dx {
 

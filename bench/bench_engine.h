@@ -10,7 +10,7 @@
 
 #include "bench/bench_scripts.h"
 #include "platform/backend/headless/headless_backend.h"
-#include "platform/engine.h"
+#include "platform/engine/engine.h"
 
 namespace dx::bench {
 

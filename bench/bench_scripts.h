@@ -2,10 +2,10 @@
 // with little game logic of its own, so the engine's share of a step is what gets measured.
 #pragma once
 
-#include "platform/actor.h"
-#include "platform/class_registry.h"
-#include "platform/collision.h"
-#include "platform/script.h"
+#include "platform/script/actor.h"
+#include "platform/script/class_registry.h"
+#include "platform/script/collision.h"
+#include "platform/script/script.h"
 
 namespace dx::bench {
 

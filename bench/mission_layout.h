@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/physics.h"
-#include "platform/resources.h"
-#include "platform/scene_data.h"
+#include "platform/physics/physics.h"
+#include "platform/content/resources.h"
+#include "platform/content/scene_data.h"
 
 namespace dx::bench {
 

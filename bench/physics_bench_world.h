@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "bench/mission_layout.h"
-#include "platform/physics.h"
+#include "platform/physics/physics.h"
 
 namespace dx::bench {
 

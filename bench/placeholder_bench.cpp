@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "platform/value.h"
+#include "platform/script/value.h"
 
 static void BM_ValueEquality(benchmark::State& state) {
   dx::Value a(1.0), b(1.0);

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "config/scene_table.h"
-#include "platform/engine.h"
+#include "platform/engine/engine.h"
 
 namespace dx {
 

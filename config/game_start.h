@@ -10,7 +10,7 @@
 
 #include "config/my_assets.h"
 #include "config/resource_assets.h"
-#include "platform/value.h"
+#include "platform/script/value.h"
 
 namespace dx {
 

@@ -5,7 +5,7 @@
 #include "config/default_controls.h"
 #include "config/preload_list.h"
 #include "config/scene_table.h"
-#include "platform/input.h"
+#include "platform/input/input.h"
 
 namespace dx {
 

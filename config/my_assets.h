@@ -13,7 +13,7 @@
 
 #include "config/display_layer.h"
 #include "config/resource_assets.h"
-#include "platform/value.h"
+#include "platform/script/value.h"
 
 namespace dx {
 

@@ -1,6 +1,6 @@
 #include "scripts/register_scripts.h"
 
-#include "platform/class_registry.h"
+#include "platform/script/class_registry.h"
 #include "scripts/hero/register_hero_combat.h"
 
 namespace dx {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/device_event.h"
-#include "platform/draw_list.h"
-#include "platform/resources.h"
+#include "platform/input/device_event.h"
+#include "platform/media/draw_list.h"
+#include "platform/content/resources.h"
 
 namespace dx {
 

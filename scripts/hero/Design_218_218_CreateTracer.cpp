@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/actor.h"
+#include "platform/script/actor.h"
 #include "scripts/hero/hero_common.h"
 
 namespace dx {

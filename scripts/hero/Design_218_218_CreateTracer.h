@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "platform/script.h"
+#include "platform/script/script.h"
 
 namespace dx {
 

@@ -1,7 +1,7 @@
 // Restarts the scene a set delay after its actor's health is used up.
 #pragma once
 
-#include "platform/script.h"
+#include "platform/script/script.h"
 
 namespace dx {
 

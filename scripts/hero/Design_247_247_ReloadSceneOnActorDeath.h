@@ -1,7 +1,7 @@
 // A scene behaviour that restarts the scene when one given actor is killed or recycled.
 #pragma once
 
-#include "platform/script.h"
+#include "platform/script/script.h"
 
 namespace dx {
 

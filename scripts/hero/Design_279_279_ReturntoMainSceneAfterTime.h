@@ -2,7 +2,7 @@
 // scene starts.
 #pragma once
 
-#include "platform/script.h"
+#include "platform/script/script.h"
 
 namespace dx {
 

@@ -1,6 +1,6 @@
 #include "scripts/hero/Design_499_499_Slowdown.h"
 
-#include "platform/actor.h"
+#include "platform/script/actor.h"
 #include "scripts/hero/hero_common.h"
 
 namespace dx {

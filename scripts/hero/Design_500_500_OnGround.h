@@ -3,7 +3,7 @@
 // ceilings included; levels rely on that for wall and ceiling jumps.
 #pragma once
 
-#include "platform/script.h"
+#include "platform/script/script.h"
 
 namespace dx {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/actor.h"
-#include "platform/collision.h"
+#include "platform/script/actor.h"
+#include "platform/script/collision.h"
 #include "scripts/hero/hero_common.h"
 
 namespace dx {

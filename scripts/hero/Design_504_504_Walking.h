@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "platform/script.h"
+#include "platform/script/script.h"
 
 namespace dx {
 

@@ -3,7 +3,7 @@
 // holds the view still.
 #pragma once
 
-#include "platform/script.h"
+#include "platform/script/script.h"
 
 namespace dx {
 

@@ -1,6 +1,6 @@
 #include "scripts/hero/Design_509_509_UpdatePlayerPosition.h"
 
-#include "platform/actor.h"
+#include "platform/script/actor.h"
 
 namespace dx {
 

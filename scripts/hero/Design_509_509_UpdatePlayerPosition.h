@@ -2,7 +2,7 @@
 // per step; the enemies aim at that point.
 #pragma once
 
-#include "platform/script.h"
+#include "platform/script/script.h"
 
 namespace dx {
 

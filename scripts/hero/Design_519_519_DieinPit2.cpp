@@ -1,6 +1,6 @@
 #include "scripts/hero/Design_519_519_DieinPit2.h"
 
-#include "platform/actor.h"
+#include "platform/script/actor.h"
 
 namespace dx {
 

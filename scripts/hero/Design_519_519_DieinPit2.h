@@ -2,7 +2,7 @@
 // "PlayerHealth", and in the tutorial it resets the tutorial's progress when the play ends.
 #pragma once
 
-#include "platform/script.h"
+#include "platform/script/script.h"
 
 namespace dx {
 

@@ -2,8 +2,8 @@
 // checkpoint reached, and moves "Checkpoint" on when the hero walks into a checkpoint region.
 #pragma once
 
-#include "platform/region.h"
-#include "platform/script.h"
+#include "platform/script/region.h"
+#include "platform/script/script.h"
 
 namespace dx {
 

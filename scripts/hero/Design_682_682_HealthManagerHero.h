@@ -4,7 +4,7 @@
 // saw and water each count a lost life and restart the mission at the last checkpoint.
 #pragma once
 
-#include "platform/script.h"
+#include "platform/script/script.h"
 
 namespace dx {
 

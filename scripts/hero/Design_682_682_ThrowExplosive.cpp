@@ -1,6 +1,6 @@
 #include "scripts/hero/Design_682_682_ThrowExplosive.h"
 
-#include "platform/actor.h"
+#include "platform/script/actor.h"
 #include "scripts/hero/hero_combat_common.h"
 
 namespace dx {

@@ -3,7 +3,7 @@
 // copies of the counts and writes each back after a throw; desktop flares cool down 1 s.
 #pragma once
 
-#include "platform/script.h"
+#include "platform/script/script.h"
 
 namespace dx {
 

@@ -1,7 +1,7 @@
 #include "scripts/hero/Design_694_694_GrenadePickup.h"
 
-#include "platform/actor.h"
-#include "platform/collision.h"
+#include "platform/script/actor.h"
+#include "platform/script/collision.h"
 #include "scripts/hero/hero_combat_common.h"
 
 namespace dx {

@@ -3,7 +3,7 @@
 // restarts, so each box is taken once per mission.
 #pragma once
 
-#include "platform/script.h"
+#include "platform/script/script.h"
 
 namespace dx {
 

@@ -1,6 +1,6 @@
 #include "scripts/hero/Design_785_785_Recon.h"
 
-#include "platform/actor.h"
+#include "platform/script/actor.h"
 #include "scripts/hero/hero_combat_common.h"
 
 namespace dx {

@@ -3,7 +3,7 @@
 // the developer keys G (gravity), S (+100 flares) and H (no damage).
 #pragma once
 
-#include "platform/script.h"
+#include "platform/script/script.h"
 
 namespace dx {
 

@@ -5,7 +5,7 @@
 // On the touch build the touch HUD's FIREON / FIREOFF / RELOADER events drive it instead.
 #pragma once
 
-#include "platform/script.h"
+#include "platform/script/script.h"
 
 namespace dx {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/script.h"
-#include "platform/value.h"
+#include "platform/script/script.h"
+#include "platform/script/value.h"
 
 namespace dx::hero {
 

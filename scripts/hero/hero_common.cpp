@@ -1,6 +1,6 @@
 #include "scripts/hero/hero_common.h"
 
-#include "platform/actor.h"
+#include "platform/script/actor.h"
 
 namespace dx::hero {
 

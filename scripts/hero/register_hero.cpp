@@ -1,6 +1,6 @@
 #include "scripts/hero/register_hero.h"
 
-#include "platform/class_registry.h"
+#include "platform/script/class_registry.h"
 #include "scripts/hero/Design_218_218_CreateTracer.h"
 #include "scripts/hero/Design_495_495_AnimationManager.h"
 #include "scripts/hero/Design_497_497_Running.h"

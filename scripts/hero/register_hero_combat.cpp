@@ -1,6 +1,6 @@
 #include "scripts/hero/register_hero_combat.h"
 
-#include "platform/class_registry.h"
+#include "platform/script/class_registry.h"
 #include "scripts/hero/Design_225_225_ReloadSceneonDeath.h"
 #include "scripts/hero/Design_247_247_ReloadSceneOnActorDeath.h"
 #include "scripts/hero/Design_279_279_ReturntoMainSceneAfterTime.h"

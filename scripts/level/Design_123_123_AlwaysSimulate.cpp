@@ -1,6 +1,6 @@
 #include "scripts/level/Design_123_123_AlwaysSimulate.h"
 
-#include "platform/actor.h"
+#include "platform/script/actor.h"
 
 namespace dx {
 

@@ -1,7 +1,7 @@
 // Keeps its actor stepping while the actor is off screen.
 #pragma once
 
-#include "platform/script.h"
+#include "platform/script/script.h"
 
 namespace dx {
 

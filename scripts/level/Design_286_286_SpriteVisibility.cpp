@@ -1,6 +1,6 @@
 #include "scripts/level/Design_286_286_SpriteVisibility.h"
 
-#include "platform/actor.h"
+#include "platform/script/actor.h"
 
 namespace dx {
 

@@ -1,6 +1,6 @@
 #include "scripts/level/Design_288_288_InvisibleSprite.h"
 
-#include "platform/actor.h"
+#include "platform/script/actor.h"
 
 namespace dx {
 

@@ -1,7 +1,7 @@
 // Hides its actor's image from the start; the actor itself stays alive, moving and colliding.
 #pragma once
 
-#include "platform/script.h"
+#include "platform/script/script.h"
 
 namespace dx {
 

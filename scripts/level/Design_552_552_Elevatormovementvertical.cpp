@@ -1,6 +1,6 @@
 #include "scripts/level/Design_552_552_Elevatormovementvertical.h"
 
-#include "platform/actor.h"
+#include "platform/script/actor.h"
 
 namespace dx {
 

@@ -2,7 +2,7 @@
 // checked every 300 ms, so the actor may overshoot a limit by up to 300 ms of travel.
 #pragma once
 
-#include "platform/script.h"
+#include "platform/script/script.h"
 
 namespace dx {
 

@@ -1,6 +1,6 @@
 #include "scripts/level/Design_682_682_ShowSceneName.h"
 
-#include "platform/graphics.h"
+#include "platform/script/graphics.h"
 
 namespace dx {
 

@@ -1,7 +1,7 @@
 // Writes the current scene's name in the top left corner of every frame.
 #pragma once
 
-#include "platform/script.h"
+#include "platform/script/script.h"
 
 namespace dx {
 

@@ -2,7 +2,7 @@
 // the listeners only keep the hook in place for the scenes that carry this behaviour.
 #pragma once
 
-#include "platform/script.h"
+#include "platform/script/script.h"
 
 namespace dx {
 

@@ -1,6 +1,6 @@
 #include "scripts/level/register_level.h"
 
-#include "platform/class_registry.h"
+#include "platform/script/class_registry.h"
 #include "scripts/level/Design_123_123_AlwaysSimulate.h"
 #include "scripts/level/Design_286_286_SpriteVisibility.h"
 #include "scripts/level/Design_288_288_InvisibleSprite.h"

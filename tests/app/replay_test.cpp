@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/input.h"
+#include "platform/input/input.h"
 
 namespace dx {
 namespace {

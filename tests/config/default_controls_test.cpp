@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "config/my_assets.h"
-#include "platform/input.h"
-#include "platform/key_codes.h"
+#include "platform/input/input.h"
+#include "platform/input/key_codes.h"
 
 namespace dx {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "config/preload_list.h"
 #include "fake_display_layer.h"
-#include "platform/input.h"
+#include "platform/input/input.h"
 
 namespace dx {
 namespace {

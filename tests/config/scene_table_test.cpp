@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "config/my_assets.h"
-#include "platform/input.h"
+#include "platform/input/input.h"
 
 namespace dx {
 namespace {

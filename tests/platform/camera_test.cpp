@@ -1,4 +1,4 @@
-#include "platform/camera.h"
+#include "platform/engine/camera.h"
 
 #include <gtest/gtest.h>
 

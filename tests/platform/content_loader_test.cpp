@@ -1,4 +1,4 @@
-#include "platform/content_loader.h"
+#include "platform/content/content_loader.h"
 
 #include <gtest/gtest.h>
 

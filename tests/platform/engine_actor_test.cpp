@@ -1,7 +1,7 @@
 // Actors in a running scene: recycling, stale handles, regions, mouse, collisions, drawing.
 #include <gtest/gtest.h>
 
-#include "platform/graphics.h"
+#include "platform/script/graphics.h"
 #include "support/engine_fixture.h"
 #include "support/probe_scripts.h"
 

@@ -1,4 +1,4 @@
-#include "platform/game_attributes.h"
+#include "platform/save/game_attributes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/graphics.h"
+#include "platform/script/graphics.h"
 
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "platform/input.h"
+#include "platform/input/input.h"
 
 namespace dx {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/key_codes.h"
+#include "platform/input/key_codes.h"
 
 namespace dx {
 namespace {

@@ -1,11 +1,11 @@
-#include "platform/mixer.h"
+#include "platform/media/mixer.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "platform/backend/headless/headless_audio.h"
-#include "platform/value.h"
+#include "platform/script/value.h"
 
 namespace dx {
 namespace {

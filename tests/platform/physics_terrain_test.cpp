@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/physics.h"
+#include "platform/physics/physics.h"
 #include "support/physics_records.h"
 
 namespace dx {

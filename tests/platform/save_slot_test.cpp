@@ -1,4 +1,4 @@
-#include "platform/save_slot.h"
+#include "platform/save/save_slot.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -9,7 +9,7 @@
 #include <map>
 #include <sstream>
 
-#include "platform/resources.h"
+#include "platform/content/resources.h"
 
 namespace dx {
 namespace {

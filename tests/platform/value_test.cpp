@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/resources.h"
-#include "platform/value.h"
+#include "platform/content/resources.h"
+#include "platform/script/value.h"
 
 namespace dx {
 namespace {

@@ -9,12 +9,12 @@
 #include <memory>
 #include <string>
 
-#include "platform/actor.h"
+#include "platform/script/actor.h"
 #include "platform/backend/headless/headless_backend.h"
-#include "platform/class_registry.h"
-#include "platform/engine.h"
-#include "platform/scene_data.h"
-#include "platform/script.h"
+#include "platform/script/class_registry.h"
+#include "platform/engine/engine.h"
+#include "platform/content/scene_data.h"
+#include "platform/script/script.h"
 
 namespace dx::testing {
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "platform/actor.h"
+#include "platform/script/actor.h"
 #include "scripts/hero/register_hero_combat.h"
 
 namespace dx::testing {

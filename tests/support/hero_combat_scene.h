@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/actor.h"
+#include "platform/script/actor.h"
 #include "platform/backend/headless/headless_audio.h"
-#include "platform/class_registry.h"
-#include "platform/engine.h"
-#include "platform/script.h"
+#include "platform/script/class_registry.h"
+#include "platform/engine/engine.h"
+#include "platform/script/script.h"
 #include "support/hero_test_content.h"
 
 namespace dx::testing {

@@ -1,8 +1,8 @@
 #include "support/hero_scene.h"
 
 
-#include "platform/actor.h"
-#include "platform/script.h"
+#include "platform/script/actor.h"
+#include "platform/script/script.h"
 #include "scripts/hero/register_hero.h"
 
 namespace dx::testing {

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "platform/backend/headless/headless_audio.h"
-#include "platform/class_registry.h"
-#include "platform/handlers.h"
-#include "platform/physics.h"
-#include "platform/script.h"
-#include "platform/engine.h"
+#include "platform/script/class_registry.h"
+#include "platform/script/handlers.h"
+#include "platform/physics/physics.h"
+#include "platform/script/script.h"
+#include "platform/engine/engine.h"
 #include "support/hero_test_content.h"
 
 namespace dx::testing {

@@ -5,8 +5,8 @@
 #include <map>
 #include <stdexcept>
 
-#include "platform/device_event.h"
-#include "platform/script.h"
+#include "platform/input/device_event.h"
+#include "platform/script/script.h"
 
 namespace dx::testing {
 

@@ -9,12 +9,12 @@
 #include <utility>
 #include <vector>
 
-#include "platform/actor.h"
+#include "platform/script/actor.h"
 #include "platform/backend/headless/headless_audio.h"
-#include "platform/class_registry.h"
-#include "platform/engine.h"
-#include "platform/resources.h"
-#include "platform/scene_data.h"
+#include "platform/script/class_registry.h"
+#include "platform/engine/engine.h"
+#include "platform/content/resources.h"
+#include "platform/content/scene_data.h"
 
 namespace dx::testing {
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/physics.h"
+#include "platform/physics/physics.h"
 
 namespace dx::testing {
 

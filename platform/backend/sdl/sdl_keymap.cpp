@@ -1,6 +1,6 @@
 #include "platform/backend/sdl/sdl_keymap.h"
 
-#include "platform/key_codes.h"
+#include "platform/input/key_codes.h"
 
 #include <algorithm>
 #include <unordered_map>

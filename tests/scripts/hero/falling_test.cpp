@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/actor.h"
+#include "platform/script/actor.h"
 #include "support/hero_scene.h"
 
 namespace dx::testing {

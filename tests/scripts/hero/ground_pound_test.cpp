@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/actor.h"
+#include "platform/script/actor.h"
 #include "support/hero_scene.h"
 
 namespace dx::testing {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/actor.h"
+#include "platform/script/actor.h"
 #include "support/hero_scene.h"
 
 namespace dx::testing {

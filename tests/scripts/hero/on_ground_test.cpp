@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/actor.h"
-#include "platform/collision.h"
+#include "platform/script/actor.h"
+#include "platform/script/collision.h"
 #include "scripts/hero/Design_500_500_OnGround.h"
 #include "support/hero_scene.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/class_registry.h"
+#include "platform/script/class_registry.h"
 
 namespace dx {
 namespace {

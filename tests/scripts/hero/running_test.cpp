@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/actor.h"
+#include "platform/script/actor.h"
 #include "scripts/hero/Design_497_497_Running.h"
 #include "support/hero_scene.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/actor.h"
+#include "platform/script/actor.h"
 #include "support/hero_scene.h"
 
 namespace dx::testing {

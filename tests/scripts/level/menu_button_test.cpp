@@ -5,8 +5,8 @@
 #include <fstream>
 
 #include "level_fixture.h"
-#include "platform/game_attributes.h"
-#include "platform/save_slot.h"
+#include "platform/save/game_attributes.h"
+#include "platform/save/save_slot.h"
 
 namespace dx::testing {
 namespace {

@@ -13,7 +13,7 @@
 
 #include "config/scene_table.h"
 #include "platform/backend/headless/headless_backend.h"
-#include "platform/engine.h"
+#include "platform/engine/engine.h"
 #include "scripts/register_scripts.h"
 
 namespace dx {

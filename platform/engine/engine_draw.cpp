@@ -1,0 +1,128 @@
+// Building the frame: background, tiles and actor layers, anchored actors, the drawing
+// handlers, the screen effects and the transition overlay.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/script/actor.h"
+#include "platform/engine/actor_slot.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/scene_runtime.h"
+
+namespace dx {
+
+void Engine::draw() {
+  Frame f;
+  buildFrame(f);
+  lastFrame_ = f;
+  if (backend_.renderer) backend_.renderer->present(f);
+}
+
+void Engine::drawActor(Frame& f, const Actor& a, double offX, double offY) const {
+  const Animation* anim = a.anim_;
+  if (!anim) return;
+  DrawCommand c;
+  c.kind = DrawCommand::Kind::Actor;
+  double w = anim->width * a.scaleX_, h = anim->height * a.scaleY_;
+  // Growth is about the centre; positions snap to whole logical pixels.
+  c.x = roundHalfUp(a.getX() - offX) + (anim->width - w) / 2;
+  c.y = roundHalfUp(a.getY() - offY) + (anim->height - h) / 2;
+  c.w = w;
+  c.h = h;
+  c.color = anim->color;
+  c.outline = anim->outline;
+  c.alpha = std::clamp(a.alpha_, 0.0, 1.0);
+  c.angle = a.getAngle();
+  c.shape = anim->shape;
+  c.label = anim->label;
+  c.anchored = a.anchored_;
+  c.actorId = a.id_;
+  c.typeId = a.type_ ? a.type_->id : 0;
+  c.animation = a.animation_;
+  c.frame = a.frame_;
+  f.commands.push_back(std::move(c));
+}
+
+void Engine::buildFrame(Frame& f) {
+  f.shakeX = camera_.shakeX();
+  f.shakeY = camera_.shakeY();
+  if (!scene_) {
+    DrawCommand bg;
+    bg.kind = DrawCommand::Kind::Background;
+    bg.color = 0x000000;
+    f.commands.push_back(bg);
+    return;
+  }
+  SceneRuntime& sc = *scene_;
+  const SceneData& d = *sc.data;
+  double camX = camera_.getScreenX(), camY = camera_.getScreenY();
+
+  DrawCommand bg;
+  bg.kind = DrawCommand::Kind::Background;
+  bg.color = sc.background;
+  bg.color2 = sc.background2;
+  bg.gradient = sc.gradient;
+  f.commands.push_back(bg);
+
+  // Tiles in view.
+  const double tw = d.tileWidth, th = d.tileHeight;
+  int c0 = static_cast<int>(std::floor(camX / tw)), c1 = static_cast<int>(std::ceil((camX + 480) / tw));
+  int r0 = static_cast<int>(std::floor(camY / th)), r1 = static_cast<int>(std::ceil((camY + 320) / th));
+  for (const TileLayer& layer : d.tileLayers) {
+    double alpha = sc.tileLayerAlpha.count(layer.name) ? sc.tileLayerAlpha.at(layer.name) : layer.alpha;
+    if (alpha <= 0) continue;
+    for (const Tile& t : layer.tiles) {
+      if (t.col < c0 || t.col > c1 || t.row < r0 || t.row > r1) continue;
+      DrawCommand c;
+      c.kind = DrawCommand::Kind::Tile;
+      c.x = t.col * tw - camX;
+      c.y = t.row * th - camY;
+      c.w = tw;
+      c.h = th;
+      c.color = t.color;
+      c.alpha = alpha;
+      f.commands.push_back(c);
+    }
+  }
+
+  // Actors: BACK, MIDDLE, FRONT, by z-index then creation; anchored ones after all layers.
+  std::vector<const Actor*> order;
+  for (const auto& a : sc.actors)
+    if (a->isAlive() && a->drawing_) order.push_back(a.get());
+  std::stable_sort(order.begin(), order.end(), [](const Actor* x, const Actor* y) {
+    if (x->anchored_ != y->anchored_) return !x->anchored_;
+    if (x->layer_ != y->layer_) return x->layer_ > y->layer_;
+    return x->zIndex_ < y->zIndex_;
+  });
+  for (const Actor* a : order)
+    if (a->anchored_) drawActor(f, *a, 0, 0);
+    else drawActor(f, *a, camX, camY);
+
+  // Drawing handlers, in registration order, in screen pixels.
+  graphics_.beginFrame(&f);
+  sc.drawing.each(errorSink_, [this](auto& fn) {
+    struct UndoTranslate {  // the origin never leaks into the next handler, even on error
+      Graphics& g;
+      ~UndoTranslate() { g.endHandler(); }
+    } undo{graphics_};
+    fn(graphics_, 0.0, 0.0);
+  });
+  effects_.appendTo(f);
+
+  // The transition overlay.
+  DrawCommand o;
+  o.kind = DrawCommand::Kind::Overlay;
+  if (pending_ && pending_->leave.kind == Transition::Kind::FadeOut && pending_->leaveStepsLeft > 0) {
+    o.overlay = "fade";
+    o.color = pending_->leave.color;
+    o.alpha = std::min(1.0, static_cast<double>(leaveStepsDone_) / pending_->leaveStepsLeft);
+    f.commands.push_back(o);
+  } else if (!entering_.isNone() && entering_.steps() > 0) {
+    double left = 1.0 - static_cast<double>(enterStepsDone_) / entering_.steps();
+    o.overlay = entering_.kind == Transition::Kind::Crossfade ? "crossfade" : "fade";
+    o.color = entering_.color;
+    o.alpha = std::clamp(left, 0.0, 1.0);
+    f.commands.push_back(o);
+  }
+}
+
+}  // namespace dx

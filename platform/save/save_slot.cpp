@@ -1,0 +1,247 @@
+#include "platform/save/save_slot.h"
+
+#include <cstdlib>
+#include <optional>
+#include <system_error>
+
+#include "platform/save/durable_file.h"
+#include "platform/save/saved_value.h"
+
+namespace dx {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+namespace {
+
+const char* const kPrefix = "Save slot: ";
+
+fs::path slotPath(const fs::path& dir, const std::string& slot) { return dir / (slot + ".json"); }
+fs::path withSuffix(const fs::path& p, const char* suffix) { return fs::path(p.string() + suffix); }
+
+// Clears away a half-done step; a file that is already gone is fine.
+void discard(const fs::path& p) {
+  std::error_code ec;
+  fs::remove(p, ec);
+}
+
+// A name from a file or the caller, fit for one log line: quoted, escaped and cut short.
+std::string quoted(const std::string& name) {
+  constexpr std::size_t kShown = 80;
+  std::string shown = name.size() > kShown ? name.substr(0, kShown) : name;
+  return Json(shown).dump(-1, ' ', false, Json::error_handler_t::replace) +
+         (name.size() > kShown ? "…" : "");
+}
+
+// One slot file as found on disk. Only a good file is ever used or kept as a backup.
+struct SlotFile {
+  enum class State { Missing, Damaged, Good } state = State::Missing;
+  std::string bytes;
+  Json doc;
+  std::string problem;
+};
+
+SlotFile readSlotFile(const fs::path& path) {
+  SlotFile file;
+  std::error_code ec;
+  if (!fs::exists(path, ec)) return file;
+  file.state = SlotFile::State::Damaged;
+  std::optional<std::string> bytes = readSmallFile(path, SaveSlot::kMaxFileBytes, file.problem);
+  if (!bytes) return file;
+  try {
+    file.doc = Json::parse(*bytes);
+  } catch (const Json::exception& e) {
+    // Also NaN, Infinity and numbers too large for a double (1e999).
+    file.problem = path.string() + " is not valid JSON: " + e.what();
+    return file;
+  }
+  const Json& doc = file.doc;
+  if (!doc.is_object() || !doc.contains("format") || !doc["format"].is_number_integer() ||
+      doc["format"].get<long long>() != SaveSlot::kFormat) {
+    file.problem = path.string() + " is not a format " + std::to_string(SaveSlot::kFormat) + " save";
+    return file;
+  }
+  if (!doc.contains("attributes") || !doc["attributes"].is_object()) {
+    file.problem = path.string() + " has no \"attributes\" object";
+    return file;
+  }
+  file.bytes = std::move(*bytes);
+  file.state = SlotFile::State::Good;
+  return file;
+}
+
+// The one kind every entry of a list shares, when the list has entries.
+std::optional<Value::Kind> sharedEntryKind(const ValueVector& list) {
+  if (list.empty()) return std::nullopt;
+  Value::Kind kind = list.front().kind();
+  for (const Value& v : list)
+    if (v.kind() != kind) return std::nullopt;
+  return kind;
+}
+
+// Why a value read from the slot does not fit what the store holds under that name, or
+// nothing when it fits. A null in the store fits anything.
+std::optional<std::string> misfit(const Value& current, const Value& loaded) {
+  if (current.isNull()) return std::nullopt;
+  if (current.kind() != loaded.kind())
+    return "expected " + describeKind(current.kind()) + ", found " + describeKind(loaded.kind());
+  if (!current.isList()) return std::nullopt;
+  std::optional<Value::Kind> entryKind = sharedEntryKind(current.list());
+  if (!entryKind) return std::nullopt;
+  const ValueVector& entries = loaded.list();
+  for (std::size_t i = 0; i < entries.size(); ++i)
+    if (entries[i].kind() != *entryKind)
+      return "expected a list of entries that are each " + describeKind(*entryKind) + ", found " +
+             describeKind(entries[i].kind()) + " at index " + std::to_string(i);
+  return std::nullopt;
+}
+
+}  // namespace
+
+SaveSlot::SaveSlot(fs::path dir, TraceSink log) : dir_(std::move(dir)), log_(std::move(log)) {}
+
+fs::path SaveSlot::defaultDir() {
+  // A relative XDG_DATA_HOME is invalid and is ignored.
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && *xdg && fs::path(xdg).is_absolute()) return fs::path(xdg) / "durvantex";
+  const char* home = std::getenv("HOME");
+  if (home && *home) return fs::path(home) / ".local" / "share" / "durvantex";
+  return fs::path("durvantex");
+}
+
+void SaveSlot::log(const std::string& line) const {
+  if (log_) log_(kPrefix + line);
+}
+
+bool SaveSlot::acceptsName(const std::string& name, const char* what) const {
+  // The name becomes a file name, so it must never be able to leave the folder or hide a suffix.
+  bool ok = !name.empty() && name.size() <= 100;
+  for (unsigned char c : name)
+    ok = ok && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                c == '-' || c == '_');
+  if (!ok)
+    log("refused the " + std::string(what) + " name " + quoted(name) +
+        ": 1 to 100 letters, digits, '-' and '_' only");
+  return ok;
+}
+
+bool SaveSlot::makeDir() const {
+  std::error_code ec;
+  fs::create_directories(dir_, ec);
+  if (ec || !fs::is_directory(dir_, ec)) {
+    log("cannot create the folder " + dir_.string() + (ec ? ": " + ec.message() : ""));
+    return false;
+  }
+  return true;
+}
+
+bool SaveSlot::save(const std::string& slot, const GameAttributes& store) {
+  if (!acceptsName(slot, "slot")) return false;
+  Json attributes = Json::object();
+  for (const auto& [name, value] : store.all()) {
+    std::string why;
+    std::optional<Json> json = savedValueToJson(value, why);
+    if (json)
+      attributes[name] = std::move(*json);
+    else
+      log(quoted(name) + " is not saved: " + why);
+  }
+  Json doc = {{"format", kFormat}, {"slot", slot}, {"attributes", std::move(attributes)}};
+  // Broken UTF-8 in a text would make the whole file unreadable; it is written replaced instead.
+  std::string bytes = doc.dump(1, '\t', false, Json::error_handler_t::replace) + "\n";
+  if (bytes.size() > kMaxFileBytes) {
+    log("slot \"" + slot + "\" not written: it would be " + std::to_string(bytes.size()) +
+        " bytes, more than the " + std::to_string(kMaxFileBytes) + " a slot may hold");
+    return false;
+  }
+  return makeDir() && writeWithBackup(slot, bytes);
+}
+
+bool SaveSlot::writeWithBackup(const std::string& slot, const std::string& bytes) {
+  const fs::path main = slotPath(dir_, slot);
+  const fs::path fresh = withSuffix(main, ".tmp");
+  const fs::path backup = withSuffix(main, ".bak");
+  const fs::path freshBackup = withSuffix(main, ".bak.tmp");
+  std::string error;
+  if (!writeFileDurably(fresh, bytes, error)) {
+    log("slot \"" + slot + "\" not written: " + error);
+    return false;
+  }
+  // The backup is a copy, not a rename, so the slot itself is never missing. A damaged slot
+  // is never made the backup: the last good one stays.
+  SlotFile previous = readSlotFile(main);
+  if (previous.state == SlotFile::State::Good) {
+    if (!writeFileDurably(freshBackup, previous.bytes, error) ||
+        !replaceFile(freshBackup, backup, error)) {
+      discard(freshBackup);
+      discard(fresh);
+      log("slot \"" + slot + "\" not written: cannot keep the backup: " + error);
+      return false;
+    }
+  } else if (previous.state == SlotFile::State::Damaged) {
+    log("the damaged slot is replaced and the backup kept (" + previous.problem + ")");
+  }
+  if (!replaceFile(fresh, main, error)) {
+    discard(fresh);
+    log("slot \"" + slot + "\" not written: " + error);
+    return false;
+  }
+  syncDirectory(dir_);
+  return true;
+}
+
+bool SaveSlot::load(const std::string& slot, GameAttributes& store) {
+  if (!acceptsName(slot, "slot")) return false;
+  const fs::path main = slotPath(dir_, slot);
+  SlotFile file = readSlotFile(main);
+  if (file.state != SlotFile::State::Good) {
+    if (file.state == SlotFile::State::Damaged) log("rejected " + file.problem);
+    SlotFile backup = readSlotFile(withSuffix(main, ".bak"));
+    if (backup.state == SlotFile::State::Damaged) log("rejected the backup: " + backup.problem);
+    if (backup.state != SlotFile::State::Good) {
+      log("no usable saved game in slot \"" + slot + "\"");
+      return false;
+    }
+    log("slot \"" + slot + "\" read from its backup");
+    file = std::move(backup);
+  }
+  applyAttributes(slot, file.doc["attributes"], store);
+  return true;
+}
+
+void SaveSlot::applyAttributes(const std::string& slot, const Json& attributes,
+                               GameAttributes& store) const {
+  for (const auto& [name, json] : attributes.items()) {
+    std::string why;
+    std::optional<Value> loaded = savedValueFromJson(json, why);
+    Value current = store.get(name);
+    std::optional<std::string> problem = loaded ? misfit(current, *loaded) : std::optional(why);
+    if (problem) {
+      log("slot \"" + slot + "\": rejected " + quoted(name) + ": " + *problem);
+      continue;
+    }
+    // Scripts may hold the store's list, so a loaded list fills it in place.
+    if (current.isList())
+      current.list() = std::move(loaded->list());
+    else
+      store.set(name, std::move(*loaded));
+  }
+}
+
+bool SaveSlot::saveJoystickConfig(const std::string& name, const Json& config) {
+  if (!acceptsName(name, "pad configuration")) return false;
+  if (!makeDir()) return false;
+  const fs::path path = dir_ / (name + ".pad.json");
+  const fs::path fresh = withSuffix(path, ".tmp");
+  std::string error;
+  std::string bytes = config.dump(1, '\t', false, Json::error_handler_t::replace) + "\n";
+  if (!writeFileDurably(fresh, bytes, error) || !replaceFile(fresh, path, error)) {
+    discard(fresh);
+    log("pad configuration \"" + name + "\" not written: " + error);
+    return false;
+  }
+  syncDirectory(dir_);
+  return true;
+}
+
+}  // namespace dx

@@ -1,0 +1,58 @@
+// The drawing context that drawing handlers get as `g`: texts and rectangles in logical screen
+// pixels, appended to the frame being drawn. Font, colours, stroke and alpha carry over from
+// one handler to the next and from frame to frame; the origin translate lasts one handler.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/media/draw_list.h"
+#include "platform/media/fonts.h"
+#include "platform/content/resources.h"
+
+namespace dx {
+
+class Graphics {
+ public:
+  explicit Graphics(FontLibrary& fonts, double scale = 3);
+
+  // Scripts assign these directly. Texts are drawn in the fill colour.
+  uint32_t fillColor = 0xFFFFFF;
+  uint32_t strokeColor = 0xFFFFFF;
+  double strokeSize = 1;
+  double alpha = 1;
+
+  // The render scale: asset pixels per logical pixel.
+  double scale() const { return scale_; }
+
+  // Null keeps the current font.
+  void setFont(const Font* font);
+  const Font& font() const;
+  void setColor(uint32_t color) { fillColor = color; }
+
+  // Top-left at (x, y) after the translate, truncated to whole pixels; the text verbatim.
+  void drawString(const std::string& text, double x, double y);
+  // Filled with the fill colour; it carries an outline in the stroke colour and size.
+  void fillRect(double x, double y, double w, double h);
+  void drawRect(double x, double y, double w, double h);
+  void translate(double x, double y);
+
+  // In asset pixels (logical × scale); a null font measures with the default font.
+  double getTextWidth(const Font* font, const std::string& text);
+
+  // Later drawing goes to this frame (null: dropped).
+  void beginFrame(Frame* frame);
+  // Called after each drawing handler: undoes its translate.
+  void endHandler();
+
+ private:
+  void addRect(double x, double y, double w, double h, bool filled);
+
+  FontLibrary& fonts_;
+  double scale_;
+  const Font* font_ = nullptr;  // null: the library's default font
+  Frame* frame_ = nullptr;
+  double originX_ = 0, originY_ = 0;
+};
+
+}  // namespace dx

@@ -1,0 +1,257 @@
+// The base of every game script. A script is created by class name from the content,
+// gets its attribute values assigned, and registers its handlers in init(). The handlers
+// belong to the script (and to its actor, where bound): recycling the actor or leaving the
+// scene drops them.
+//
+// The member functions below are the engine's services under the names the game code uses
+// (runLater, getGameAttribute, shoutToScene, playSound …), so a script reads like its design.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/script/attribute.h"
+#include "platform/content/scene_data.h"
+#include "platform/script/transition.h"
+#include "platform/script/value.h"
+
+namespace dx {
+
+class Engine;
+class Graphics;
+struct Collision;
+
+struct KeyEvent {
+  int keyCode = 0;
+  int charCode = 0;
+};
+
+using Args = ValueVector;
+
+class Script : public std::enable_shared_from_this<Script> {
+ public:
+  explicit Script(Engine& engine);
+  Script(const Script&) = delete;
+  Script& operator=(const Script&) = delete;
+  virtual ~Script();
+
+  virtual void init() {}
+  // Called for a custom event or block this script has no member for.
+  virtual void forwardMessage(const std::string& name) {}
+
+  // --- Identity and state -----------------------------------------------------------
+  const std::string& className() const { return className_; }
+  const std::string& behaviourName() const { return behaviourName_; }
+  std::string toString() const { return className_; }
+  bool isEnabled() const { return enabled_; }
+  bool isActorScript() const { return actorScript_; }
+  ActorRef ownerActor() const;  // the actor an actor script sits on; null for scene scripts
+  Engine& engine() const { return engine_; }
+
+  // --- Attributes -----------------------------------------------------------------------
+  const std::vector<AttributeBase*>& attributes() const { return attributes_; }
+  // By editor name or field name; a name the table lacks is tried as "_" + name's field.
+  AttributeBase* findAttribute(const std::string& name) const;
+  // Runs every change listener of the field, in registration order, with this value,
+  // whether or not it changed.
+  void propertyChanged(std::string_view field, const Value& value);
+  void addPropertyChangeListener(const std::string& field, std::function<void(const Value&)> fn);
+  // Assigns and notifies: the common "set X with a change notification".
+  template <class T, class U>
+  void setAndNotify(Attr<T>& attr, const U& value) {
+    attr = T(value);
+    propertyChanged(attr.field(), attr.toValue());
+  }
+
+  // --- Custom events and blocks --------------------------------------------------------
+  bool hasMember(const std::string& name) const { return members_.count(name) > 0; }
+  // Runs a member; a missing one gets forwardMessage and gives null.
+  Value callMember(const std::string& name, const Args& args);
+
+  // --- Engine plumbing (the engine calls these) ---------------------------------------
+  void bind(const std::string& className, const std::string& behaviourName, bool enabled, ActorRef actor);
+  void setEnabledFlag(bool e) { enabled_ = e; }
+  bool initDone() const { return initDone_; }
+  void runInit();  // init once, with errors contained
+  void registerAttribute(AttributeBase* a) { attributes_.push_back(a); }
+
+ protected:
+  // Members are declared in the constructor: event("_customEvent_X", …), block("_customBlock_Y", …).
+  void event(const std::string& name, std::function<void(const Args&)> fn);
+  void block(const std::string& name, std::function<Value(const Args&)> fn);
+
+ public:
+  // ===================== Engine services, under the game's names ========================
+  // Log
+  void trace(const std::string& text) const;
+
+  // Game attributes
+  Value getGameAttribute(const std::string& name) const;
+  void setGameAttribute(const std::string& name, const Value& v) const;
+  void saveGame(const std::string& slot, std::function<void(bool)> done);
+  void loadGame(const std::string& slot, std::function<void(bool)> done);
+
+  // Timers (ms). Bound to an actor, a timer is dropped unrun when that actor goes.
+  void runLater(double ms, std::function<void()> fn, ActorRef actor = {});
+  void runPeriodically(double ms, std::function<void()> fn, ActorRef actor = {});
+  int getStepSize() const { return 10; }
+
+  // Handlers
+  void addWhenUpdatedListener(ActorRef actor, std::function<void(double, List)> fn);
+  void addWhenDrawingListener(std::function<void(Graphics&, double, double)> fn);
+  void addFocusChangeListener(std::function<void(bool)> fn);
+  void addCollisionListener(ActorRef actor, std::function<void(Collision&)> fn);
+  // a and b: an actor-type id, or a group id + GROUP_OFFSET.
+  void addSceneCollisionListener(int a, int b, std::function<void(Collision&)> fn);
+  void addActorEntersRegionListener(RegionRef region, std::function<void(ActorRef)> fn);
+  void addActorExitsRegionListener(RegionRef region, std::function<void(ActorRef)> fn);
+  void addKeyStateListener(const std::string& control, std::function<void(bool, bool)> fn);
+  void addAnyKeyPressedListener(std::function<void(const KeyEvent&)> fn);
+  void addAnyKeyReleasedListener(std::function<void(const KeyEvent&)> fn);
+  void addAnyGamepadPressedListener(std::function<void(const std::string&)> fn);
+  void addMousePressedListener(std::function<void()> fn);
+  void addMouseReleasedListener(std::function<void()> fn);
+  void addMouseOverActorListener(ActorRef actor, std::function<void(int)> fn);
+  void addMouseOverRegionListener(RegionRef region, std::function<void(int)> fn);
+  void addWhenKilledListener(ActorRef actor, std::function<void()> fn);
+  void addWhenTypeGroupKilledListener(const Value& typeOrGroup, std::function<void(ActorRef)> fn);
+  void addWhenCreatedListener(ActorRef actor, std::function<void()> fn);
+  void addActorPositionListener(ActorRef actor, std::function<void(bool, bool, bool, bool)> fn);
+  // Touch and online services: nothing arrives on the desktop.
+  void addMultiTouchStartListener(std::function<void(const Value&)> fn) {}
+  void addMultiTouchEndListener(std::function<void(const Value&)> fn) {}
+  void addSwipeListener(std::function<void()> fn) {}
+  void addGameCenterListener(int kind, std::function<void(const std::string&)> fn) {}
+  void gameCenterSubmitScore(double score, const std::string& board) {}
+  void gameCenterSubmitAchievement(const std::string& id, double percent) {}
+
+  // Input
+  bool isKeyDown(const std::string& control) const;
+  bool isKeyPressed(const std::string& control) const;
+  bool isKeyReleased(const std::string& control) const;
+  void simulateKeyPress(const std::string& control);
+  void simulateKeyRelease(const std::string& control);
+  bool isMouseDown() const;
+  double getMouseX() const;
+  double getMouseY() const;
+
+  // Behaviours and messages
+  void shoutToScene(const std::string& event, const Args& args = {});
+  void sayToScene(const std::string& behaviour, const std::string& event, const Args& args = {});
+  void enableBehaviorForScene(const std::string& name);
+  void disableBehaviorForScene(const std::string& name);
+  bool isBehaviorEnabledForScene(const std::string& name) const;
+  Value getValueForScene(const std::string& behaviour, const std::string& attribute) const;
+  void disableThisBehavior();
+  void enableThisBehavior();
+
+  // Scenes
+  void switchScene(const Value& sceneId, Transition leave = {}, Transition enter = {});
+  void reloadCurrentScene(Transition leave = {}, Transition enter = {});
+  static Transition createFadeOut(double seconds, uint32_t color = 0x000000) { return Transition::fadeOut(seconds, color); }
+  static Transition createFadeIn(double seconds, uint32_t color = 0x000000) { return Transition::fadeIn(seconds, color); }
+  static Transition createCrossfadeTransition(double seconds) { return Transition::crossfade(seconds); }
+  bool isTransitioning() const;
+  std::string getCurrentSceneName() const;
+  int getCurrentScene() const;
+  int getIDForScene(const std::string& name) const;
+  double getSceneWidth() const;
+  double getSceneHeight() const;
+  void setGravity(double x, double y);
+  void loadAtlas(int id);
+  void unloadAtlas(int id);
+  bool atlasIsLoaded(int id) const;
+  bool isPaused() const;
+  void unpause();
+
+  // Actors
+  const ActorType* getActorType(int id) const;
+  ActorRef createRecycledActor(const ActorType* type, double x, double y, int layer);
+  ActorRef getLastCreatedActor() const;
+  void recycleActor(ActorRef actor);
+  ActorRef getActor(int placedId) const;
+  List getActorsOfType(const ActorType* type) const;
+  Group getActorGroup(int id) const;
+  List getGroupMembers(Group group) const;  // creation order, dead and recycled ones included
+  Group internalGetGroup(ActorRef actor, const ShapeDef* shape, const Collision& c) const;
+  static constexpr int GROUP_OFFSET = 1000000;
+  static double toPixelUnits(double v) { return v * 10; }
+  static double toPhysicalUnits(double v) { return v / 10; }
+
+  // Regions
+  RegionRef getRegion(int id) const;
+  void createBoxRegion(double x, double y, double w, double h);
+  RegionRef getLastCreatedRegion() const;
+  void removeRegion(int id);
+  bool isInRegion(ActorRef actor, RegionRef region) const;
+
+  // Camera, screen, effects
+  double getScreenX() const;
+  double getScreenY() const;
+  double getScreenWidth() const { return 480; }
+  double getScreenHeight() const { return 320; }
+  void moveCamera(double x, double y);
+  void startShakingScreen(double intensity, double seconds);
+  double screenResolutionX() const;
+  double screenResolutionY() const;
+
+  // Drawing
+  const Font* getFont(int id) const;
+  double getTextWidth(const Font* font, const std::string& text) const;  // asset pixels
+  double engineScale() const;  // Engine.SCALE
+
+  // Sound
+  const Sound* getSound(int id) const;
+  const Sound* getSoundByName(const std::string& name) const;
+  void playSound(const Sound* s);
+  void playSoundOnChannel(const Sound* s, double channel);
+  void loopSoundOnChannel(const Sound* s, double channel);
+  void stopSoundOnChannel(double channel);
+  void stopAllSounds();
+  void setVolumeForChannel(double volume, double channel);
+  void fadeInForAllSounds(double seconds);
+  void fadeOutForAllSounds(double seconds);
+  double getSoundLength(const Sound* s) const;
+
+  // Miscellany
+  int randomInt(double lo, double hi) const;
+  double randomFloat() const;
+  void openURLInBrowser(const std::string& url);
+  void exitGame(int code);
+
+ private:
+  Engine& engine_;
+  std::string className_, behaviourName_;
+  bool enabled_ = true;
+  bool initDone_ = false;
+  bool actorScript_ = false;
+  std::vector<AttributeBase*> attributes_;
+  std::map<std::string, std::function<Value(const Args&)>> members_;
+  std::map<std::string, std::vector<std::shared_ptr<std::function<void(const Value&)>>>, std::less<>> changeListeners_;
+
+ protected:
+  std::weak_ptr<Actor> ownActor_;
+  friend class ActorScript;
+};
+
+// Scripts on actors: behaviours and ActorEvents_<type>. "Actor" is the owning actor.
+class ActorScript : public Script {
+ public:
+  explicit ActorScript(Engine& engine);
+  DX_ATTR(ActorRef, actor, "Actor");
+  // Messages on this script's own actor.
+  void shout(const std::string& event, const Args& args = {});
+  Value say(const std::string& behaviour, const std::string& member, const Args& args = {});
+};
+
+// Scripts on scenes: scene behaviours and SceneEvents_<id>.
+class SceneScript : public Script {
+ public:
+  explicit SceneScript(Engine& engine) : Script(engine) {}
+};
+
+}  // namespace dx
