@@ -230,6 +230,11 @@ class Script : public std::enable_shared_from_this<Script> {
   void exitGame(int code);
 
  private:
+  // Puts fn on one of the actor's own handler lists (list names it). A script on another
+  // actor ties the handler to its own actor too, so it goes when either actor goes.
+  template <class List, class Fn>
+  void addActorListener(const ActorRef& actor, List list, Fn fn);
+
   Engine& engine_;
   std::string className_, behaviourName_;
   bool enabled_ = true;
