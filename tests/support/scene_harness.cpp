@@ -79,7 +79,8 @@ ActorType boxType(int id, const std::string& name, double w, double h, int group
   return t;
 }
 
-SceneHarness::SceneHarness() : saveDir_(freshFolder()) {
+// The save folder itself is left for the engine to make, inside a fresh folder of our own.
+SceneHarness::SceneHarness() : tempDir_(freshFolder()), saveDir_(tempDir_ / "save") {
   registerGameScripts(registry);
   registry.addFactory(kRecorderClass, [this](Engine& e) { return std::make_shared<EventRecorder>(e, *this); });
 }
@@ -92,7 +93,7 @@ SceneHarness::SceneHarness(const SceneSpec& spec) : SceneHarness() {
 SceneHarness::~SceneHarness() {
   engine_.reset();
   std::error_code ignored;
-  std::filesystem::remove_all(saveDir_, ignored);
+  std::filesystem::remove_all(tempDir_, ignored);
 }
 
 void SceneHarness::describe(const SceneSpec& spec) {
@@ -256,6 +257,12 @@ std::vector<DrawnText> SceneHarness::texts() const {
     out.push_back({c.text, c.x, c.y, engine_->graphics().getTextWidth(&font, c.text), c.fontId});
   }
   return out;
+}
+
+std::vector<Value>& SceneHarness::watch(Script& behaviour, const std::string& field) {
+  auto& seen = notices_.emplace_back();
+  behaviour.addPropertyChangeListener(field, [&seen](const Value& v) { seen.push_back(v); });
+  return seen;
 }
 
 std::vector<DrawCommand> SceneHarness::drawn(DrawCommand::Kind kind) {

@@ -177,7 +177,10 @@ class SceneHarness {
   std::vector<DrawnText> texts() const;    // of the last drawn frame
   std::vector<DrawCommand> drawn(DrawCommand::Kind kind);  // draws a frame, then its commands of a kind
 
-  std::filesystem::path saveDir() const { return saveDir_; }
+  // The change notifications of one field of a behaviour from now on, with their values.
+  std::vector<Value>& watch(Script& behaviour, const std::string& field);
+
+  std::filesystem::path saveDir() const { return saveDir_; }  // made by the engine when it saves
 
  private:
   template <class T>
@@ -192,8 +195,9 @@ class SceneHarness {
   std::vector<std::pair<std::string, int>> controls_;
   std::vector<int> heroTypes_;
   std::vector<std::string> events_;
+  std::deque<std::vector<Value>> notices_;
   size_t soundMark_ = 0;
-  std::filesystem::path saveDir_;
+  std::filesystem::path tempDir_, saveDir_;
   std::unique_ptr<Engine> engine_;
 };
 

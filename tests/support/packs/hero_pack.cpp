@@ -80,10 +80,6 @@ SceneSpec missionScene(std::vector<ScriptUse> heroScripts, double gravityY, bool
   return spec;
 }
 
-ScriptUse use(const std::string& cls, const std::string& name, std::vector<std::pair<std::string, Value>> values = {}) {
-  return scriptUse(cls, name, std::move(values));
-}
-
 }  // namespace
 
 ActorType heroType(int id, std::vector<ScriptUse> scripts) {
@@ -133,7 +129,7 @@ SceneSpec combatMission(std::vector<ScriptUse> heroScripts) {
   spec.types.push_back(combatType(kEnemy, 20, 28, kEnemyGroup, BodyDef::Kind::Kinematic));
   spec.types.push_back(combatType(kEnemyShot, 6, 6, kEnemyShotGroup, BodyDef::Kind::Kinematic));
   ActorType box = combatType(kGrenadeBox, 14, 10, kPickupGroup, BodyDef::Kind::Static);
-  box.scripts = {use("Design_694_694_GrenadePickup", "Grenade Pickup")};
+  box.scripts = {scriptUse("Design_694_694_GrenadePickup", "Grenade Pickup")};
   spec.types.push_back(box);
   for (int id : {714, 1225, 439, 713, 715, 645, 716, 1154, 1146, 1275, 1156, 1144, 1178, 1226, 1145, 1155})
     spec.sounds.push_back(Sound{id, "Sound " + std::to_string(id), "", 100});
@@ -143,7 +139,7 @@ SceneSpec combatMission(std::vector<ScriptUse> heroScripts) {
                          {"Grenades", 5},    {"Flares", 0},      {"LivesLost", 0},    {"PickupList", makeList()},
                          {"EnemyList", makeList()}, {"DifficultyEasy", false}, {"VestX", false},
                          {"IsPaused", false}, {"Debug", false}};
-  spec.scripts = {use("TestHudDouble", "HUD Render"), use("TestSoundSwitch", "PlaySFX")};
+  spec.scripts = {scriptUse("TestHudDouble", "HUD Render"), scriptUse("TestSoundSwitch", "PlaySFX")};
   SceneData preMain;
   preMain.id = kPreMainSceneId;
   preMain.name = "PreMain";
@@ -163,12 +159,12 @@ PlacedActor& heroPlacement(SceneSpec& spec) {
 }
 
 ScriptUse animationManagerUse() {
-  return use("Design_495_495_AnimationManager", "Animation Manager",
+  return scriptUse("Design_495_495_AnimationManager", "Animation Manager",
              {{"Default Right Animation", "Idle Right"}, {"Default Left Animation", "Idle Left"}});
 }
-ScriptUse onGroundUse() { return use("Design_500_500_OnGround", "On Ground"); }
+ScriptUse onGroundUse() { return scriptUse("Design_500_500_OnGround", "On Ground"); }
 ScriptUse walkingUse() {
-  return use("Design_504_504_Walking", "Walking",
+  return scriptUse("Design_504_504_Walking", "Walking",
              {{"Walk Right Animation", "Walk Right"}, {"Walk Left Animation", "Walk Left"},
               {"Idle Right Animation", "Idle Right"}, {"Idle Left Animation", "Idle Left"},
               {"Duck Right Animation", "Duck Right"}, {"Duck Left Animation", "Duck Left"},
@@ -176,36 +172,36 @@ ScriptUse walkingUse() {
               {"Reload Animation", "Reload Right"}, {"Death Animation", "Death"}});
 }
 ScriptUse jumpingUse() {
-  return use("Design_498_498_Jumping", "Jumping",
+  return scriptUse("Design_498_498_Jumping", "Jumping",
              {{"Jump Right Animation", "Jump Right"}, {"Jump Left Animation", "Jump Left"},
               {"Jump Sound", kJumpSound}});
 }
 ScriptUse fallingUse() {
-  return use("Design_502_502_Falling", "Falling",
+  return scriptUse("Design_502_502_Falling", "Falling",
              {{"Fall Right Animation", "Fall Right"}, {"Fall Left Animation", "Fall Left"}});
 }
-ScriptUse slowdownUse() { return use("Design_499_499_Slowdown", "Slowdown"); }
+ScriptUse slowdownUse() { return scriptUse("Design_499_499_Slowdown", "Slowdown"); }
 ScriptUse runningUse() {
-  return use("Design_497_497_Running", "Running",
+  return scriptUse("Design_497_497_Running", "Running",
              {{"Run Key", "SHIFT"}, {"Right Key", "Right"}, {"Left Key", "Left"},
               {"Run Right Animation", "Run Right"}, {"Run Left Animation", "Run Left"},
               {"Slip Right Animation", "Slip Right"}, {"Slip Left Animation", "Slip Left"},
               {"Full Run Right Animation", "Full Run Right"}, {"Full Run Left Animation", "Full Run Left"}});
 }
 ScriptUse duckingUse() {
-  return use("Design_503_503_Ducking", "Ducking",
+  return scriptUse("Design_503_503_Ducking", "Ducking",
              {{"Duck Key", "Duck"}, {"Duck Right Animation", "Duck Right"}, {"Duck Left Animation", "Duck Left"}});
 }
 ScriptUse groundPoundUse() {
-  return use("Design_507_507_GroundPound", "Ground Pound",
+  return scriptUse("Design_507_507_GroundPound", "Ground Pound",
              {{"Ground Pound Key", "Jump"}, {"Down Key", "Duck"}, {"Force", 30},
               {"Pound Right Animation", "Pound Right"}, {"Pound Left Animation", "Pound Left"}});
 }
-ScriptUse smoothCameraUse() { return use("Design_508_508_SmoothCamera", "Smooth Camera"); }
-ScriptUse positionPublisherUse() { return use("Design_509_509_UpdatePlayerPosition", "Update Player Position"); }
-ScriptUse tracerUse() { return use("Design_218_218_CreateTracer", "Create Tracer"); }
-ScriptUse ladderUse() { return use("Design_549_549_ClimbLadder", "Climb Ladder"); }
-ScriptUse gunDoubleUse() { return use("TestGunDouble", "GunLogic"); }
+ScriptUse smoothCameraUse() { return scriptUse("Design_508_508_SmoothCamera", "Smooth Camera"); }
+ScriptUse positionPublisherUse() { return scriptUse("Design_509_509_UpdatePlayerPosition", "Update Player Position"); }
+ScriptUse tracerUse() { return scriptUse("Design_218_218_CreateTracer", "Create Tracer"); }
+ScriptUse ladderUse() { return scriptUse("Design_549_549_ClimbLadder", "Climb Ladder"); }
+ScriptUse gunDoubleUse() { return scriptUse("TestGunDouble", "GunLogic"); }
 
 std::vector<ScriptUse> movementScripts() {
   return {animationManagerUse(), onGroundUse(), walkingUse(), runningUse(), slowdownUse(), jumpingUse(),
