@@ -254,7 +254,7 @@ std::vector<DrawnText> SceneHarness::texts() const {
     font.id = c.fontId;
     font.face = c.face;
     font.pointSize = static_cast<int>(c.pointSize);
-    out.push_back({c.text, c.x, c.y, engine_->graphics().getTextWidth(&font, c.text), c.fontId});
+    out.push_back({c.text, c.x, c.y, engine_->graphics().getTextWidth(&font, c.text), c.fontId, c.pointSize});
   }
   return out;
 }

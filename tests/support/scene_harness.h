@@ -25,7 +25,7 @@
 //   events()               custom events shouted or said to the scene (names without
 //                          "_customEvent_") since clearEvents(); switches() the engine's
 //                          scene switches; traced(part) its trace lines
-//   texts()                the texts drawn in the last frame (text, x, y, width, font);
+//   texts()                the texts drawn in the last frame (text, x, y, width, font, size);
 //                          draw() draws a frame first when the test has only stepped
 // Input takes effect in the next step: press/release/tap a bound control, key(code, down),
 // mouse(x, y, down), movePointer(x, y), touch(x, y, down) (touches arrive as the mouse).
@@ -92,11 +92,13 @@ std::vector<Tile> floorTiles(int row, int first, int last);
 ActorType boxType(int id, const std::string& name, double w, double h, int group, BodyDef::Kind kind,
                   bool sensor, const std::vector<std::string>& looks = {"default"});
 
-// A text drawn by a drawing handler: top-left corner, width in asset pixels, font id.
+// A text drawn by a drawing handler: top-left corner, width in asset pixels as the scripts
+// measure it, the font's id and its size in logical pixels.
 struct DrawnText {
   std::string text;
   double x = 0, y = 0, width = 0;
   int font = 0;
+  double pointSize = 0;
 };
 
 class SceneHarness {

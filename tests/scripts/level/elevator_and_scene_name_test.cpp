@@ -70,13 +70,13 @@ TEST_F(VerticalElevator, ADisabledElevatorNoLongerTurns) {
 class SceneName : public SceneTest {
  protected:
   // Enters a scene whose only script is the scene-name behaviour and returns the texts drawn.
-  std::vector<DrawCommand> enterAndDraw(int id, const std::string& name) {
+  std::vector<DrawnText> enterAndDraw(int id, const std::string& name) {
     SceneData& d = addScene(id, name);
     d.scripts = {scriptUse("Design_682_682_ShowSceneName", "Show Scene Name")};
     start(id);
+    draw();
     return texts();
   }
-  std::vector<DrawCommand> texts() { return drawn(DrawCommand::Kind::Text); }
 };
 
 TEST_F(SceneName, AMissionDrawsItsNameTopLeftInTheDefaultFont) {
@@ -99,6 +99,7 @@ TEST_F(SceneName, FontZeroIsUsedWhenTheContentHasIt) {
 TEST_F(SceneName, ADisabledBehaviourDrawsNothing) {
   ASSERT_EQ(enterAndDraw(1, "S").size(), 1u);
   engine().disableBehavior(engine().sceneBehavior("Show Scene Name"));
+  draw();
   EXPECT_TRUE(texts().empty());
 }
 
