@@ -7,6 +7,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/scene_runtime.h"
 #include "platform/script/script.h"
+#include "platform/script/stage.h"
 
 namespace dx {
 
@@ -271,8 +272,8 @@ int Engine::sceneIdByName(const std::string& name) const {
   return -1;
 }
 
-double Engine::sceneWidth() const { return scene_ ? scene_->data->width : 480; }
-double Engine::sceneHeight() const { return scene_ ? scene_->data->height : 320; }
+double Engine::sceneWidth() const { return scene_ ? scene_->data->width : kStageWidth; }
+double Engine::sceneHeight() const { return scene_ ? scene_->data->height : kStageHeight; }
 
 void Engine::setGravity(double x, double y) {
   if (!scene_) return;
