@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "level_fixture.h"
+#include "support/scene_harness.h"
 #include "platform/save/game_attributes.h"
 #include "platform/save/save_slot.h"
 
@@ -15,7 +15,7 @@ namespace {
 constexpr int kMenu = 76, kTarget = 39;
 constexpr double kOnX = 210, kOnY = 160, kOffX = 20, kOffY = 20;  // over the button, and not
 
-class MenuButton : public LevelFixture {
+class MenuButton : public SceneTest {
  protected:
   // Button 1 (80 × 24 at 200, 150) holding "Fire" while pressed and leading to scene 39.
   void startMenu(std::vector<std::pair<std::string, Value>> extra = {}) {
@@ -30,7 +30,7 @@ class MenuButton : public LevelFixture {
       a.name = name;
       t.animations.push_back(a);
     }
-    t.scripts = {use("Design_413_413_MenuButton", "Menu Button", true, values)};
+    t.scripts = {scriptUse("Design_413_413_MenuButton", "Menu Button", values)};
     SceneData& menu = addScene(kMenu, "MainMenu");
     place(menu, 1, 7, 200, 150);
     addScene(kTarget, "01");
