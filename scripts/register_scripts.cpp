@@ -1,6 +1,8 @@
 #include "scripts/register_scripts.h"
 
 #include "platform/script/class_registry.h"
+#include "scripts/actors/register_actors.h"
+#include "scripts/enemies/register_enemies.h"
 #include "scripts/hero/register_hero_combat.h"
 
 namespace dx {
@@ -10,6 +12,8 @@ void registerGameScripts(ClassRegistry& registry) {
   registerHeroScripts(registry);
   registerHeroCombatScripts(registry);
   registerLevelScripts(registry);
+  registerEnemyScripts(registry);
+  registerActorScripts(registry);
 }
 
 }  // namespace dx

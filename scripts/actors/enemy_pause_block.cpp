@@ -1,0 +1,63 @@
+#include "scripts/actors/enemy_pause_block.h"
+
+#include <span>
+
+#include "platform/script/actor.h"
+
+namespace dx {
+
+namespace {
+
+// The gun comes last, so the shorter set is the longer one without it.
+constexpr const char* kFrozen[] = {"Walking",  "Walking_Mobile", "Jumping",  "Jumping_Mobile", "Animal_AI", "Beast_AI",
+                                   "Boss_AI",  "Drone_AI",       "Enemy AI", "Zombie AI",      "Enemy Fire Projectile"};
+
+std::span<const char* const> frozenNames(EnemyPauseBlock::Freezes f) {
+  const size_t n = f == EnemyPauseBlock::Freezes::MovementAiAndGun ? std::size(kFrozen) : std::size(kFrozen) - 1;
+  return {kFrozen, n};
+}
+
+}  // namespace
+
+EnemyPauseBlock::EnemyPauseBlock(Engine& engine, Freezes freezes) : ActorScript(engine), freezes_(freezes) {
+  event("_customEvent_PREFS", [this](const Args&) {
+    syncIsPaused();
+    if (isTrue(getGameAttribute("IsMobile"))) runLater(100, [this] { reloadIfResumed(); }, actor);
+  });
+}
+
+void EnemyPauseBlock::init() {
+  if (Attr<bool>* mobile = mobileFlag()) setAndNotify(*mobile, isTrue(getGameAttribute("IsMobile")));
+  addExtras();
+  addKeyStateListener("ESC", [this](bool pressed, bool) {
+    if (isEnabled() && pressed && !isTrue(getGameAttribute("IsMobile"))) runLater(100, [this] { syncIsPaused(); }, actor);
+  });
+  addAnyGamepadPressedListener([this](const std::string& button) {
+    if (isEnabled() && (button == "0, 6" || button == "0, 9")) runLater(100, [this] { syncIsPaused(); }, actor);
+  });
+  addPropertyChangeListener("_IsPaused", [this](const Value& v) { pauseEnemy(v); });
+  addPropertyChangeListener("_IsPaused", [this](const Value& v) { resumeEnemy(v); });
+}
+
+void EnemyPauseBlock::syncIsPaused() { setAndNotify(_IsPaused, isTrue(getGameAttribute("IsPaused"))); }
+
+void EnemyPauseBlock::pauseEnemy(const Value& v) {
+  if (!isEnabled() || !isTrue(v)) return;
+  if (actor->isOnScreen()) actor->setAlpha(0);
+  for (const char* name : frozenNames(freezes_))
+    if (actor->isBehaviorEnabled(name)) actor->disableBehavior(name);
+}
+
+void EnemyPauseBlock::resumeEnemy(const Value& v) {
+  if (!isEnabled() || isTrue(v)) return;
+  if (actor->isOnScreen()) actor->setAlpha(1);
+  for (const char* name : frozenNames(freezes_))
+    if (!actor->isBehaviorEnabled(name)) actor->enableBehavior(name);
+}
+
+// The touch build comes back from its pause overlay by reloading the mission.
+void EnemyPauseBlock::reloadIfResumed() {
+  if (!_IsPaused) reloadCurrentScene({}, createCrossfadeTransition(0.1));
+}
+
+}  // namespace dx

@@ -1,0 +1,32 @@
+#include "scripts/actors/pause_hiding.h"
+
+#include "platform/script/actor.h"
+
+namespace dx {
+
+namespace {
+
+void showPauseState(ActorScript& self, const ActorRef& ammo) {
+  if (!ammo->isOnScreen()) return;
+  ammo->setAlpha(isTrue(self.getGameAttribute("IsPaused")) ? 0 : 1);
+}
+
+}  // namespace
+
+void addPauseHiding(ActorScript& self, Attr<ActorRef>& ammo, bool padBackButtons) {
+  self.setAndNotify(ammo, self.actor.get());
+  ActorScript* s = &self;
+  Attr<ActorRef>* a = &ammo;
+  self.addKeyStateListener("ESC", [s, a](bool pressed, bool) {
+    if (s->isEnabled() && pressed) showPauseState(*s, a->get());
+  });
+  self.addKeyStateListener("MobilePause", [s, a](bool pressed, bool) {
+    if (s->isEnabled() && pressed && isTrue(s->getGameAttribute("IsMobile"))) showPauseState(*s, a->get());
+  });
+  if (padBackButtons)
+    self.addAnyGamepadPressedListener([s, a](const std::string& button) {
+      if (s->isEnabled() && (button == "0, 6" || button == "0, 9")) showPauseState(*s, a->get());
+    });
+}
+
+}  // namespace dx
