@@ -2,6 +2,7 @@
 
 #include "platform/script/actor.h"
 #include "scripts/actors/death_burst.h"
+#include "scripts/common/keys.h"
 
 namespace dx {
 
@@ -10,7 +11,7 @@ constexpr DeathBurst kBurst = {false, false, false, 0, 0, BACK, 64, 64, 30, 5, 2
 }  // namespace
 
 ActorEvents_1092::ActorEvents_1092(Engine& engine) : EnemyPauseBlock(engine, Freezes::MovementAiAndGun) {
-  event("_customEvent_healthDepleted", [this](const Args&) { burstApart(*this, kBurst, false); });
+  event(game::ev::kHealthDepleted, [this](const Args&) { burstApart(*this, kBurst, false); });
 }
 
 void ActorEvents_1092::addExtras() {

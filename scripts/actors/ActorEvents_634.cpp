@@ -5,6 +5,7 @@
 #include "platform/script/actor.h"
 #include "platform/script/collision.h"
 #include "scripts/actors/pause_hiding.h"
+#include "scripts/common/values.h"
 
 namespace dx {
 
@@ -32,7 +33,7 @@ void ActorEvents_634::init() {
 }
 
 void ActorEvents_634::splash() {
-  const Splash& s = isTrue(getGameAttribute("IsMobile")) ? kTouchSplash : kDesktopSplash;
+  const Splash& s = game::isMobileTrue(*this) ? kTouchSplash : kDesktopSplash;
   for (int i = 0; i < s.droplets; ++i) {
     const double w = actor->getWidth();
     const double x = actor->getXCenter() + randomInt(std::floor(-w / 2), std::floor(w / 2));

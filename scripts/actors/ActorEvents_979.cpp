@@ -1,11 +1,12 @@
 #include "scripts/actors/ActorEvents_979.h"
 
 #include "platform/script/actor.h"
+#include "scripts/common/keys.h"
 
 namespace dx {
 
 void ActorEvents_979::init() {
-  if (isBehaviorEnabledForScene("PlaySFX")) playSound(getSound(1147));
+  if (isBehaviorEnabledForScene(game::bh::kPlaySfx)) playSound(getSound(1147));
   actor->makeAlwaysSimulate(true);
   runLater(1000, [this] { recycleActor(actor); }, actor);
 }

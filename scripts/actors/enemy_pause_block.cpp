@@ -3,6 +3,8 @@
 #include <span>
 
 #include "platform/script/actor.h"
+#include "scripts/common/keys.h"
+#include "scripts/common/values.h"
 
 namespace dx {
 
@@ -20,17 +22,17 @@ std::span<const char* const> frozenNames(EnemyPauseBlock::Freezes f) {
 }  // namespace
 
 EnemyPauseBlock::EnemyPauseBlock(Engine& engine, Freezes freezes) : ActorScript(engine), freezes_(freezes) {
-  event("_customEvent_PREFS", [this](const Args&) {
+  event(game::ev::kPrefs, [this](const Args&) {
     syncIsPaused();
-    if (isTrue(getGameAttribute("IsMobile"))) runLater(100, [this] { reloadIfResumed(); }, actor);
+    if (game::isMobileTrue(*this)) runLater(100, [this] { reloadIfResumed(); }, actor);
   });
 }
 
 void EnemyPauseBlock::init() {
-  if (Attr<bool>* mobile = mobileFlag()) setAndNotify(*mobile, isTrue(getGameAttribute("IsMobile")));
+  if (Attr<bool>* mobile = mobileFlag()) setAndNotify(*mobile, game::isMobileTrue(*this));
   addExtras();
   addKeyStateListener("ESC", [this](bool pressed, bool) {
-    if (isEnabled() && pressed && !isTrue(getGameAttribute("IsMobile"))) runLater(100, [this] { syncIsPaused(); }, actor);
+    if (isEnabled() && pressed && !game::isMobileTrue(*this)) runLater(100, [this] { syncIsPaused(); }, actor);
   });
   addAnyGamepadPressedListener([this](const std::string& button) {
     if (isEnabled() && (button == "0, 6" || button == "0, 9")) runLater(100, [this] { syncIsPaused(); }, actor);
@@ -39,7 +41,7 @@ void EnemyPauseBlock::init() {
   addPropertyChangeListener("_IsPaused", [this](const Value& v) { resumeEnemy(v); });
 }
 
-void EnemyPauseBlock::syncIsPaused() { setAndNotify(_IsPaused, isTrue(getGameAttribute("IsPaused"))); }
+void EnemyPauseBlock::syncIsPaused() { setAndNotify(_IsPaused, game::gameFlag(*this, game::ga::kIsPaused)); }
 
 void EnemyPauseBlock::pauseEnemy(const Value& v) {
   if (!isEnabled() || !isTrue(v)) return;

@@ -1,6 +1,8 @@
 #include "scripts/actors/pause_hiding.h"
 
 #include "platform/script/actor.h"
+#include "scripts/common/keys.h"
+#include "scripts/common/values.h"
 
 namespace dx {
 
@@ -8,7 +10,7 @@ namespace {
 
 void showPauseState(ActorScript& self, const ActorRef& ammo) {
   if (!ammo->isOnScreen()) return;
-  ammo->setAlpha(isTrue(self.getGameAttribute("IsPaused")) ? 0 : 1);
+  ammo->setAlpha(game::gameFlag(self, game::ga::kIsPaused) ? 0 : 1);
 }
 
 }  // namespace
@@ -21,7 +23,7 @@ void addPauseHiding(ActorScript& self, Attr<ActorRef>& ammo, bool padBackButtons
     if (s->isEnabled() && pressed) showPauseState(*s, a->get());
   });
   self.addKeyStateListener("MobilePause", [s, a](bool pressed, bool) {
-    if (s->isEnabled() && pressed && isTrue(s->getGameAttribute("IsMobile"))) showPauseState(*s, a->get());
+    if (s->isEnabled() && pressed && game::isMobileTrue(*s)) showPauseState(*s, a->get());
   });
   if (padBackButtons)
     self.addAnyGamepadPressedListener([s, a](const std::string& button) {

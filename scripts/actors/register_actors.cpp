@@ -1,4 +1,4 @@
-#include "scripts/actors/register_actors.h"
+#include "scripts/register_scripts.h"
 
 #include <string>
 
@@ -36,36 +36,37 @@
 
 namespace dx {
 
+// Every actor type's event script, each under the name of its type.
 void registerActorScripts(ClassRegistry& registry) {
-  registry.add<ActorEvents_435>("ActorEvents_435");
-  registry.add<ActorEvents_510>("ActorEvents_510");
-  registry.add<ActorEvents_514>("ActorEvents_514");
-  registry.add<ActorEvents_516>("ActorEvents_516");
-  registry.add<ActorEvents_527>("ActorEvents_527");
-  registry.add<ActorEvents_533>("ActorEvents_533");
-  registry.add<ActorEvents_537>("ActorEvents_537");
-  registry.add<ActorEvents_539>("ActorEvents_539");
-  registry.add<ActorEvents_555>("ActorEvents_555");
-  registry.add<ActorEvents_634>("ActorEvents_634");
-  registry.add<ActorEvents_723>("ActorEvents_723");
-  registry.add<ActorEvents_725>("ActorEvents_725");
-  registry.add<ActorEvents_757>("ActorEvents_757");
-  registry.add<ActorEvents_961>("ActorEvents_961");
-  registry.add<ActorEvents_963>("ActorEvents_963");
-  registry.add<ActorEvents_967>("ActorEvents_967");
-  registry.add<ActorEvents_977>("ActorEvents_977");
-  registry.add<ActorEvents_979>("ActorEvents_979");
-  registry.add<ActorEvents_999>("ActorEvents_999");
-  registry.add<ActorEvents_1001>("ActorEvents_1001");
-  registry.add<ActorEvents_1067>("ActorEvents_1067");
-  registry.add<ActorEvents_1070>("ActorEvents_1070");
-  registry.add<ActorEvents_1072>("ActorEvents_1072");
-  registry.add<ActorEvents_1076>("ActorEvents_1076");
-  registry.add<ActorEvents_1090>("ActorEvents_1090");
-  registry.add<ActorEvents_1092>("ActorEvents_1092");
-  registry.add<ActorEvents_1094>("ActorEvents_1094");
-  registry.add<ActorEvents_1213>("ActorEvents_1213");
-  registry.add<ActorEvents_1282>("ActorEvents_1282");
+  DX_REGISTER(registry, ActorEvents_435);
+  DX_REGISTER(registry, ActorEvents_510);
+  DX_REGISTER(registry, ActorEvents_514);
+  DX_REGISTER(registry, ActorEvents_516);
+  DX_REGISTER(registry, ActorEvents_527);
+  DX_REGISTER(registry, ActorEvents_533);
+  DX_REGISTER(registry, ActorEvents_537);
+  DX_REGISTER(registry, ActorEvents_539);
+  DX_REGISTER(registry, ActorEvents_555);
+  DX_REGISTER(registry, ActorEvents_634);
+  DX_REGISTER(registry, ActorEvents_723);
+  DX_REGISTER(registry, ActorEvents_725);
+  DX_REGISTER(registry, ActorEvents_757);
+  DX_REGISTER(registry, ActorEvents_961);
+  DX_REGISTER(registry, ActorEvents_963);
+  DX_REGISTER(registry, ActorEvents_967);
+  DX_REGISTER(registry, ActorEvents_977);
+  DX_REGISTER(registry, ActorEvents_979);
+  DX_REGISTER(registry, ActorEvents_999);
+  DX_REGISTER(registry, ActorEvents_1001);
+  DX_REGISTER(registry, ActorEvents_1067);
+  DX_REGISTER(registry, ActorEvents_1070);
+  DX_REGISTER(registry, ActorEvents_1072);
+  DX_REGISTER(registry, ActorEvents_1076);
+  DX_REGISTER(registry, ActorEvents_1090);
+  DX_REGISTER(registry, ActorEvents_1092);
+  DX_REGISTER(registry, ActorEvents_1094);
+  DX_REGISTER(registry, ActorEvents_1213);
+  DX_REGISTER(registry, ActorEvents_1282);
   for (int type : kEmptyActorEventTypes) registry.add<EmptyActorEvents>("ActorEvents_" + std::to_string(type));
 }
 

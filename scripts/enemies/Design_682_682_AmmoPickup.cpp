@@ -2,12 +2,15 @@
 
 #include "platform/script/actor.h"
 #include "platform/script/collision.h"
+#include "scripts/common/keys.h"
+#include "scripts/common/sounds.h"
+#include "scripts/common/values.h"
 #include "scripts/enemies/enemy_common.h"
 
 namespace dx {
 
 namespace {
-constexpr const char* kHud = "HUD Render";
+constexpr const char* kHud = game::bh::kHudRender;
 constexpr int kPickupSound = 925;
 }  // namespace
 
@@ -20,10 +23,10 @@ void Design_682_682_AmmoPickup::init() {
     placed_ = true;
     setAndNotify(_EnemyID, static_cast<double>(actor->getID()));
   }
-  if (sceneStarting() && enemies::listHolds(*this, "PickupList", _EnemyID)) recycleActor(actor);
-  if (isTrue(getGameAttribute("Debug"))) trace("Mag Size:  " + numberToText(_MagSize));
+  if (sceneStarting() && enemies::listHolds(*this, game::ga::kPickupList, _EnemyID)) recycleActor(actor);
+  if (game::gameSwitch(*this, game::ga::kDebug)) trace("Mag Size:  " + numberToText(_MagSize));
   addCollisionListener(actor, [this](Collision& c) {
-    if (isEnabled() && c.otherActor->getGroup().id == enemies::kHeroGroup) taken(c.otherActor);
+    if (isEnabled() && c.otherActor->getGroup().id == game::kHeroGroup) taken(c.otherActor);
   });
 }
 
@@ -35,11 +38,11 @@ bool Design_682_682_AmmoPickup::sceneStarting() const {
 void Design_682_682_AmmoPickup::taken(const ActorRef& hero) {
   // Only a placed pickup comes back with a reload, so only a placed one is remembered: a
   // drop's id would otherwise stand for some placed actor of the next load.
-  if (placed_) enemies::pushOnList(*this, "PickupList", _EnemyID);
+  if (placed_) enemies::pushOnList(*this, game::ga::kPickupList, _EnemyID);
   // Easy or hard, the magazine is the same; a missing difficulty counts as hard.
-  setGameAttribute("Ammunition", enemies::countAttribute(*this, "Ammunition") + _MagSize);
-  hero->shout("_customEvent_AmmoPickup");
-  enemies::playEffect(*this, getSound(kPickupSound));
+  setGameAttribute(game::ga::kAmmunition, game::countAttribute(*this, game::ga::kAmmunition) + _MagSize);
+  hero->shout(game::ev::kAmmoPickup);
+  game::playEffect(*this, getSound(kPickupSound));
   recycleActor(actor);
 }
 

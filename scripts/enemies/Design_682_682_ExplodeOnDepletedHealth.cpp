@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "platform/script/actor.h"
+#include "scripts/common/keys.h"
 
 namespace dx {
 
@@ -13,7 +14,7 @@ constexpr double kPush = 0.8;
 }  // namespace
 
 Design_682_682_ExplodeOnDepletedHealth::Design_682_682_ExplodeOnDepletedHealth(Engine& engine) : ActorScript(engine) {
-  event("_customEvent_healthDepleted", [this](const Args&) { burst(); });
+  event(game::ev::kHealthDepleted, [this](const Args&) { burst(); });
 }
 
 void Design_682_682_ExplodeOnDepletedHealth::burst() {

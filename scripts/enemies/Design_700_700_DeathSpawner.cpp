@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "platform/script/actor.h"
+#include "scripts/common/keys.h"
+#include "scripts/common/values.h"
 
 namespace dx {
 
@@ -20,7 +22,7 @@ const DropRule kDrops[] = {{555, {3}}, {527, {4, 12}}, {1090, {2, 17}}};
 }  // namespace
 
 Design_700_700_DeathSpawner::Design_700_700_DeathSpawner(Engine& engine) : ActorScript(engine) {
-  event("_customEvent_healthDepleted", [this](const Args&) { setAndNotify(_SpawnIt, true); });
+  event(game::ev::kHealthDepleted, [this](const Args&) { setAndNotify(_SpawnIt, true); });
 }
 
 void Design_700_700_DeathSpawner::init() {
@@ -36,7 +38,7 @@ void Design_700_700_DeathSpawner::init() {
 
 void Design_700_700_DeathSpawner::drop(int itemType) {
   createRecycledActor(getActorType(itemType), actor->getXCenter() + xOffset, actor->getYCenter() + yOffset, FRONT);
-  if (isTrue(getGameAttribute("PlaySFX"))) playSound(getSound(kDropSound));
+  if (game::gameFlag(*this, game::ga::kPlaySfx)) playSound(getSound(kDropSound));
 }
 
 }  // namespace dx

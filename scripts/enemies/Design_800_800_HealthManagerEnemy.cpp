@@ -4,6 +4,8 @@
 
 #include "platform/script/actor.h"
 #include "platform/script/collision.h"
+#include "scripts/common/keys.h"
+#include "scripts/common/values.h"
 #include "scripts/enemies/enemy_common.h"
 
 namespace dx {
@@ -17,7 +19,7 @@ constexpr int kBeast = 1213, kUncounted = 1094, kBullet = 435, kFlare = 1001, kB
 constexpr int kCorpse = 1282;
 constexpr int kShieldGroup = 4, kWeakSpotGroup = 27;
 
-// The types whose live actors make up "EnemyCount", in counting order.
+// The types whose live actors make up game::ga::kEnemyCount, in counting order.
 constexpr int kCountedTypes[] = {1213, 1092, 725, 514, 516, 533, 539, 961, 963, 967, 537, 1070, 1072};
 
 // A zombie's corpse shows the zombie's look, facing the way it faced.
@@ -33,16 +35,13 @@ constexpr const char* kPauseSwitched[] = {"Walking",  "Walking_Mobile", "Jumping
                                           "Animal_AI", "Beast_AI",       "Boss_AI",  "Drone_AI",
                                           "Enemy AI",  "Zombie AI",      "Spider Jump", "Enemy Fire Projectile"};
 
-constexpr const char* kDamaged = "_customEvent_Damaged";
-constexpr const char* kDepleted = "_customEvent_healthDepleted";
-constexpr const char* kUpdateEnemies = "_customEvent_UpdateEnemies";
 constexpr const char* kKillBeast = "_customEvent_KillBeast";
 
 }  // namespace
 
 Design_800_800_HealthManagerEnemy::Design_800_800_HealthManagerEnemy(Engine& engine) : ActorScript(engine) {
   // The elevator crushes an enemy once.
-  event("_customEvent_ElevatorKill", [this](const Args&) {
+  event(game::ev::kElevatorKill, [this](const Args&) {
     if (!_ElevatorKill) setAndNotify(_ElevatorKill, true);
   });
 }
@@ -57,13 +56,13 @@ void Design_800_800_HealthManagerEnemy::init() {
   setAndNotify(_Health, _InitialHealth.get());
   setAndNotify(_EnemyID, static_cast<double>(actor->getID()));
   // Killed earlier in this mission: it stays dead across the reload.
-  if (enemies::listHolds(*this, "EnemyList", _EnemyID)) recycleActor(actor);
+  if (enemies::listHolds(*this, game::ga::kEnemyList, _EnemyID)) recycleActor(actor);
   countEnemies();
-  const Value kills = getGameAttribute("EnemyKill");
-  if (kills.isNumber() && kills.number() == 0) setGameAttribute("EnemyCount", _EnemyCounter.get());
+  const Value kills = getGameAttribute(game::ga::kEnemyKill);
+  if (kills.isNumber() && kills.number() == 0) setGameAttribute(game::ga::kEnemyCount, _EnemyCounter.get());
   if (ownType(kBeast)) setGameAttribute("EnemyHealth", _InitialHealth.get());
-  setAndNotify(_HitX, isTrue(getGameAttribute("HitX")));
-  setAndNotify(_DiffEasy, isTrue(getGameAttribute("DifficultyEasy")));
+  setAndNotify(_HitX, game::gameFlag(*this, game::ga::kHitX));
+  setAndNotify(_DiffEasy, game::gameFlag(*this, game::ga::kDifficultyEasy));
 
   auto onContact = [this](int otherType, auto applies, void (Design_800_800_HealthManagerEnemy::*rule)(const Collision&)) {
     addCollisionListener(actor, [this, otherType, applies, rule](Collision& c) {
@@ -110,15 +109,15 @@ void Design_800_800_HealthManagerEnemy::init() {
 
   // Developer keys, only while "Debug" is on.
   addKeyStateListener("0", [this](bool pressed, bool) {
-    if (isEnabled() && pressed && isTrue(getGameAttribute("Debug")) && !ownType(kUncounted)) debugKill();
+    if (isEnabled() && pressed && game::gameSwitch(*this, game::ga::kDebug) && !ownType(kUncounted)) debugKill();
   });
   addKeyStateListener("5", [this, beast](bool pressed, bool) {
-    if (isEnabled() && pressed && isTrue(getGameAttribute("Debug")) && beast && !_BeastFlare)
+    if (isEnabled() && pressed && game::gameSwitch(*this, game::ga::kDebug) && beast && !_BeastFlare)
       setAndNotify(_BeastFlare, true);
   });
   // The pause toggles on "P" and the pad's start buttons; the flag is read once it has.
   addKeyStateListener("P", [this](bool pressed, bool) {
-    if (isEnabled() && pressed && !isTrue(getGameAttribute("IsMobile"))) runLater(100, [this] { pauseReRead(); }, actor);
+    if (isEnabled() && pressed && !game::isMobileTrue(*this)) runLater(100, [this] { pauseReRead(); }, actor);
   });
   addAnyGamepadPressedListener([this](const std::string& button) {
     if (isEnabled() && (button == "0, 7" || button == "0, 8")) runLater(100, [this] { pauseReRead(); }, actor);
@@ -155,18 +154,18 @@ void Design_800_800_HealthManagerEnemy::drowning(const Collision&) { countedDeat
 void Design_800_800_HealthManagerEnemy::blastKill(const Collision&) { countedDeath(); }
 
 void Design_800_800_HealthManagerEnemy::uncountedBlastKill(const Collision&) {
-  shout(kDepleted);
-  enemies::pushOnList(*this, "EnemyList", _EnemyID);
-  shoutToScene(kUpdateEnemies);
+  shout(game::ev::kHealthDepleted);
+  enemies::pushOnList(*this, game::ga::kEnemyList, _EnemyID);
+  shoutToScene(game::ev::kUpdateEnemies);
   recycleActor(actor);
 }
 
 // A tough enemy worn down far enough: the blast hurts it, then finishes it.
 void Design_800_800_HealthManagerEnemy::blastAfterDamage(const Collision&) {
-  shout(kDamaged);
+  shout(game::ev::kDamaged);
   recycleActor(actor->getLastCollidedActor());
   setAndNotify(_Health, _Health - 4 * _DamageGiven * difficultyFactor());
-  shoutToScene(kUpdateEnemies);
+  shoutToScene(game::ev::kUpdateEnemies);
   countedDeath();
 }
 
@@ -191,7 +190,7 @@ void Design_800_800_HealthManagerEnemy::weakSpotFlare(const Collision&) {
 void Design_800_800_HealthManagerEnemy::damageOrKill(double damage, bool tellDamaged) {
   if (_Health > damage) {
     setAndNotify(_Health, _Health - damage);
-    if (tellDamaged) shout(kDamaged);
+    if (tellDamaged) shout(game::ev::kDamaged);
   } else {
     // The killing hit leaves the health as it was.
     setAndNotify(_Kill, true);
@@ -201,7 +200,7 @@ void Design_800_800_HealthManagerEnemy::damageOrKill(double damage, bool tellDam
 void Design_800_800_HealthManagerEnemy::resolveHit(const Value& v) {
   if (!isTrue(v) || ownType(kUncounted)) return;
   damageOrKill(hitDamage(), true);
-  shoutToScene(kUpdateEnemies);
+  shoutToScene(game::ev::kUpdateEnemies);
   setAndNotify(_hit, false);
 }
 
@@ -211,12 +210,12 @@ void Design_800_800_HealthManagerEnemy::resolveUncountedHit(const Value& v) {
   ActorRef bullet = actor->getLastCollidedActor();
   bullet->disableActorDrawing();
   if (_Health > _DamageGiven) {
-    shout(kDamaged);
+    shout(game::ev::kDamaged);
     setAndNotify(_Health, _Health - hitDamage());
     recycleActor(bullet);
   } else {
-    shout(kDepleted);
-    enemies::pushOnList(*this, "EnemyList", _EnemyID);
+    shout(game::ev::kHealthDepleted);
+    enemies::pushOnList(*this, game::ga::kEnemyList, _EnemyID);
     recycleActor(bullet);
     recycleActor(actor);
   }
@@ -228,7 +227,7 @@ void Design_800_800_HealthManagerEnemy::weakSpotBulletDamage(const Value& v) {
   runLater(200, [this] { setAndNotify(_BeastBullet, false); }, actor);
   if (!ownType(kBeast)) return;
   damageOrKill(_DamageGiven * 2 * difficultyFactor() * hitPowerFactor(), false);
-  shoutToScene(kUpdateEnemies);
+  shoutToScene(game::ev::kUpdateEnemies);
 }
 
 void Design_800_800_HealthManagerEnemy::weakSpotFlareDamage(const Value& v) {
@@ -236,7 +235,7 @@ void Design_800_800_HealthManagerEnemy::weakSpotFlareDamage(const Value& v) {
   runLater(100, [this] { setAndNotify(_BeastFlare, false); }, actor);
   if (!ownType(kBeast)) return;
   damageOrKill(_DamageGiven * (_DiffEasy ? 10 : 5), true);
-  shoutToScene(kUpdateEnemies);
+  shoutToScene(game::ev::kUpdateEnemies);
 }
 
 // --- Kills ------------------------------------------------------------------------------------
@@ -244,10 +243,10 @@ void Design_800_800_HealthManagerEnemy::weakSpotFlareDamage(const Value& v) {
 void Design_800_800_HealthManagerEnemy::standardKill(const Value& v) {
   if (!isTrue(v) || isAnyType(actor, {537, 1070, 1072})) return;
   if (ownType(kBeast)) shoutToScene(kKillBeast);
-  enemies::raiseCount(*this, "EnemyKill");
-  shout(kDepleted);
-  enemies::pushOnList(*this, "EnemyList", _EnemyID);
-  shoutToScene(kUpdateEnemies);
+  enemies::raiseCount(*this, game::ga::kEnemyKill);
+  shout(game::ev::kHealthDepleted);
+  enemies::pushOnList(*this, game::ga::kEnemyList, _EnemyID);
+  shoutToScene(game::ev::kUpdateEnemies);
   // The bullet or flare that struck; never the hero or anything else the enemy touched last.
   ActorRef struck = actor->getLastCollidedActor();
   if (isAnyType(struck, {kBullet, kFlare})) recycleActor(struck);
@@ -260,12 +259,12 @@ void Design_800_800_HealthManagerEnemy::zombieKill(const Value& v) {
     if (!ownType(look.zombie)) continue;
     createRecycledActor(getActorType(kCorpse), actor->getX(true), actor->getY(true), FRONT);
     setAndNotify(_ZombieDeath, getLastCreatedActor());
-    const bool right = actor->getActorValue("Facing Right?") == Value(true);
+    const bool right = actor->getActorValue(game::av::kFacingRight) == Value(true);
     _ZombieDeath->setAnimation(right ? look.right : look.left);
-    enemies::raiseCount(*this, "EnemyKill");
-    shout(kDepleted);
-    enemies::pushOnList(*this, "EnemyList", _EnemyID);
-    shoutToScene(kUpdateEnemies);
+    enemies::raiseCount(*this, game::ga::kEnemyKill);
+    shout(game::ev::kHealthDepleted);
+    enemies::pushOnList(*this, game::ga::kEnemyList, _EnemyID);
+    shoutToScene(game::ev::kUpdateEnemies);
     recycleActor(actor);
     return;
   }
@@ -274,10 +273,10 @@ void Design_800_800_HealthManagerEnemy::zombieKill(const Value& v) {
 void Design_800_800_HealthManagerEnemy::elevatorKill(const Value& v) {
   if (!isTrue(v)) return;
   if (ownType(kBeast)) shoutToScene(kKillBeast);
-  shout(kDepleted);
-  shoutToScene(kUpdateEnemies);
-  enemies::raiseCount(*this, "EnemyKill");
-  enemies::pushOnList(*this, "EnemyList", _EnemyID);
+  shout(game::ev::kHealthDepleted);
+  shoutToScene(game::ev::kUpdateEnemies);
+  enemies::raiseCount(*this, game::ga::kEnemyKill);
+  enemies::pushOnList(*this, game::ga::kEnemyList, _EnemyID);
   recycleActor(actor);
 }
 
@@ -285,23 +284,23 @@ void Design_800_800_HealthManagerEnemy::elevatorKill(const Value& v) {
 // is announced like its standard kill, so that its mission can end.
 void Design_800_800_HealthManagerEnemy::countedDeath() {
   if (ownType(kBeast)) shoutToScene(kKillBeast);
-  shout(kDepleted);
-  enemies::raiseCount(*this, "EnemyKill");
-  enemies::pushOnList(*this, "EnemyList", _EnemyID);
-  shoutToScene(kUpdateEnemies);
+  shout(game::ev::kHealthDepleted);
+  enemies::raiseCount(*this, game::ga::kEnemyKill);
+  enemies::pushOnList(*this, game::ga::kEnemyList, _EnemyID);
+  shoutToScene(game::ev::kUpdateEnemies);
   recycleActor(actor);
 }
 
 void Design_800_800_HealthManagerEnemy::debugKill() {
-  enemies::pushOnList(*this, "EnemyList", _EnemyID);
-  enemies::raiseCount(*this, "EnemyKill");
+  enemies::pushOnList(*this, game::ga::kEnemyList, _EnemyID);
+  enemies::raiseCount(*this, game::ga::kEnemyKill);
   recycleActor(actor);
 }
 
 // --- Pause ------------------------------------------------------------------------------------
 
 void Design_800_800_HealthManagerEnemy::pauseReRead() {
-  if (isEnabled()) setAndNotify(_IsPaused, isTrue(getGameAttribute("IsPaused")));
+  if (isEnabled()) setAndNotify(_IsPaused, game::gameFlag(*this, game::ga::kIsPaused));
 }
 
 void Design_800_800_HealthManagerEnemy::switchForPause(const Value& v, bool pausing) {

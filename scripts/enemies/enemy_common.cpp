@@ -1,8 +1,8 @@
 #include "scripts/enemies/enemy_common.h"
 
-#include <cmath>
-
 #include "platform/script/actor.h"
+#include "scripts/common/keys.h"
+#include "scripts/common/values.h"
 
 namespace dx::enemies {
 
@@ -37,25 +37,13 @@ void pushOnList(const Script& self, const std::string& listName, double id) {
              " is not remembered");
 }
 
-double countAttribute(const Script& self, const std::string& name) {
-  const Value v = self.getGameAttribute(name);
-  const double n = asNumber(v);
-  if (std::isfinite(n)) return n;
-  self.trace("\"" + name + "\" holds " + toText(v) + ", which is no count; reading it as 0");
-  return 0;
-}
-
 void raiseCount(const Script& self, const std::string& name) {
-  self.setGameAttribute(name, countAttribute(self, name) + 1);
-}
-
-void playEffect(Script& self, const Sound* sound) {
-  if (sound && self.isBehaviorEnabledForScene(kPlaySfx)) self.playSound(sound);
+  self.setGameAttribute(name, game::countAttribute(self, name) + 1);
 }
 
 ActorRef findHero(const Script& self) {
   ActorRef hero;
-  const List members = self.getGroupMembers(self.getActorGroup(kHeroGroup));
+  const List members = self.getGroupMembers(self.getActorGroup(game::kHeroGroup));
   if (!members) return hero;
   for (const Value& m : *members)
     if (m.isActor() && m.actor().alive()) hero = m.actor();

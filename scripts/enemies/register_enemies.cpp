@@ -1,4 +1,4 @@
-#include "scripts/enemies/register_enemies.h"
+#include "scripts/register_scripts.h"
 
 #include "platform/script/class_registry.h"
 #include "scripts/enemies/Design_635_635_DieAfterTime.h"
@@ -15,18 +15,19 @@
 
 namespace dx {
 
+// The enemies' health, drops, bursts, shot impacts, pickups and spawners.
 void registerEnemyScripts(ClassRegistry& registry) {
-  registry.add<Design_800_800_HealthManagerEnemy>("Design_800_800_HealthManagerEnemy");
-  registry.add<Design_858_858_HealthManagerBeast>("Design_858_858_HealthManagerBeast");
-  registry.add<Design_855_855_Awareness>("Design_855_855_Awareness");
-  registry.add<Design_700_700_DeathSpawner>("Design_700_700_DeathSpawner");
-  registry.add<Design_682_682_ExplodeOnDepletedHealth>("Design_682_682_ExplodeOnDepletedHealth");
-  registry.add<Design_687_687_EnemyRemover>("Design_687_687_EnemyRemover");
-  registry.add<Design_682_682_BulletSparks>("Design_682_682_BulletSparks");
-  registry.add<Design_682_682_BulletDeath>("Design_682_682_BulletDeath");
-  registry.add<Design_682_682_AmmoPickup>("Design_682_682_AmmoPickup");
-  registry.add<Design_682_682_EnemySpawn>("Design_682_682_EnemySpawn");
-  registry.add<Design_635_635_DieAfterTime>("Design_635_635_DieAfterTime");
+  DX_REGISTER(registry, Design_800_800_HealthManagerEnemy);
+  DX_REGISTER(registry, Design_858_858_HealthManagerBeast);
+  DX_REGISTER(registry, Design_855_855_Awareness);
+  DX_REGISTER(registry, Design_700_700_DeathSpawner);
+  DX_REGISTER(registry, Design_682_682_ExplodeOnDepletedHealth);
+  DX_REGISTER(registry, Design_687_687_EnemyRemover);
+  DX_REGISTER(registry, Design_682_682_BulletSparks);
+  DX_REGISTER(registry, Design_682_682_BulletDeath);
+  DX_REGISTER(registry, Design_682_682_AmmoPickup);
+  DX_REGISTER(registry, Design_682_682_EnemySpawn);
+  DX_REGISTER(registry, Design_635_635_DieAfterTime);
 }
 
 }  // namespace dx
