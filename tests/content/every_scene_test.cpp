@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <ostream>
@@ -38,15 +39,17 @@ constexpr const char* kFaults[] = {
     "Cannot switch to scene",
     "No scene named",
     "No actor type",
+    "does not exist for actor type",  // a look a script asks for that the type lacks
     "Behavior does not exist",
 };
 
+// Each distinct fault line once, in the order they first came.
 std::vector<std::string> faults(const TraceLog& log) {
   std::vector<std::string> found;
   for (const std::string& line : log.lines())
     for (const char* fault : kFaults)
       if (line.find(fault) != std::string::npos) {
-        found.push_back(line);
+        if (std::find(found.begin(), found.end(), line) == found.end()) found.push_back(line);
         break;
       }
   return found;

@@ -34,9 +34,9 @@ TEST_F(EngineScripts, ContentValuesAreAssignedBeforeInitWithoutNotification) {
 }
 
 TEST_F(EngineScripts, ContentValuesTheScriptsDoNotKnowAreReportedAndSkipped) {
-  addType(5).scripts = {use("ActorProbe", "Behaviour")};
+  addType(5).scripts = {scriptUse("ActorProbe", "Behaviour")};
   SceneData& d = addScene(1, "S");
-  d.scripts.push_back(use("SceneProbe", "Probe", true, {{"Max Sped", 35}, {"Flag?", 1}}));
+  d.scripts.push_back(scriptUse("SceneProbe", "Probe", {{"Max Sped", 35}, {"Flag?", 1}}));
   place(d, 7, 5, 0, 0).values = {{"Behaviour", {{"Max Speed", 40}}}, {"Behavour", {{"Max Speed", 50}}}};
   start(1);
   EXPECT_TRUE(traced("Warning: Probe has no attribute \"Max Sped\""));
