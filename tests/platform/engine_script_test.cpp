@@ -33,6 +33,21 @@ TEST_F(EngineScripts, ContentValuesAreAssignedBeforeInitWithoutNotification) {
   EXPECT_EQ(probe("Probe")._t1, 9);  // a name without its underscore finds the field
 }
 
+TEST_F(EngineScripts, ContentValuesTheScriptsDoNotKnowAreReportedAndSkipped) {
+  addType(5).scripts = {scriptUse("ActorProbe", "Behaviour")};
+  SceneData& d = addScene(1, "S");
+  d.scripts.push_back(scriptUse("SceneProbe", "Probe", {{"Max Sped", 35}, {"Flag?", 1}}));
+  place(d, 7, 5, 0, 0).values = {{"Behaviour", {{"Max Speed", 40}}}, {"Behavour", {{"Max Speed", 50}}}};
+  start(1);
+  EXPECT_TRUE(traced("Warning: Probe has no attribute \"Max Sped\""));
+  EXPECT_TRUE(traced("Warning: actor 7 (Type5) has values for \"Behavour\", which its type does not carry"));
+  EXPECT_FALSE(traced("\"Behaviour\", which"));
+  // The rest still arrives.
+  EXPECT_EQ(probe("Probe")._Speed, 20);
+  EXPECT_TRUE(probe("Probe")._Flag);
+  EXPECT_EQ(engine().getActor(7)->getValue("Behaviour", "Max Speed"), Value(40));
+}
+
 TEST_F(EngineScripts, GetValueForSceneReadsByEditorOrFieldName) {
   addScene(1, "S").scripts.push_back(scriptUse("SceneProbe", "Probe"));
   start(1);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <string>
 
 #include "support/scene_harness.h"
 #include "platform/save/game_attributes.h"
@@ -122,7 +123,9 @@ TEST_P(MenuButtonFade, ReleaseOverTheButtonSavesThenSwitchesFadingOutAndIn) {
   EXPECT_EQ(engine().currentSceneId(), kTarget);
 }
 
-INSTANTIATE_TEST_SUITE_P(FadeTimes, MenuButtonFade, ::testing::Values(0.2, 0.5));
+INSTANTIATE_TEST_SUITE_P(FadeTimes, MenuButtonFade, ::testing::Values(0.2, 0.5), [](const auto& p) {
+  return "Fade" + std::to_string(static_cast<int>(p.param * 1000 + 0.5)) + "ms";
+});
 
 TEST_F(MenuButton, SlidingOffLetsGoAndAReleaseElsewhereNeitherSavesNorSwitches) {
   startMenu();
@@ -205,7 +208,8 @@ TEST_P(MenuButtonMusic, StopMusicStopsChannelFiveWithTheSwitch) {
       << "the music channel 0 is left alone";
 }
 
-INSTANTIATE_TEST_SUITE_P(StopMusic, MenuButtonMusic, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(StopMusic, MenuButtonMusic, ::testing::Bool(),
+                         [](const auto& p) { return std::string(p.param ? "StopsMusic" : "LeavesMusic"); });
 
 // The parameter: a "Fade Time" the content should never hold.
 class MenuButtonBadFade : public MenuButton, public ::testing::WithParamInterface<Value> {};
@@ -221,7 +225,11 @@ TEST_P(MenuButtonBadFade, FallsBackToTheUsualFadeWithATrace) {
   EXPECT_EQ(engine().switches()[0].step, releaseStep + 20);
 }
 
-INSTANTIATE_TEST_SUITE_P(BadFadeTimes, MenuButtonBadFade, ::testing::Values(Value(-1), Value("slow"), Value(1e12)));
+INSTANTIATE_TEST_SUITE_P(BadFadeTimes, MenuButtonBadFade, ::testing::Values(Value(-1), Value("slow"), Value(1e12)),
+                         [](const auto& p) {
+                           if (!p.param.isNumber()) return std::string("NotANumber");
+                           return std::string(p.param.number() < 0 ? "Negative" : "OverAMinute");
+                         });
 
 TEST_F(MenuButton, AButtonWithoutATargetSavesAndStaysWithATrace) {
   startMenu({{"Scene Switcher", nullptr}});

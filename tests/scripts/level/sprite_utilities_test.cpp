@@ -1,6 +1,8 @@
 // Sprite visibility, the invisible sprite, always-simulate and the background behaviour.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "support/scene_harness.h"
 
 namespace dx::testing {
@@ -45,7 +47,8 @@ TEST_P(SpriteFirstState, TwoTogglesComeBackToTheFirstState) {
   EXPECT_EQ(sprite()->isDrawingEnabled(), initiallyVisible);
 }
 
-INSTANTIATE_TEST_SUITE_P(Visible, SpriteFirstState, ::testing::Values(true, false));
+INSTANTIATE_TEST_SUITE_P(Visible, SpriteFirstState, ::testing::Values(true, false),
+                         [](const auto& p) { return std::string(p.param ? "StartsShown" : "StartsHidden"); });
 
 TEST_F(SpriteUtilities, TheStateIsPublishedUnderTheConfiguredKeyEveryStep) {
   startWithSprite({{"Visiblity Message", "Door Shown"}});
