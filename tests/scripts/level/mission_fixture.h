@@ -50,7 +50,8 @@ class MissionTest : public SceneTest {
   SceneData& mission(int id, const std::string& name, std::vector<ScriptUse> scripts, double w = 960,
                      double h = 320) {
     SceneData& d = addScene(id, name, w, h);
-    d.scripts = {scriptUse("SceneProbe", "PlaySFX"), scriptUse("SceneProbe", "PlayMusic")};
+    d.scripts = {scriptUse("SceneProbe", "PlaySFX"), scriptUse("SceneProbe", "PlayMusic"),
+                 scriptUse("TestEventRecorder", "Event Recorder")};
     d.scripts.insert(d.scripts.end(), scripts.begin(), scripts.end());
     return d;
   }
