@@ -161,6 +161,11 @@ ReplayParse parseReplay(const std::string& text) {
 }
 
 ReplayParse readReplayFile(const std::filesystem::path& file) {
+  // Looked at before it is opened: opening a FIFO would wait for a writer, and a folder
+  // would read as an empty replay.
+  std::error_code ec;
+  if (std::filesystem::exists(file, ec) && !std::filesystem::is_regular_file(file, ec))
+    return {{}, file.string() + ": cannot be read: it is not a regular file"};
   std::ifstream in(file, std::ios::binary);
   if (!in) return {{}, file.string() + ": cannot be read"};
   std::string text;
