@@ -1,0 +1,99 @@
+"""The scene templates: an empty menu-sized scene, a walled level, and the mission template
+(two checkpoints, a goal with a caged hostage, one counted enemy). Areas fill scenes in."""
+
+import os
+import re
+
+from .kit import MISSION_GRAVITY, SCREEN_H, SCREEN_W, TILE, Grid, place, region, terrain_layer
+
+SCENE_TABLE_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "config",
+                                "scene_table.inc")
+KINDS = ("mission", "tutorial", "menu", "debug")
+_ROW = re.compile(r'DX_SCENE\((?P<id>\d+), "(?P<name>[^"\\]*)", (?P<kind>\w+)\)')
+
+# Placed-actor ids of the mission template; high so that they never meet the ids a scene's
+# own scripts address.
+CAGE_ID, HOSTAGE_ID, CHOOSER_ID, COUNTED_ENEMY_ID = 901, 902, 903, 904
+GOAL_REGION, CHECKPOINT_2, CHECKPOINT_3 = 2, 3, 4
+
+# Scene id -> (columns, rows) for the levels that are not 60 × 20 tiles.
+MISSION_SIZES = {147: (110, 20), 108: (60, 272), 150: (150, 20)}
+
+
+def scene_base(sid, name, width=SCREEN_W, height=SCREEN_H, gravity=(0, 0), background="#000000"):
+    return {"id": sid, "name": name, "size": [width, height], "gravity": list(gravity), "background": background,
+            "tileSize": [TILE, TILE], "camera": [0, 0], "tileLayers": [], "regions": [], "actors": [],
+            "scripts": []}
+
+
+def level_base(sid, name, cols, rows):
+    """A walled level with a floor two tiles thick."""
+    s = scene_base(sid, name, cols * TILE, rows * TILE, gravity=MISSION_GRAVITY, background="#101820")
+    g = Grid(cols, rows)
+    g.fill(0, rows - 2, cols, 2)
+    g.fill(0, 0, 1, rows)
+    g.fill(cols - 1, 0, 1, rows)
+    s["grid"] = g
+    return s
+
+
+def mission(sid, name, cols=60, rows=20):
+    """The mission template: floor and walls, two checkpoints, a goal with a caged hostage,
+    one counted enemy."""
+    s = level_base(sid, name, cols, rows)
+    w, h = s["size"]
+    ground = h - 2 * TILE
+    region(s, CHECKPOINT_2, "Checkpoint 2", w // 3, ground - 64, 32, 64)
+    region(s, CHECKPOINT_3, "Checkpoint 3", 2 * w // 3, ground - 64, 32, 64)
+    region(s, GOAL_REGION, "Goal", w - 6 * TILE, ground - 64, 64, 64)
+    place(s, CAGE_ID, 1052, w - 5 * TILE, ground - 32)
+    place(s, HOSTAGE_ID, 1235, w - 5 * TILE + 5, ground - 30, layer="FRONT")
+    place(s, CHOOSER_ID, 1085, w - 5 * TILE, ground - 40)
+    place(s, COUNTED_ENEMY_ID, 533, w // 2, ground - 28)
+    return s
+
+
+def menu(sid, name):
+    return scene_base(sid, name)
+
+
+def template(sid, name, kind):
+    """The scene a kind starts from: "mission", "tutorial" (a walled level), "menu" or "debug"
+    (480 × 320, camera at the origin). The level grid stays open until finish()."""
+    if kind in ("mission", "tutorial"):
+        cols, rows = MISSION_SIZES.get(sid, (60, 20))
+        return mission(sid, name, cols, rows) if kind == "mission" else level_base(sid, name, cols, rows)
+    return menu(sid, name)
+
+
+def finish(s, kind, scripts, mission_scripts):
+    """Closes the grid into the terrain layer and sets the scripts in init order: the scene's
+    own first, then on a mission that has scripts the mission template's."""
+    grid = s.pop("grid", None)
+    if grid:
+        s["tileLayers"].append(terrain_layer(grid))
+    s["scripts"] = list(scripts)
+    if kind == "mission" and s["scripts"]:
+        s["scripts"][1:1] = mission_scripts
+    return s
+
+
+def read_scene_table(path=SCENE_TABLE_FILE):
+    """(id, name, kind) rows from the game's scene table, in registration order. The game
+    includes the same file, so a row added there is a scene here."""
+    rows = []
+    with open(path, encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            line = line.strip()
+            if not line or line.startswith("//"):
+                continue
+            m = _ROW.fullmatch(line)
+            if not m:
+                raise ValueError(f"{path}:{number}: expected DX_SCENE(id, \"name\", kind), not {line!r}")
+            if m["kind"] not in KINDS:
+                raise ValueError(f"{path}:{number}: unknown kind {m['kind']!r}, expected one of {', '.join(KINDS)}")
+            rows.append((int(m["id"]), m["name"], m["kind"]))
+    return rows
+
+
+SCENE_TABLE = read_scene_table()
