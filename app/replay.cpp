@@ -91,7 +91,7 @@ ReplayEvent parseLine(const std::vector<std::string>& t) {
   } else if (action == "key") {
     expectCount(t, 4, "STEP key CODE down|up");
     e.kind = ReplayEvent::Kind::Key;
-    e.keyCode = static_cast<int>(wholeNumber(t[2], 0, kMaxKeyCode, "a key code"));
+    e.keyCode = checkedInt(wholeNumber(t[2], 0, kMaxKeyCode, "a key code"));
     e.down = upOrDown(t[3]);
   } else if (action == "mouse") {
     expectCount(t, 5, "STEP mouse X Y down|up");
@@ -191,7 +191,7 @@ std::vector<DeviceEvent> ReplayQueue::take(long stepsRun, const Input& input, st
         if (codes) {
           for (const Value& v : *codes) {
             if (!v.isNumber() && !v.isText()) continue;
-            int code = v.isNumber() ? static_cast<int>(v.number()) : parseIntOr0(v.text());
+            int code = v.isNumber() ? checkedInt(v.number()) : parseIntOr0(v.text());
             appendKey(out, code, e.kind == ReplayEvent::Kind::Press);
             any = true;
           }

@@ -233,7 +233,7 @@ int JsonCursor::integer(int min, int max) const {
   double d = json_->get<double>();
   if (!std::isfinite(d) || d != std::floor(d)) fail("a whole number");
   if (d < min || d > max) fail("a whole number from " + std::to_string(min) + " to " + std::to_string(max));
-  return static_cast<int>(d);
+  return checkedInt(d);
 }
 
 bool JsonCursor::boolean() const {
