@@ -13,6 +13,7 @@ void registerHeroScripts(ClassRegistry& registry);      // scripts/hero/
 void registerEnemyScripts(ClassRegistry& registry);     // scripts/enemies/
 void registerHudScripts(ClassRegistry& registry);       // scripts/hud/
 void registerLevelScripts(ClassRegistry& registry);     // scripts/level/
+void registerSoundScripts(ClassRegistry& registry);     // scripts/sound/
 void registerActorScripts(ClassRegistry& registry);     // scripts/actors/
 void registerMenuScripts(ClassRegistry& registry);      // scripts/menu/
 void registerFlowScripts(ClassRegistry& registry);      // scripts/flow/
