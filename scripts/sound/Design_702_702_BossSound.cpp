@@ -2,6 +2,7 @@
 
 #include "platform/script/actor.h"
 #include "platform/script/region.h"
+#include "scripts/common/keys.h"
 #include "scripts/sound/sound_gate.h"
 
 namespace dx {
@@ -9,7 +10,6 @@ namespace dx {
 namespace {
 
 constexpr int kBossType = 725;
-constexpr int kHeroGroup = 0;
 constexpr int kBossMusic = 735;
 constexpr double kRegionW = 400, kRegionH = 300;  // centred on the boss's top-left corner
 constexpr double kFollowMs = 1000;
@@ -36,7 +36,7 @@ ActorRef lastAlive(const List& actors) {
 
 void Design_702_702_BossSound::init() {
   _Boss = lastAlive(getActorsOfType(getActorType(kBossType)));
-  _Hero = lastAlive(getGroupMembers(getActorGroup(kHeroGroup)));
+  _Hero = lastAlive(getGroupMembers(getActorGroup(game::kHeroGroup)));
   if (_Boss.get()) {
     createBoxRegion(_Boss->getX(true) - kRegionW / 2, _Boss->getY(true) - kRegionH / 2, kRegionW, kRegionH);
     _BossRegion = getLastCreatedRegion();
@@ -72,7 +72,7 @@ void Design_702_702_BossSound::fightStart(const Value& inRegion) {
   for (const Repeat& r : kBossRepeats) {
     const Sound* clip = getSound(r.sound);
     runPeriodically(r.periodMs, [this, clip] {
-      if (_Boss->isAlive()) sound::playEffect(*this, clip);
+      if (_Boss->isAlive()) game::playEffect(*this, clip);
     });
   }
 }

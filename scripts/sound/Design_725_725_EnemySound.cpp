@@ -1,6 +1,7 @@
 #include "scripts/sound/Design_725_725_EnemySound.h"
 
 #include "platform/script/actor.h"
+#include "scripts/common/keys.h"
 #include "scripts/sound/sound_gate.h"
 
 namespace dx {
@@ -48,11 +49,11 @@ Design_725_725_EnemySound::Design_725_725_EnemySound(Engine& engine) : ActorScri
     setAndNotify(_Walking, true);
   });
   event("_customEvent_Static", [this](const Args&) { setAndNotify(_Walking, false); });
-  event("_customEvent_Damaged", [this](const Args&) {
+  event(game::ev::kDamaged, [this](const Args&) {
     if (!_Hit) setAndNotify(_Hit, true);
   });
   event("_customEvent_BossDeath", [this](const Args&) { dying(); });
-  event("_customEvent_healthDepleted", [this](const Args&) { dying(); });
+  event(game::ev::kHealthDepleted, [this](const Args&) { dying(); });
 }
 
 void Design_725_725_EnemySound::init() {
@@ -85,7 +86,7 @@ void Design_725_725_EnemySound::repeat(const Attr<const Sound*>& sound, double s
     return;
   }
   runPeriodically(seconds * 1000, [this, &sound] {
-    if (isEnabled() && _IsAlive && _Walking) sound::playEffect(*this, sound);
+    if (isEnabled() && _IsAlive && _Walking) game::playEffect(*this, sound);
   }, actor);
 }
 
@@ -97,7 +98,7 @@ void Design_725_725_EnemySound::hit(const Value& v) {
     setAndNotify(_Hit, false);
     return;
   }
-  sound::playEffect(*this, _DamageSound);
+  game::playEffect(*this, _DamageSound);
   runLater(kHitGapMs, [this] { setAndNotify(_Hit, false); }, actor);
 }
 
@@ -107,7 +108,7 @@ void Design_725_725_EnemySound::dying() {
 
 void Design_725_725_EnemySound::death(const Value& v) {
   if (!isEnabled() || !isStrictTrue(v) || !_IsAlive) return;
-  sound::playEffect(*this, _DeathSound);
+  game::playEffect(*this, _DeathSound);
   runLater(_DeathSoundLength * 1000, [this] { setAndNotify(_Death, false); }, actor);
 }
 

@@ -1,13 +1,13 @@
 #include "scripts/sound/Design_731_731_SceneMux.h"
 
-#include "platform/script/actor.h"
+#include "scripts/common/actors.h"
+#include "scripts/common/keys.h"
 #include "scripts/sound/sound_gate.h"
 
 namespace dx {
 
 namespace {
 
-constexpr int kHeroGroup = 0;
 constexpr int kBossTrack = 735;  // "m_Boss"
 
 // Draw → track: the opening tracks "m_Drums1" and "m_Drums2", the later "m_Horror1" and
@@ -18,12 +18,6 @@ struct TrackDraw {
 };
 constexpr TrackDraw kOpening[] = {{1, 1174}, {2, 1175}};
 constexpr TrackDraw kLater[] = {{3, 1176}, {4, 1177}};
-
-bool isHeroGroup(const ActorRef& actor) {
-  if (!actor) return false;
-  const ActorType* type = actor->getType();
-  return (type && type->id == kHeroGroup) || actor->getGroup().id == kHeroGroup;
-}
 
 }  // namespace
 
@@ -57,7 +51,7 @@ void Design_731_731_SceneMux::init() {
 
 // Only the first entry starts the later track; every entry marks the stage as reached.
 void Design_731_731_SceneMux::heroEntered(const ActorRef& actor) {
-  if (!isHeroGroup(actor) || !_RegionSwitch.get()) return;
+  if (!game::isTypeOrGroup(actor, game::kHeroGroup) || !_RegionSwitch.get()) return;
   if (_PlayCue2 && !_Switch) sound::loopMusic(*this, _Track2);
   setAndNotify(_Switch, true);
 }

@@ -1,5 +1,6 @@
 #include "scripts/sound/Design_761_761_BeastSound.h"
 
+#include "scripts/common/keys.h"
 #include "scripts/sound/sound_gate.h"
 
 namespace dx {
@@ -17,15 +18,15 @@ Design_761_761_BeastSound::Design_761_761_BeastSound(Engine& engine) : ActorScri
   event("_customEvent_ScreamSound", [this](const Args&) {
     if (!_ScreamSound.get()) return;
     if (_Walking) setAndNotify(_Walking, false);
-    sound::playEffect(*this, _ScreamSound);
+    game::playEffect(*this, _ScreamSound);
   });
-  event("_customEvent_Shield", [this](const Args&) { sound::playEffect(*this, _ShieldSound); });
-  event("_customEvent_Damaged", [this](const Args&) { sound::playEffect(*this, _DamageSound); });
-  event("_customEvent_healthDepleted", [this](const Args&) {
+  event("_customEvent_Shield", [this](const Args&) { game::playEffect(*this, _ShieldSound); });
+  event(game::ev::kDamaged, [this](const Args&) { game::playEffect(*this, _DamageSound); });
+  event(game::ev::kHealthDepleted, [this](const Args&) {
     if (!_DeathSound.get()) return;
     setAndNotify(_Walking, false);
     shoutToScene("_customEvent_BeastDeathSound");
-    sound::playEffect(*this, _DeathSound);
+    game::playEffect(*this, _DeathSound);
   });
 }
 

@@ -1,4 +1,4 @@
-#include "scripts/sound/register_sound.h"
+#include "scripts/register_scripts.h"
 
 #include "platform/script/class_registry.h"
 #include "scripts/sound/Design_682_682_PlayThemeMusic.h"
@@ -13,16 +13,17 @@
 
 namespace dx {
 
+// The sound switches, the channel volumes, music, ambience and the creatures' voices.
 void registerSoundScripts(ClassRegistry& registry) {
-  registry.add<Design_729_729_PlaySFX>("Design_729_729_PlaySFX");
-  registry.add<Design_729_729_PlayMusic>("Design_729_729_PlayMusic");
-  registry.add<Design_682_682_SceneVolumes>("Design_682_682_SceneVolumes");
-  registry.add<Design_731_731_SceneMux>("Design_731_731_SceneMux");
-  registry.add<Design_682_682_PlayThemeMusic>("Design_682_682_PlayThemeMusic");
-  registry.add<Design_725_725_Atmosphere>("Design_725_725_Atmosphere");
-  registry.add<Design_725_725_EnemySound>("Design_725_725_EnemySound");
-  registry.add<Design_761_761_BeastSound>("Design_761_761_BeastSound");
-  registry.add<Design_702_702_BossSound>("Design_702_702_BossSound");
+  DX_REGISTER(registry, Design_729_729_PlaySFX);
+  DX_REGISTER(registry, Design_729_729_PlayMusic);
+  DX_REGISTER(registry, Design_682_682_SceneVolumes);
+  DX_REGISTER(registry, Design_731_731_SceneMux);
+  DX_REGISTER(registry, Design_682_682_PlayThemeMusic);
+  DX_REGISTER(registry, Design_725_725_Atmosphere);
+  DX_REGISTER(registry, Design_725_725_EnemySound);
+  DX_REGISTER(registry, Design_761_761_BeastSound);
+  DX_REGISTER(registry, Design_702_702_BossSound);
 }
 
 }  // namespace dx

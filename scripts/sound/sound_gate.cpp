@@ -2,12 +2,8 @@
 
 namespace dx::sound {
 
-void playEffect(Script& self, const Sound* sound) {
-  if (sound && effectsOn(self)) self.playSound(sound);
-}
-
 void loopMusic(Script& self, const Sound* track) {
-  if (track && musicOn(self)) self.loopSoundOnChannel(track, kMusicChannel);
+  if (track && self.isBehaviorEnabledForScene(game::bh::kPlayMusic)) self.loopSoundOnChannel(track, kMusicChannel);
 }
 
 }  // namespace dx::sound

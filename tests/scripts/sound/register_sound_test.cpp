@@ -1,4 +1,4 @@
-#include "scripts/sound/register_sound.h"
+#include "scripts/register_scripts.h"
 
 #include <gtest/gtest.h>
 

@@ -20,7 +20,7 @@
 #include "platform/media/mixer.h"
 #include "platform/script/actor.h"
 #include "platform/script/class_registry.h"
-#include "scripts/sound/register_sound.h"
+#include "scripts/register_scripts.h"
 #include "support/engine_fixture.h"
 
 namespace dx::testing {
