@@ -55,7 +55,10 @@ void Design_702_702_BossSound::init() {
   });
 }
 
+// The spawner makes the hero after the scene's behaviours have started, so a hero not yet
+// there at the start is looked for again when someone first comes near the boss.
 void Design_702_702_BossSound::heroEntered(const ActorRef& actor) {
+  if (!_Hero.get().alive()) _Hero = lastAlive(getGroupMembers(getActorGroup(game::kHeroGroup)));
   if (actor.isNull() || actor != _Hero.get() || _Boss.get().isNull() || _InRegion) return;
   setAndNotify(_InRegion, true);
 }
