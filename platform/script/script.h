@@ -16,6 +16,7 @@
 
 #include "platform/script/attribute.h"
 #include "platform/content/scene_data.h"
+#include "platform/script/stage.h"
 #include "platform/script/transition.h"
 #include "platform/script/value.h"
 
@@ -192,8 +193,8 @@ class Script : public std::enable_shared_from_this<Script> {
   // Camera, screen, effects
   double getScreenX() const;
   double getScreenY() const;
-  double getScreenWidth() const { return 480; }
-  double getScreenHeight() const { return 320; }
+  double getScreenWidth() const { return kStageWidth; }
+  double getScreenHeight() const { return kStageHeight; }
   void moveCamera(double x, double y);
   void startShakingScreen(double intensity, double seconds);
   double screenResolutionX() const;
