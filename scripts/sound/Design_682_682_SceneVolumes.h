@@ -27,7 +27,8 @@ class Design_682_682_SceneVolumes : public SceneScript {
     Attr<double>* percent;
     Attr<bool>* acted;
   };
-  Line lines_[2] = {{game::ga::kPlayMusic, 0, &_MusicVolume, &_MusicPlay}, {game::ga::kPlaySfx, 1, &_SFXVolume, &_SFXPlay}};
+  Line lines_[2] = {{game::ga::kPlayMusic, 0, &_MusicVolume, &_MusicPlay},
+                    {game::ga::kPlaySfx, 1, &_SFXVolume, &_SFXPlay}};
 
   void followSwitch(const Line& line);
   void poll(const Line& line);

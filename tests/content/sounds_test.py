@@ -33,7 +33,8 @@ class ClipTest(unittest.TestCase):
         for row in table():
             with self.subTest(sound=row["id"], name=row["name"]):
                 path = os.path.join(ASSETS, row["file"])
-                self.assertTrue(os.path.isfile(path), f"no clip for sound {row['id']}: run python3 tools/make_sounds.py")
+                self.assertTrue(os.path.isfile(path),
+                                f"no clip for sound {row['id']}: run python3 tools/make_sounds.py")
                 rate, s = samples(path)
                 self.assertTrue(s, "an empty clip")
                 self.assertLessEqual(len(s) / rate * 1000, row["lengthMs"] + 1)

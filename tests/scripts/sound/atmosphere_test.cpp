@@ -3,14 +3,14 @@
 
 #include <cmath>
 
-#include "scripts/sound/sound_fixture.h"
+#include "support/packs/sound_pack.h"
 
 namespace dx::testing {
 namespace {
 
 constexpr int kDrop = 1006;
 
-std::vector<ActorRef> drops(SoundWorld& w) {
+std::vector<ActorRef> drops(SoundScene& w) {
   std::vector<ActorRef> out;
   for (const auto& a : w.engine().liveActors())
     if (a->getType() && a->getType()->id == kDrop && a->isAlive()) out.emplace_back(a);
@@ -34,29 +34,29 @@ TEST(Atmosphere, TheLastAmbienceSetIsTheOneThatKeepsPlayingOnChannelOne) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    SoundWorld w;
-    w.sceneScripts({use("Design_725_725_Atmosphere", "Atmosphere", true,
-                        {{"Rain Sound", c.rain}, {"Cave Sound", c.cave}, {"Wind Sound", c.wind}})},
+    SoundScene w;
+    w.sceneScripts({scriptUse("Design_725_725_Atmosphere", "Atmosphere",
+                              {{"Rain Sound", c.rain}, {"Cave Sound", c.cave}, {"Wind Sound", c.wind}})},
                    true, c.effects);
     w.start();
     EXPECT_EQ(w.playing(1), c.heard);
     EXPECT_EQ(w.ops("loop").size(), static_cast<size_t>(c.loops));
-    w.engine().enableBehavior(&w.sceneScript("PlaySFX"));
+    w.engine().enableBehavior(&w.behaviour("PlaySFX"));
     w.step(50);
     EXPECT_EQ(w.playing(1), c.heard) << "nothing starts later in the scene";
   }
 }
 
 TEST(Atmosphere, EachTickDropsTheWholeNumberOfDropsFromTheTopOfTheViewAcrossTheScene) {
-  SoundWorld w;
+  SoundScene w;
   w.addType(kDrop, 2, 2);
   w.scene.width = 1200;
   w.scene.height = 960;
   w.scene.cameraY = 300;
-  w.sceneScripts({use("Design_725_725_Atmosphere", "Atmosphere", true,
-                      {{"Rain FX", true}, {"Rain Number", 2.9}, {"Rain Timing", 0.5}})});
+  w.sceneScripts({scriptUse("Design_725_725_Atmosphere", "Atmosphere",
+                            {{"Rain FX", true}, {"Rain Number", 2.9}, {"Rain Timing", 0.5}})});
   w.start();
-  const double top = w.sceneScript("Atmosphere").getScreenY();
+  const double top = w.behaviour("Atmosphere").getScreenY();
   ASSERT_GT(top, 0);
   w.step(49);
   EXPECT_TRUE(drops(w).empty());
@@ -83,9 +83,9 @@ TEST(Atmosphere, EachTickDropsTheWholeNumberOfDropsFromTheTopOfTheViewAcrossTheS
 }
 
 TEST(Atmosphere, DropsGoBackToThePoolSoALongShowerKeepsASteadyCount) {
-  SoundWorld w;
+  SoundScene w;
   w.addType(kDrop, 2, 2);
-  w.sceneScripts({use("Design_725_725_Atmosphere", "Atmosphere", true, {{"Rain FX", true}})});
+  w.sceneScripts({scriptUse("Design_725_725_Atmosphere", "Atmosphere", {{"Rain FX", true}})});
   w.start();
   w.step(1000);  // ten seconds of ten drops every 200 ms
   EXPECT_LE(drops(w).size(), 80u);
@@ -93,25 +93,25 @@ TEST(Atmosphere, DropsGoBackToThePoolSoALongShowerKeepsASteadyCount) {
 }
 
 TEST(Atmosphere, SwitchedOffByNameTheShowerGoesOnAndTheLoopKeepsPlaying) {
-  SoundWorld w;
+  SoundScene w;
   w.addType(kDrop, 2, 2);
-  w.sceneScripts({use("Design_725_725_Atmosphere", "Atmosphere", true, {{"Rain FX", true}, {"Rain Sound", true}})});
+  w.sceneScripts({scriptUse("Design_725_725_Atmosphere", "Atmosphere", {{"Rain FX", true}, {"Rain Sound", true}})});
   w.start();
-  w.engine().disableBehavior(&w.sceneScript("Atmosphere"));
+  w.engine().disableBehavior(&w.behaviour("Atmosphere"));
   w.step(20);
   EXPECT_EQ(drops(w).size(), 10u);
   EXPECT_EQ(w.playing(1), snd::kRain);
-  w.engine().enableBehavior(&w.sceneScript("Atmosphere"));
+  w.engine().enableBehavior(&w.behaviour("Atmosphere"));
   EXPECT_EQ(w.starts(snd::kRain), 1) << "enabling again restarts nothing";
 }
 
 TEST(Atmosphere, NoDropsWithoutAPositiveNumberOrPeriod) {
   for (const auto& [number, timing] : {std::pair{0.0, 0.2}, {-3.0, 0.2}, {10.0, 0.0}}) {
     SCOPED_TRACE(std::to_string(number) + " drops every " + std::to_string(timing) + " s");
-    SoundWorld w;
+    SoundScene w;
     w.addType(kDrop, 2, 2);
-    w.sceneScripts({use("Design_725_725_Atmosphere", "Atmosphere", true,
-                        {{"Rain FX", true}, {"Rain Number", number}, {"Rain Timing", timing}})});
+    w.sceneScripts({scriptUse("Design_725_725_Atmosphere", "Atmosphere",
+                              {{"Rain FX", true}, {"Rain Number", number}, {"Rain Timing", timing}})});
     w.start();
     w.step(100);
     EXPECT_TRUE(drops(w).empty());

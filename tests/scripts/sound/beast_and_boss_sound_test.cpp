@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "scripts/sound/sound_fixture.h"
+#include "support/packs/sound_pack.h"
 #include "support/probe_scripts.h"
 
 namespace dx::testing {
@@ -12,7 +12,7 @@ namespace {
 constexpr int kBeastType = 1213, kBeastId = 1;
 constexpr int kBossType = 725, kBossId = 2, kHeroType = 1181, kHeroId = 3;
 
-int plays(SoundWorld& w, int sound, size_t from = 0) {
+int plays(SoundScene& w, int sound, size_t from = 0) {
   int n = 0;
   for (const SoundRecord& r : w.ops("play", from)) n += r.sound == sound;
   return n;
@@ -20,8 +20,8 @@ int plays(SoundWorld& w, int sound, size_t from = 0) {
 
 // --- The beast -------------------------------------------------------------------------
 
-void beastScene(SoundWorld& w, std::vector<std::pair<std::string, Value>> values, bool effects = true) {
-  w.addType(kBeastType, 64, 48, 4).scripts = {use("Design_761_761_BeastSound", "BeastSound", true, std::move(values))};
+void beastScene(SoundScene& w, std::vector<std::pair<std::string, Value>> values, bool effects = true) {
+  w.addType(kBeastType, 64, 48, 4).scripts = {scriptUse("Design_761_761_BeastSound", "BeastSound", std::move(values))};
   w.place(kBeastId, kBeastType, 200, 200);
   w.sceneScripts({}, true, effects);
   w.start();
@@ -30,10 +30,10 @@ std::vector<std::pair<std::string, Value>> beastVoice() {
   return {{"Walk Sound", snd::named("b_Walk")}, {"Walk Sound Length", 3}, {"ScreamSound", snd::kScream},
           {"Damage Sound", snd::kHit}, {"Death Sound", snd::named("s_RatDie")}};
 }
-void shoutBeast(SoundWorld& w, const char* event) { w.actor(kBeastId)->shout(event); }
+void shoutBeast(SoundScene& w, const char* event) { w.actor(kBeastId)->shout(event); }
 
 TEST(BeastSound, ItsOwnWalkRepeatsEvery1042MsOnChannelFourAtFullVolume) {
-  SoundWorld w;
+  SoundScene w;
   beastScene(w, beastVoice());
   EXPECT_DOUBLE_EQ(w.volume(4), 1.0);
   w.step(104);
@@ -45,7 +45,7 @@ TEST(BeastSound, ItsOwnWalkRepeatsEvery1042MsOnChannelFourAtFullVolume) {
 }
 
 TEST(BeastSound, AScreamMutesTheWalkForOneWalkPeriodAndASecondScreamDoesNotExtendIt) {
-  SoundWorld w;
+  SoundScene w;
   beastScene(w, {{"Walk Sound", snd::named("other_Walk")}, {"Walk Sound Length", 0.5}, {"ScreamSound", snd::kScream}});
   w.step(10);
   shoutBeast(w, "_customEvent_ScreamSound");
@@ -62,10 +62,10 @@ TEST(BeastSound, AScreamMutesTheWalkForOneWalkPeriodAndASecondScreamDoesNotExten
 }
 
 TEST(BeastSound, ItsDeathMutesTheWalkTellsTheSceneOnceAndPlaysTheDeathSound) {
-  SoundWorld w;
+  SoundScene w;
   ProbeHooks::reset();
   registerProbes(w.registry);
-  w.scene.scripts.push_back(use("SceneProbe", "Listener"));
+  w.scene.scripts.push_back(scriptUse("SceneProbe", "Listener"));
   beastScene(w, beastVoice());
   shoutBeast(w, "_customEvent_healthDepleted");
   EXPECT_DOUBLE_EQ(w.volume(4), 0);
@@ -77,7 +77,7 @@ TEST(BeastSound, ItsDeathMutesTheWalkTellsTheSceneOnceAndPlaysTheDeathSound) {
 }
 
 TEST(BeastSound, WithEffectsOffNothingSoundsButAScreamStillMutesTheWalk) {
-  SoundWorld w;
+  SoundScene w;
   beastScene(w, beastVoice(), false);
   w.step(200);
   shoutBeast(w, "_customEvent_Damaged");
@@ -88,7 +88,7 @@ TEST(BeastSound, WithEffectsOffNothingSoundsButAScreamStillMutesTheWalk) {
 }
 
 TEST(BeastSound, BlockedHitsSoundTheShieldByDefaultAndAMissingSoundSilencesOnlyItsPath) {
-  SoundWorld w;
+  SoundScene w;
   beastScene(w, {{"Walk Sound Length", 1}});
   shoutBeast(w, "_customEvent_Shield");
   EXPECT_EQ(plays(w, snd::kShield), 1);
@@ -100,24 +100,24 @@ TEST(BeastSound, BlockedHitsSoundTheShieldByDefaultAndAMissingSoundSilencesOnlyI
 // --- The boss fight --------------------------------------------------------------------
 
 // A 1600-pixel level: the boss at x 1000, the hero far left, ambience on channel 1.
-void bossScene(SoundWorld& w, bool effects = true, bool withBoss = true) {
+void bossScene(SoundScene& w, bool effects = true, bool withBoss = true) {
   w.scene.width = 1600;
   w.addType(kBossType, 40, 48, 4);
   w.addType(kHeroType, 16, 30, 0);
   if (withBoss) w.place(kBossId, kBossType, 1000, 200);
   w.place(kHeroId, kHeroType, 100, 200);
-  w.sceneScripts({use("Design_725_725_Atmosphere", "Atmosphere", true, {{"Wind Sound", true}}),
-                  use("Design_702_702_BossSound", "Boss Sound")},
+  w.sceneScripts({scriptUse("Design_725_725_Atmosphere", "Atmosphere", {{"Wind Sound", true}}),
+                  scriptUse("Design_702_702_BossSound", "Boss Sound")},
                  true, effects);
   w.start();
 }
-void heroTo(SoundWorld& w, double x) {
+void heroTo(SoundScene& w, double x) {
   w.actor(kHeroId)->setX(x);
   w.step();
 }
 
 TEST(BossSound, TheHerosFirstEntryStopsEverythingLoopsTheBossMusicAndStartsGrowlAndSteps) {
-  SoundWorld w;
+  SoundScene w;
   bossScene(w);
   ASSERT_EQ(w.playing(1), snd::kWind);
   heroTo(w, 700);
@@ -141,7 +141,7 @@ TEST(BossSound, TheHerosFirstEntryStopsEverythingLoopsTheBossMusicAndStartsGrowl
 }
 
 TEST(BossSound, TheBossKilledStopsTheFightForGoodAndBringsTheAmbienceBehaviourBack) {
-  SoundWorld w;
+  SoundScene w;
   bossScene(w);
   heroTo(w, 820);
   w.step(100);
@@ -160,21 +160,21 @@ TEST(BossSound, TheBossKilledStopsTheFightForGoodAndBringsTheAmbienceBehaviourBa
 }
 
 TEST(BossSound, GrowlAndStepsFollowTheEffectsSwitchAndTheBossMusicTheMusicSwitch) {
-  SoundWorld w;
+  SoundScene w;
   bossScene(w, false);
-  w.engine().disableBehavior(&w.sceneScript("PlayMusic"));
+  w.engine().disableBehavior(&w.behaviour("PlayMusic"));
   heroTo(w, 820);
   EXPECT_EQ(w.playing(0), -1) << "music off: no boss music";
   w.step(300);
   EXPECT_EQ(plays(w, snd::kGrowl) + plays(w, snd::kFeet), 0);
-  w.engine().enableBehavior(&w.sceneScript("PlaySFX"));  // the pause ends
+  w.engine().enableBehavior(&w.behaviour("PlaySFX"));  // the pause ends
   w.step(300);
   EXPECT_GT(plays(w, snd::kGrowl), 0);
   EXPECT_GT(plays(w, snd::kFeet), 0);
 }
 
 TEST(BossSound, TheRegionFollowsTheBossOnceASecond) {
-  SoundWorld w;
+  SoundScene w;
   bossScene(w);
   w.actor(kBossId)->setX(400);
   heroTo(w, 250);
@@ -184,7 +184,7 @@ TEST(BossSound, TheRegionFollowsTheBossOnceASecond) {
 }
 
 TEST(BossSound, WithoutABossItStaysSilentAndSaysWhyInTheTrace) {
-  SoundWorld w;
+  SoundScene w;
   bossScene(w, true, false);
   heroTo(w, 820);
   w.step(500);
@@ -193,14 +193,14 @@ TEST(BossSound, WithoutABossItStaysSilentAndSaysWhyInTheTrace) {
 }
 
 TEST(BossSound, AHeroMadeAfterTheSceneStartedStillStartsTheFight) {
-  SoundWorld w;
+  SoundScene w;
   w.scene.width = 1600;
   w.addType(kBossType, 40, 48, 4);
   w.addType(kHeroType, 16, 30, 0);
   w.place(kBossId, kBossType, 1000, 200);
-  w.sceneScripts({use("Design_702_702_BossSound", "Boss Sound")});
+  w.sceneScripts({scriptUse("Design_702_702_BossSound", "Boss Sound")});
   w.start();
-  Script& boss = w.sceneScript("Boss Sound");
+  Script& boss = w.behaviour("Boss Sound");
   const ActorRef hero = boss.createRecycledActor(boss.getActorType(kHeroType), 100, 200, MIDDLE);
   hero->setX(820);
   w.step();

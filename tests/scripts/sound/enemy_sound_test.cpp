@@ -2,7 +2,7 @@
 // while active and on screen, hits spaced 200 ms apart, one death sound.
 #include <gtest/gtest.h>
 
-#include "scripts/sound/sound_fixture.h"
+#include "support/packs/sound_pack.h"
 
 namespace dx::testing {
 namespace {
@@ -10,18 +10,18 @@ namespace {
 constexpr int kEnemyType = 514, kEnemyId = 1;
 
 // One enemy with "EnemySound" (these values) on screen in a scene twice the view's width.
-void enemyScene(SoundWorld& w, std::vector<std::pair<std::string, Value>> values, bool effects = true) {
+void enemyScene(SoundScene& w, std::vector<std::pair<std::string, Value>> values, bool effects = true) {
   w.scene.width = 1600;
-  w.addType(kEnemyType, 20, 28, 4).scripts = {use("Design_725_725_EnemySound", "EnemySound", true, std::move(values))};
+  w.addType(kEnemyType, 20, 28, 4).scripts = {scriptUse("Design_725_725_EnemySound", "EnemySound", std::move(values))};
   w.place(kEnemyId, kEnemyType, 200, 200);
   w.sceneScripts({}, true, effects);
   w.start();
 }
 
-Script& voice(SoundWorld& w) { return *w.actor(kEnemyId)->behavior("EnemySound"); }
+Script& voice(SoundScene& w) { return *w.actor(kEnemyId)->behavior("EnemySound"); }
 double number(Script& s, const char* field) { return s.findAttribute(field)->toValue().number(); }
-void shout(SoundWorld& w, const char* event) { w.actor(kEnemyId)->shout(event); }
-int plays(SoundWorld& w, int sound, size_t from = 0) {
+void shout(SoundScene& w, const char* event) { w.actor(kEnemyId)->shout(event); }
+int plays(SoundScene& w, int sound, size_t from = 0) {
   int n = 0;
   for (const SoundRecord& r : w.ops("play", from)) n += r.sound == sound;
   return n;
@@ -58,14 +58,14 @@ TEST(EnemySound, TheGamesOwnSoundsBringTheirLengthsAndOthersKeepTheDatas) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.attribute) + " " + c.sound);
-    SoundWorld w;
+    SoundScene w;
     enemyScene(w, {{c.attribute, snd::named(c.sound)}, {c.lengthAttribute, 0.5}});
     EXPECT_DOUBLE_EQ(number(voice(w), c.lengthField), c.expected);
   }
 }
 
 TEST(EnemySound, AnActiveEnemyOnScreenWalksAtItsSoundsPeriodAfterTheQuietStart) {
-  SoundWorld w;
+  SoundScene w;
   const int walk = snd::named("s_SpiderWalk");
   enemyScene(w, {{"Walk Sound", walk}, {"Walk Sound Length", 9}});
   shout(w, "_customEvent_Follow");
@@ -78,7 +78,7 @@ TEST(EnemySound, AnActiveEnemyOnScreenWalksAtItsSoundsPeriodAfterTheQuietStart) 
 }
 
 TEST(EnemySound, ItStaysQuietForTwoSecondsAndWalksOnlyOnceActivated) {
-  SoundWorld w;
+  SoundScene w;
   const int walk = snd::named("BossWalk"), growl = snd::named("BossGrowl");
   enemyScene(w, {{"Walk Sound", walk}, {"Growl Sound", growl}, {"Damage Sound", snd::kHit}});
   w.step(150);
@@ -91,7 +91,7 @@ TEST(EnemySound, ItStaysQuietForTwoSecondsAndWalksOnlyOnceActivated) {
 }
 
 TEST(EnemySound, NeverActivatedItHasNoLoopsButItsHitsSound) {
-  SoundWorld w;
+  SoundScene w;
   const int walk = snd::named("BossWalk");
   enemyScene(w, {{"Walk Sound", walk}, {"Damage Sound", snd::kHit}});
   w.step(500);
@@ -101,7 +101,7 @@ TEST(EnemySound, NeverActivatedItHasNoLoopsButItsHitsSound) {
 }
 
 TEST(EnemySound, StaticSilencesTheLoopsOnlyUntilTheNextPollWhileOnScreen) {
-  SoundWorld w;
+  SoundScene w;
   const int walk = snd::named("BossWalk");  // every 790 ms
   enemyScene(w, {{"Walk Sound", walk}});
   shout(w, "_customEvent_Follow");
@@ -120,7 +120,7 @@ TEST(EnemySound, StaticSilencesTheLoopsOnlyUntilTheNextPollWhileOnScreen) {
 }
 
 TEST(EnemySound, HitsWithin200MsGiveOneSoundAndALaterHitAnother) {
-  SoundWorld w;
+  SoundScene w;
   enemyScene(w, {{"Damage Sound", snd::kHit}});
   w.step(200);
   shout(w, "_customEvent_Damaged");
@@ -135,7 +135,7 @@ TEST(EnemySound, HitsWithin200MsGiveOneSoundAndALaterHitAnother) {
 // Left set, the latch of a hit in the quiet start would keep the enemy's hits mute for
 // the rest of its life.
 TEST(EnemySound, AHitInTheQuietStartIsSilentButDoesNotMuteLaterHits) {
-  SoundWorld w;
+  SoundScene w;
   enemyScene(w, {{"Damage Sound", snd::kHit}});
   w.step(50);
   shout(w, "_customEvent_Damaged");
@@ -146,7 +146,7 @@ TEST(EnemySound, AHitInTheQuietStartIsSilentButDoesNotMuteLaterHits) {
 }
 
 TEST(EnemySound, ABossKilledPlaysOneDeathSoundThatOutlivesIt) {
-  SoundWorld w;
+  SoundScene w;
   const int death = snd::named("s_BossDeath");
   w.addSound(death, "s_BossDeath", 2310);
   enemyScene(w, {{"Death Sound", death}});
@@ -161,14 +161,14 @@ TEST(EnemySound, ABossKilledPlaysOneDeathSoundThatOutlivesIt) {
 }
 
 TEST(EnemySound, WithEffectsOffTheTicksPlayNothingAndNothingIsCaughtUp) {
-  SoundWorld w;
+  SoundScene w;
   const int walk = snd::named("BossWalk");
   enemyScene(w, {{"Walk Sound", walk}, {"Damage Sound", snd::kHit}}, false);
   shout(w, "_customEvent_Follow");
   w.step(400);
   shout(w, "_customEvent_Damaged");
   EXPECT_TRUE(w.ops("play").empty());
-  w.engine().enableBehavior(&w.sceneScript("PlaySFX"));
+  w.engine().enableBehavior(&w.behaviour("PlaySFX"));
   w.step(79);
   EXPECT_EQ(plays(w, walk), 1) << "only the next tick";
 }

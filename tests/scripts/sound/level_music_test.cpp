@@ -5,7 +5,7 @@
 #include <set>
 #include <utility>
 
-#include "scripts/sound/sound_fixture.h"
+#include "support/packs/sound_pack.h"
 
 namespace dx::testing {
 namespace {
@@ -15,7 +15,7 @@ constexpr int kHeroId = 1, kOtherId = 2, kSwitchRegion = 5;
 
 // A 960-pixel level with the music switch region on its right half, the hero (group 0)
 // left of it and another actor (group 4) beside the hero.
-void musicLevel(SoundWorld& w, std::vector<std::pair<std::string, Value>> mux = {}, bool music = true) {
+void musicLevel(SoundScene& w, std::vector<std::pair<std::string, Value>> mux = {}, bool music = true) {
   w.scene.width = 960;
   w.addType(kHeroType, 16, 30, 0);
   w.addType(kOtherType, 16, 30, 4);
@@ -23,11 +23,11 @@ void musicLevel(SoundWorld& w, std::vector<std::pair<std::string, Value>> mux = 
   w.place(kOtherId, kOtherType, 140, 200);
   w.scene.regions.push_back(RegionDef{kSwitchRegion, "Music Switch", 600, 0, 100, 320});
   mux.emplace_back("Region Switch", kSwitchRegion);
-  w.sceneScripts({use("Design_731_731_SceneMux", "SceneMux", true, std::move(mux))}, music);
+  w.sceneScripts({scriptUse("Design_731_731_SceneMux", "SceneMux", std::move(mux))}, music);
   w.start();
 }
 
-void moveInto(SoundWorld& w, int placedId, double x) {
+void moveInto(SoundScene& w, int placedId, double x) {
   w.actor(placedId)->setX(x);
   w.step();
 }
@@ -37,9 +37,9 @@ TEST(LevelMusic, EachDrawPicksItsTrackAndAllFourPairingsOccur) {
   std::set<std::pair<int, int>> pairings;
   for (uint64_t seed = 1; seed <= 40 && pairings.size() < 4; ++seed) {
     SCOPED_TRACE(seed);
-    SoundWorld w(seed);
+    SoundScene w(seed);
     musicLevel(w);
-    Script& mux = w.sceneScript("SceneMux");
+    Script& mux = w.behaviour("SceneMux");
     const int r1 = static_cast<int>(mux.findAttribute("rand1")->toValue().number());
     const int r2 = static_cast<int>(mux.findAttribute("rand2")->toValue().number());
     const int opening = r1 == 1 ? snd::kDrums1 : snd::kDrums2;
@@ -55,7 +55,7 @@ TEST(LevelMusic, EachDrawPicksItsTrackAndAllFourPairingsOccur) {
 }
 
 TEST(LevelMusic, OnlyTheHerosGroupChangesTheTrackAndOnlyAtItsFirstEntry) {
-  SoundWorld w;
+  SoundScene w;
   musicLevel(w);
   const int opening = w.playing(0);
   moveInto(w, kOtherId, 620);
@@ -70,7 +70,7 @@ TEST(LevelMusic, OnlyTheHerosGroupChangesTheTrackAndOnlyAtItsFirstEntry) {
 }
 
 TEST(LevelMusic, BossMusicPlaysWhileABossIsInRangeAndTheLevelTrackComesBackAtItsDeath) {
-  SoundWorld w;
+  SoundScene w;
   musicLevel(w, {{"Play Boss Music", true}});
   const int opening = w.playing(0);
   w.engine().shoutToScene("_customEvent_BossRange", {});
@@ -92,12 +92,12 @@ TEST(LevelMusic, BossMusicPlaysWhileABossIsInRangeAndTheLevelTrackComesBackAtIts
 }
 
 TEST(LevelMusic, WithoutBossMusicTheBossEventsOnlyFlipTheFlag) {
-  SoundWorld w;
+  SoundScene w;
   musicLevel(w);
   const int opening = w.playing(0);
   const size_t mark = w.mark();
   w.engine().shoutToScene("_customEvent_BossRange", {});
-  EXPECT_TRUE(isTrue(w.sceneScript("SceneMux").findAttribute("BossMusicPlaying?")->toValue()));
+  EXPECT_TRUE(isTrue(w.behaviour("SceneMux").findAttribute("BossMusicPlaying?")->toValue()));
   w.engine().shoutToScene("_customEvent_BossDeath", {});
   EXPECT_EQ(w.mark(), mark) << "no stop, no restart";
   EXPECT_EQ(w.playing(0), opening);
@@ -117,7 +117,7 @@ TEST(LevelMusic, CuesAndTheMusicSwitchDecideWhatStarts) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    SoundWorld w;
+    SoundScene w;
     musicLevel(w, {{"Play Cue 1", c.cue1}, {"Play Cue 2", c.cue2}}, c.music);
     EXPECT_EQ(w.playing(0) != -1, c.openingPlays);
     const int before = w.playing(0);
@@ -130,10 +130,10 @@ TEST(LevelMusic, CuesAndTheMusicSwitchDecideWhatStarts) {
 }
 
 TEST(LevelMusic, ATrackDueWhileTheSwitchIsOffIsNotCaughtUpLater) {
-  SoundWorld w;
+  SoundScene w;
   musicLevel(w, {}, false);
   moveInto(w, kHeroId, 620);
-  w.engine().enableBehavior(&w.sceneScript("PlayMusic"));
+  w.engine().enableBehavior(&w.behaviour("PlayMusic"));
   w.step(100);
   EXPECT_EQ(w.playing(0), -1);
 }
@@ -155,10 +155,10 @@ TEST(ThemeMusic, LoopsItsTrackAfter300MsOnlyWhenMusicWasOnAtTheStart) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    SoundWorld w;
-    w.game.attributeDefaults = {{"PlayMusic", c.setting}};
-    w.sceneScripts({use("Design_682_682_PlayThemeMusic", "Theme", true,
-                        {{"Music Track", snd::kTheme}, {"Start Music", c.startMusic}})},
+    SoundScene w;
+    w.gameData.attributeDefaults = {{"PlayMusic", c.setting}};
+    w.sceneScripts({scriptUse("Design_682_682_PlayThemeMusic", "Theme",
+                              {{"Music Track", snd::kTheme}, {"Start Music", c.startMusic}})},
                    c.switchOn);
     w.start();
     w.step(29);
@@ -169,10 +169,10 @@ TEST(ThemeMusic, LoopsItsTrackAfter300MsOnlyWhenMusicWasOnAtTheStart) {
 }
 
 TEST(ThemeMusic, MusicTurnedOnAfterTheStartDoesNotStartTheTheme) {
-  SoundWorld w;
-  w.game.attributeDefaults = {{"PlayMusic", false}};
-  w.sceneScripts({use("Design_682_682_PlayThemeMusic", "Theme", true,
-                      {{"Music Track", snd::kTheme}, {"Start Music", true}})});
+  SoundScene w;
+  w.gameData.attributeDefaults = {{"PlayMusic", false}};
+  w.sceneScripts({scriptUse("Design_682_682_PlayThemeMusic", "Theme",
+                            {{"Music Track", snd::kTheme}, {"Start Music", true}})});
   w.start();
   w.setGame("PlayMusic", true);
   w.step(100);

@@ -2,14 +2,15 @@
 // settings reach the music channel (0) and the sound-effect channel (1), and the pause.
 #include <gtest/gtest.h>
 
-#include "scripts/sound/sound_fixture.h"
+#include "support/packs/sound_pack.h"
 
 namespace dx::testing {
 namespace {
 
 // A scene with the two switches and "SceneVolumes", started.
-void startWith(SoundWorld& w, bool musicSwitch, bool sfxSwitch, std::vector<std::pair<std::string, Value>> values = {}) {
-  w.sceneScripts({use("Design_682_682_SceneVolumes", "SceneVolumes", true, std::move(values))}, musicSwitch, sfxSwitch);
+void startWith(SoundScene& w, bool musicSwitch, bool sfxSwitch,
+               std::vector<std::pair<std::string, Value>> values = {}) {
+  w.sceneScripts({scriptUse("Design_682_682_SceneVolumes", "SceneVolumes", std::move(values))}, musicSwitch, sfxSwitch);
   w.start();
 }
 
@@ -31,8 +32,8 @@ TEST(SceneVolumes, TheSceneStartSetsEachChannelFromItsSwitchAndThePlayersSetting
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    SoundWorld w;
-    w.game.attributeDefaults = {{"PlayMusic", c.music}, {"PlaySFX", c.effects}};
+    SoundScene w;
+    w.gameData.attributeDefaults = {{"PlayMusic", c.music}, {"PlaySFX", c.effects}};
     startWith(w, c.musicSwitch, c.sfxSwitch);
     EXPECT_DOUBLE_EQ(w.volume(0), c.channel0);
     EXPECT_DOUBLE_EQ(w.volume(1), c.channel1);
@@ -43,7 +44,7 @@ TEST(SceneVolumes, TheSceneStartSetsEachChannelFromItsSwitchAndThePlayersSetting
 }
 
 TEST(SceneVolumes, MusicSwitchedOffSilencesChannelZeroWithinAPollAndComesBackAtItsVolume) {
-  SoundWorld w;
+  SoundScene w;
   startWith(w, true, true, {{"Music Volume", 60}});
   ASSERT_DOUBLE_EQ(w.volume(0), 0.6);
   w.setGame("PlayMusic", false);
@@ -58,7 +59,7 @@ TEST(SceneVolumes, MusicSwitchedOffSilencesChannelZeroWithinAPollAndComesBackAtI
 }
 
 TEST(SceneVolumes, PauseMutesBothChannelsAndUnpauseRestoresThem) {
-  SoundWorld w;
+  SoundScene w;
   startWith(w, true, true);
   w.setGame("PlayMusic", false);
   w.setGame("PlaySFX", false);
@@ -73,7 +74,7 @@ TEST(SceneVolumes, PauseMutesBothChannelsAndUnpauseRestoresThem) {
 }
 
 TEST(SceneVolumes, ASettingThatFlipsBackBetweenTwoPollsChangesNoVolume) {
-  SoundWorld w;
+  SoundScene w;
   startWith(w, true, true);
   w.step(15);
   const size_t mark = w.mark();
@@ -85,7 +86,7 @@ TEST(SceneVolumes, ASettingThatFlipsBackBetweenTwoPollsChangesNoVolume) {
 }
 
 TEST(SceneVolumes, ASettingThatIsNoBooleanMutesItsChannelAtEveryPoll) {
-  SoundWorld w;
+  SoundScene w;
   startWith(w, true, true);
   w.setGame("PlaySFX", "on");
   w.step(20);
@@ -96,9 +97,9 @@ TEST(SceneVolumes, ASettingThatIsNoBooleanMutesItsChannelAtEveryPoll) {
 }
 
 TEST(SceneVolumes, SwitchedOffByNameItChangesNoVolumeAnyMore) {
-  SoundWorld w;
+  SoundScene w;
   startWith(w, true, true);
-  w.engine().disableBehavior(&w.sceneScript("SceneVolumes"));
+  w.engine().disableBehavior(&w.behaviour("SceneVolumes"));
   const size_t mark = w.mark();
   w.setGame("PlayMusic", false);
   w.setGame("PlaySFX", false);
@@ -107,7 +108,7 @@ TEST(SceneVolumes, SwitchedOffByNameItChangesNoVolumeAnyMore) {
 }
 
 TEST(SceneVolumes, TheVolumesOutliveTheSceneThatSetThem) {
-  SoundWorld w;
+  SoundScene w;
   startWith(w, true, true, {{"SFX Volume", 40}});
   SceneData next;
   next.id = 2;
