@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Plays mission "01" headless and reads its sound back from the snapshot: the level music
-# loops on channel 0 and the rain on channel 1 at the volumes the switches set, the beast's
-# walk repeats on channel 4, and walking right into the boss's reach stops everything and
+# loops on channel 0 and the rain on channel 1 at the volumes the switches set, the hero's
+# shot is heard, the beast's walk repeats on channel 4, and walking right into the boss's reach stops everything and
 # loops the boss music, with the boss's footsteps after it.
 #   sound_replay.sh PATH/TO/durvantex
 set -eu
@@ -15,8 +15,13 @@ run() {  # run STEPS INPUT DUMP
 }
 
 : >"$work/none"
-run 300 "$work/none" "$work/still.json"
-right="$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["controls"]["Right"][0])' "$work/still.json")"
+run 1 "$work/none" "$work/start.json"
+read -r right fire < <(python3 -c '
+import json, sys
+c = json.load(open(sys.argv[1]))["controls"]
+print(c["Right"][0], c["Fire"][0])' "$work/start.json")
+printf '50 key %s down\n60 key %s up\n' "$fire" "$fire" >"$work/shot"
+run 300 "$work/shot" "$work/still.json"
 printf '20 key %s down\n' "$right" >"$work/input"
 run 800 "$work/input" "$work/walk.json"
 
@@ -24,7 +29,7 @@ python3 - "$work" <<'PY'
 import json, sys
 work = sys.argv[1]
 LEVEL_OPENING = {1174, 1175}
-BOSS_MUSIC, FOOTSTEPS, RAIN, BEAST_WALK = 735, 729, 1143, 1322
+BOSS_MUSIC, FOOTSTEPS, RAIN, BEAST_WALK, GUN = 735, 729, 1143, 1322, 714
 
 still = json.load(open(f"{work}/still.json"))["sounds"]
 first = [s for s in still if s["step"] == 0]
@@ -38,6 +43,7 @@ assert music and music[0]["sound"] in LEVEL_OPENING, f"no opening track looping 
 assert [s["sound"] for s in op(first, "loop", 1)] == [RAIN], "no rain looping on channel 1"
 later0 = [s for s in still if s["channel"] in (0, -1) and s["op"] in ("stop", "stopAll", "loop", "play") and s["step"] > 0]
 assert not later0, f"the level track did not keep looping: {later0}"
+assert any(s["op"] == "play" and s["sound"] == GUN for s in still), "the hero's shot was not heard"
 walk = [s["step"] for s in op(still, "play", 4) if s["sound"] == BEAST_WALK]
 assert len(walk) >= 2 and walk[1] - walk[0] in (104, 105), f"the beast's walk does not repeat on channel 4: {walk}"
 
