@@ -68,7 +68,7 @@ TEST_F(EngineScripts, ChangeNotificationIsSynchronousNestedAndCarriesItsValue) {
       seen.push_back("a" + toText(v));
       if (v == Value(2)) p.setAndNotify(p._Speed, 3);  // a nested notification
     });
-    s.addPropertyChangeListener("_Speed", [&](const Value& v) { seen.push_back("b" + toText(v)); });
+    p.onChange(p._Speed, [&](const Value& v) { seen.push_back("b" + toText(v)); });  // by the attribute
     p.setAndNotify(p._Speed, 2);
     p.setAndNotify(p._Speed, 3);  // unchanged value: listeners run again
   };
