@@ -82,6 +82,26 @@ TEST(Atmosphere, EachTickDropsTheWholeNumberOfDropsFromTheTopOfTheViewAcrossTheS
   EXPECT_EQ(drops(w).size(), 4u);
 }
 
+TEST(Atmosphere, TheShowerFollowsTheViewWhenTheCameraMoves) {
+  SoundScene w;
+  w.addType(kDrop, 2, 2);
+  w.scene.height = 1600;
+  w.sceneScripts({scriptUse("Design_725_725_Atmosphere", "Atmosphere", {{"Rain FX", true}, {"Rain Number", 1}})});
+  w.start();
+  Script& atmosphere = w.behaviour("Atmosphere");
+  for (double cameraY : {0.0, 600.0, 1200.0}) {
+    SCOPED_TRACE(cameraY);
+    atmosphere.moveCamera(240, cameraY + 160);
+    w.step();
+    const double top = atmosphere.getScreenY();
+    ASSERT_NEAR(top, cameraY, 1) << "the view's top";
+    w.step(19);
+    const std::vector<ActorRef> now = drops(w);
+    ASSERT_FALSE(now.empty());
+    EXPECT_NEAR(now.back()->getY(), top, 5) << "the newest drop falls from the view's top";
+  }
+}
+
 TEST(Atmosphere, DropsGoBackToThePoolSoALongShowerKeepsASteadyCount) {
   SoundScene w;
   w.addType(kDrop, 2, 2);
