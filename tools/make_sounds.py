@@ -289,11 +289,11 @@ def makers():
         1150: click, 1151: click,
         # The creatures, by name; each at most as long as its table length.
         "s_AlienPod": lambda: squelch(0.7),
-        "BossWalk": lambda: steps(2, 0.7, 50, 70, 0.5),
+        "BossWalk": lambda: steps(2, 0.7, 50, 70, 0.4),
         "s_RatRun": lambda: skitter(0.7),
         "s_SkeletonWalk": lambda: clacks(2, 0.7),
         "s_SpiderWalk": lambda: skitter(0.7),
-        "b_Walk": lambda: steps(2, 0.7, 45, 60, 0.5),
+        "b_Walk": lambda: steps(2, 0.7, 45, 60, 0.3),  # heard across the whole level, all the time
         "z_Snarl_1": lambda: growl(0.7, 0.96),
         "z_Snarl_2": lambda: growl(0.7, 0.95, (25, 40)),
         "BossGrowl": lambda: growl(0.7, 0.985, (12, 18), 0.5),
