@@ -2,6 +2,8 @@
 // "Hide When Paused".
 #include <gtest/gtest.h>
 
+#include "platform/input/device_event.h"
+#include "platform/input/input.h"
 #include "scripts/level/mission_fixture.h"
 
 namespace dx::testing {
@@ -147,6 +149,16 @@ class Pause : public MissionTest {
     tap("P");
   }
   bool sceneOn(const char* name) { return engine().sceneBehavior(name)->isEnabled(); }
+  // A press and release of a button of the first pad, one step apart.
+  void padButton(const std::string& button) {
+    DeviceEvent e;
+    e.type = DeviceEvent::Type::PadDown;
+    e.pad = button;
+    engine().input().queue(e);
+    step(1);
+    e.type = DeviceEvent::Type::PadUp;
+    engine().input().queue(e);
+  }
 };
 
 TEST_F(Pause, PAMomentLaterFreezesEveryCarrierAndTheSoundSwitches) {
@@ -177,6 +189,21 @@ TEST_F(Pause, TheResumeWakesWhatWasAsleepBeforeAndSwitchesSoundOn) {
   step(10);
   EXPECT_TRUE(actor(2)->isBehaviorEnabled("Enemy AI"));
   EXPECT_EQ(game("PlayMusic"), Value(true));
+}
+
+TEST_F(Pause, OnlyThePadStartButtonsRereadThePauseAndTheyStillDoOnTouchBuilds) {
+  startPaused();
+  setGame("IsMobile", true);
+  engine().input().enableJoystick();
+  setGame("IsPaused", true);
+  for (const char* button : {"0, 6", "0, 9"}) {
+    padButton(button);
+    step(11);
+    EXPECT_TRUE(actor(1)->isBehaviorEnabled("Walking")) << button;
+  }
+  padButton("0, 7");
+  step(11);
+  EXPECT_FALSE(actor(1)->isBehaviorEnabled("Walking"));
 }
 
 TEST_F(Pause, PIsIgnoredOnTouchBuilds) {
