@@ -7,12 +7,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "config/default_controls.h"
 #include "config/scene_table.h"
+#include "support/fresh_folder.h"
 
 namespace dx {
 namespace {
@@ -36,13 +38,8 @@ class ProgramTest : public ::testing::Test {
     const char* binary = std::getenv("DX_BINARY");
     if (!binary || !*binary) GTEST_SKIP() << "DX_BINARY is not set";
     binary_ = binary;
-    dir_ = fs::temp_directory_path() / ("dx_program_test_" + std::to_string(::getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    if (!dir_.empty()) fs::remove_all(dir_);
+    folder_ = std::make_unique<testing::FreshFolder>("dx-program");
+    dir_ = folder_->path();
   }
 
   RunResult run(const std::string& args, const fs::path& cwd = {}, const fs::path& binary = {}) const {
@@ -67,6 +64,7 @@ class ProgramTest : public ::testing::Test {
   }
 
   std::string binary_;
+  std::unique_ptr<testing::FreshFolder> folder_;
   fs::path dir_;
 };
 

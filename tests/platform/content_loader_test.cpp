@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "config/scene_table.h"
+#include "support/fresh_folder.h"
 
 namespace dx {
 namespace {
@@ -162,15 +163,10 @@ TEST_F(RealContentTest, GameDataHoldsDefaultsInOrderAndTheContactPairs) {
 
 class ContentFilesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = std::filesystem::path(::testing::TempDir()) /
-          ("content-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir); }
+  void SetUp() override { dir = folder.path(); }
   void write(const std::string& name, const std::string& text) { std::ofstream(dir / name, std::ios::binary) << text; }
 
+  testing::FreshFolder folder{"dx-content"};
   std::filesystem::path dir;
 };
 
