@@ -7,6 +7,7 @@ namespace dx {
 void registerGameScripts(ClassRegistry& registry) {
   registerHeroScripts(registry);
   registerLevelScripts(registry);
+  registerMenuScripts(registry);
 }
 
 }  // namespace dx

@@ -11,5 +11,6 @@ void registerGameScripts(ClassRegistry& registry);
 
 void registerHeroScripts(ClassRegistry& registry);   // scripts/hero/
 void registerLevelScripts(ClassRegistry& registry);  // scripts/level/
+void registerMenuScripts(ClassRegistry& registry);   // scripts/menu/
 
 }  // namespace dx
