@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "config/default_controls.h"
 #include "config/scene_table.h"
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/engine/engine.h"
@@ -42,6 +43,7 @@ class MenuFixture : public ::testing::Test {
   // Starts over: no engine and an empty save folder (for one case of a table).
   void restart() {
     TearDown();
+    headless_.system.urls.clear();
     freshSaveDir();
   }
   const std::filesystem::path& saveDirPath() const { return saveDir_; }
@@ -57,6 +59,7 @@ class MenuFixture : public ::testing::Test {
     engine_->setSceneTable(table);
     std::string error;
     EXPECT_TRUE(engine_->loadContent(&error)) << error;
+    for (const ControlDefinition& d : defaultControls()) engine_->input().define(d.control, makeList({d.keyCode}));
     for (const auto& [name, value] : attributes) engine_->gameAttributes().set(name, value);
     return *engine_;
   }
