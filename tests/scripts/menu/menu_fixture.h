@@ -1,28 +1,22 @@
-// The game's own content and scripts, headless, entered at one menu scene: clicks on
-// actors, pad presses, typed keys, the captions drawn, and what the save slot holds.
+// The menu screens on the scene harness, with the game's own content: clicks on actors,
+// pad presses, typed keys, the captions drawn, and what the save slot holds.
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "config/default_controls.h"
-#include "config/scene_table.h"
-#include "platform/backend/headless/headless_backend.h"
-#include "platform/engine/engine.h"
 #include "platform/input/device_event.h"
 #include "platform/save/game_attributes.h"
 #include "platform/save/save_slot.h"
 #include "platform/script/actor.h"
-#include "platform/script/class_registry.h"
-#include "scripts/register_scripts.h"
+#include "support/packs/menu_pack.h"
+#include "support/scene_harness.h"
 
 namespace dx::testing {
 
@@ -34,108 +28,91 @@ struct Caption {
 
 class MenuFixture : public ::testing::Test {
  protected:
-  MenuFixture() { registerGameScripts(registry_); }
-  void SetUp() override { freshSaveDir(); }
-  void TearDown() override {
-    engine_.reset();
-    std::filesystem::remove_all(saveDir_);
-  }
-  // Starts over: no engine and an empty save folder (for one case of a table).
-  void restart() {
-    TearDown();
-    headless_.system.urls.clear();
-    freshSaveDir();
-  }
-  const std::filesystem::path& saveDirPath() const { return saveDir_; }
+  // Starts over with a fresh harness and save folder (for one case of a table).
+  void restart() { harness_.reset(); }
 
-  // A fresh engine on the game's content, with these game attributes set, not yet in a scene.
-  Engine& boot(const std::map<std::string, Value>& attributes = {}) {
-    EngineConfig config;
-    config.dataDir = std::filesystem::path(DX_SOURCE_DIR) / "assets" / "data";
-    config.saveDir = saveDir_;
-    engine_ = std::make_unique<Engine>(registry_, headless_.backend(), config);
-    std::map<int, std::string> table;
-    for (const SceneRow& row : sceneTable()) table[row.id] = row.name;
-    engine_->setSceneTable(table);
-    std::string error;
-    EXPECT_TRUE(engine_->loadContent(&error)) << error;
-    for (const ControlDefinition& d : defaultControls()) engine_->input().define(d.control, makeList({d.keyCode}));
-    for (const auto& [name, value] : attributes) engine_->gameAttributes().set(name, value);
-    return *engine_;
-  }
-  // Boots when needed and enters the scene at once, without a fade.
+  // Enters the scene at once, without a fade, with these game attributes set over the
+  // content's defaults.
   void enter(int scene, const std::map<std::string, Value>& attributes = {}) {
-    if (!engine_) boot(attributes);
-    std::string error;
-    ASSERT_TRUE(engine_->start(scene, {}, &error)) << error;
+    SceneHarness& h = harness();
+    h.makeEngine();
+    for (const auto& [name, value] : attributes) h.setGame(name, value);
+    h.start(scene);
   }
-  // Writes the slot as if an earlier session had saved these attributes over the defaults.
+  // Writes the slot as if an earlier session had saved these attributes.
   void storeSave(const std::map<std::string, Value>& attributes) {
     GameAttributes store;
     for (const auto& [name, value] : attributes) store.set(name, value);
-    SaveSlot slot(saveDir_, [](const std::string&) {});
-    ASSERT_TRUE(slot.save("mySave", store));
+    ASSERT_TRUE(slot().save("mySave", store));
   }
   // The value the save slot holds; null when there is no slot or no such value.
   Value saved(const std::string& name) {
     GameAttributes store;
-    SaveSlot slot(saveDir_, [](const std::string&) {});
-    if (!slot.load("mySave", store)) return {};
+    if (!slot().load("mySave", store)) return {};
     return store.get(name);
   }
-  bool hasSave() { return std::filesystem::exists(saveDir_) && !std::filesystem::is_empty(saveDir_); }
+  bool hasSave() {
+    std::filesystem::path dir = harness().saveDir();
+    return std::filesystem::exists(dir) && !std::filesystem::is_empty(dir);
+  }
+  std::filesystem::path saveDirPath() { return harness().saveDir(); }
 
-  Engine& engine() { return *engine_; }
-  void wait(int ms) { engine_->step(ms / 10); }
-  int scene() { return engine_->currentSceneId(); }
-  Value attribute(const std::string& name) { return engine_->gameAttributes().get(name); }
-  Script* sceneScript() { return engine_->sceneScripts().empty() ? nullptr : engine_->sceneScripts().front().get(); }
+  Engine& engine() { return harness().engine(); }
+  void wait(int ms) { engine().step(ms / 10); }
+  int scene() { return engine().currentSceneId(); }
+  Value attribute(const std::string& name) { return harness().game(name); }
+  Script* sceneScript() { return engine().sceneScripts().empty() ? nullptr : engine().sceneScripts().front().get(); }
   Value field(const std::string& name) { return sceneScript()->findAttribute(name)->toValue(); }
   ActorRef fieldActor(const std::string& name) { return field(name).actor(); }
-  const std::vector<std::string>& urls() { return headless_.system.urls; }
-  bool traced(const std::string& line) { return engine_->log().contains(line); }
+  const std::vector<std::string>& urls() { return harness().headless.system.urls; }
+  bool traced(const std::string& line) { return harness().traced(line); }
 
   // Mouse down over the point for one step, then up.
   void click(double x, double y) {
-    device(DeviceEvent::Type::MouseDown, x, y);
-    engine_->step(1);
-    device(DeviceEvent::Type::MouseUp, x, y);
-    engine_->step(1);
+    harness().mouse(x, y, true);
+    engine().step(1);
+    harness().mouse(x, y, false);
+    engine().step(1);
   }
   void click(const ActorRef& a) {
     ASSERT_TRUE(a) << "no such button";
     click(a->getX() + a->getWidth() / 2, a->getY() + a->getHeight() / 2);
   }
   void drag(double x0, double y0, double x1, double y1) {
-    device(DeviceEvent::Type::MouseDown, x0, y0);
-    engine_->step(1);
-    device(DeviceEvent::Type::MouseMove, x1, y1);
-    device(DeviceEvent::Type::MouseUp, x1, y1);
-    engine_->step(1);
+    harness().mouse(x0, y0, true);
+    engine().step(1);
+    harness().movePointer(x1, y1);
+    harness().mouse(x1, y1, false);
+    engine().step(1);
   }
   void pad(const std::string& input) {
     DeviceEvent e;
     e.type = DeviceEvent::Type::PadDown;
     e.pad = input;
-    engine_->queueDeviceEvent(e);
-    engine_->step(1);
+    engine().queueDeviceEvent(e);
+    engine().step(1);
     e.type = DeviceEvent::Type::PadUp;
-    engine_->queueDeviceEvent(e);
-    engine_->step(1);
+    engine().queueDeviceEvent(e);
+    engine().step(1);
   }
-  void keyDown(int code) { keyEvent(DeviceEvent::Type::KeyDown, code); }
-  void keyUp(int code) { keyEvent(DeviceEvent::Type::KeyUp, code); }
+  void keyDown(int code) {
+    harness().key(code, true);
+    engine().step(1);
+  }
+  void keyUp(int code) {
+    harness().key(code, false);
+    engine().step(1);
+  }
   void type(int code) {
     keyDown(code);
     keyUp(code);
   }
 
-  // The texts the drawing handlers drew in the last frame.
+  // The texts the drawing handlers drew, in a frame drawn now.
   std::vector<Caption> captions() {
-    engine_->draw();
+    harness().draw();
     std::vector<Caption> out;
-    for (const DrawCommand& c : engine_->lastFrame().commands)
-      if (c.kind == DrawCommand::Kind::Text) out.push_back({c.text, c.x, c.y, c.fontId});
+    for (const DrawnText& t : harness().texts()) out.push_back({t.text, t.x, t.y, t.font});
     return out;
   }
   std::vector<std::string> captionTexts() {
@@ -145,31 +122,16 @@ class MenuFixture : public ::testing::Test {
   }
 
  private:
-  void freshSaveDir() {
-    saveDir_ = std::filesystem::temp_directory_path() /
-               ("dx-menu-" + std::to_string(::getpid()) + "-" + std::to_string(++counter_));
-    std::filesystem::remove_all(saveDir_);
+  SceneHarness& harness() {
+    if (!harness_) {
+      harness_ = std::make_unique<SceneHarness>();
+      addGameContent(*harness_);
+    }
+    return *harness_;
   }
-  void device(DeviceEvent::Type type, double x, double y) {
-    DeviceEvent e;
-    e.type = type;
-    e.x = x, e.y = y;
-    engine_->queueDeviceEvent(e);
-  }
-  void keyEvent(DeviceEvent::Type t, int code) {
-    DeviceEvent e;
-    e.type = t;
-    e.keyCode = code;
-    e.charCode = code;
-    engine_->queueDeviceEvent(e);
-    engine_->step(1);
-  }
+  SaveSlot slot() { return SaveSlot(harness().saveDir(), [](const std::string&) {}); }
 
-  ClassRegistry registry_;
-  HeadlessBackend headless_;
-  std::unique_ptr<Engine> engine_;
-  std::filesystem::path saveDir_;
-  static inline int counter_ = 0;
+  std::unique_ptr<SceneHarness> harness_;
 };
 
 }  // namespace dx::testing

@@ -1,6 +1,7 @@
 // The title menu: its layouts by the stored score, each button's way out by mouse, the
 // reset confirmation, the page buttons, and what a new game writes and keeps.
 #include <cmath>
+#include <fstream>
 #include <limits>
 
 #include "menu_fixture.h"
