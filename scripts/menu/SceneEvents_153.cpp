@@ -2,6 +2,7 @@
 
 #include "platform/script/actor.h"
 #include "platform/script/graphics.h"
+#include "scripts/common/keys.h"
 #include "scripts/menu/menu_common.h"
 #include "scripts/menu/web_pages.h"
 
@@ -29,9 +30,9 @@ void SceneEvents_153::init() {
   if (ActorRef a = getActor(1)) a->setX(menu::centredX(*this, a), true, true);
   if (ActorRef a = getActor(2)) a->setX(w / 2 - 170 - a->getWidth() / 2, true, true);
   if (ActorRef a = getActor(3)) a->setX(w / 2 + 100 + a->getWidth() / 2, true, true);
-  _Mobile = isTrue(getGameAttribute("IsMobile"));
+  _Mobile = isTrue(getGameAttribute(game::ga::kIsMobile));
   _Platform = "Windows";
-  _Gamepad = isTrue(getGameAttribute("Gamepad"));
+  _Gamepad = isTrue(getGameAttribute(game::ga::kGamepad));
   if (!_Mobile) {
     enableJoystick();
     setJoySensitivity(menu::kPadSensitivity);

@@ -2,6 +2,7 @@
 
 #include "platform/script/actor.h"
 #include "platform/script/graphics.h"
+#include "scripts/common/keys.h"
 #include "scripts/menu/menu_common.h"
 #include "scripts/menu/web_pages.h"
 
@@ -20,8 +21,8 @@ void SceneEvents_156::init() {
   double w = getScreenWidth();
   if (ActorRef a = getActor(2)) a->setX(w / 2 - 170 - a->getWidth() / 2, true, true);
   if (ActorRef a = getActor(1)) a->setX(w / 2 + 100 + a->getWidth() / 2, true, true);
-  _Gamepad = isTrue(getGameAttribute("Gamepad"));
-  if (!isTrue(getGameAttribute("IsMobile"))) {
+  _Gamepad = isTrue(getGameAttribute(game::ga::kGamepad));
+  if (!isTrue(getGameAttribute(game::ga::kIsMobile))) {
     enableJoystick();
     setJoySensitivity(menu::kPadSensitivity);
     runLater(kMarksDelay, [this] { setAndNotify(_GamepadCalc, true); });

@@ -2,6 +2,7 @@
 
 #include "platform/script/actor.h"
 #include "platform/script/graphics.h"
+#include "scripts/common/keys.h"
 #include "scripts/menu/menu_common.h"
 
 namespace dx {
@@ -42,8 +43,8 @@ void SceneEvents_159::init() {
     _BlueBkgd->setX(getScreenWidth() / 2 - kBackdropScale / 2 * _BlueBkgd->getWidth(), true, true);
     _BlueBkgd->setZIndex(0);
   }
-  _Mobile = isTrue(getGameAttribute("IsMobile"));
-  setGameAttribute("IsPaused", false);
+  _Mobile = isTrue(getGameAttribute(game::ga::kIsMobile));
+  setGameAttribute(game::ga::kIsPaused, false);
   runLater(kPlaceDelay, [this] {
     menu::moveCentred(*this, _buttonYes, 120);
     menu::moveCentred(*this, _buttonNo, 160);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/script/script.h"
+#include "scripts/common/keys.h"
 
 namespace dx {
 
@@ -9,9 +10,9 @@ class SceneEvents_20 : public SceneScript {
  public:
   explicit SceneEvents_20(Engine& engine) : SceneScript(engine) {}
   void init() override {
-    setGameAttribute("EnemyKill", 0);
-    setGameAttribute("SceneScore", 0);
-    setGameAttribute("LivesLost", 0);
+    setGameAttribute(game::ga::kEnemyKill, 0);
+    setGameAttribute(game::ga::kSceneScore, 0);
+    setGameAttribute(game::ga::kLivesLost, 0);
   }
 };
 

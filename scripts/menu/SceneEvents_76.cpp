@@ -4,6 +4,7 @@
 
 #include "platform/script/actor.h"
 #include "platform/script/graphics.h"
+#include "scripts/common/keys.h"
 #include "scripts/menu/menu_common.h"
 #include "scripts/menu/new_game_reset.h"
 #include "scripts/menu/web_pages.h"
@@ -49,11 +50,11 @@ void SceneEvents_76::init() {
   runLater(kLayoutDelay, [this] { setAndNotify(_ResetGame, false); });
   runLater(kPageDelay, [this] { placePageButtons(); });
   loadGame(menu::kSaveSlot, [this](bool ok) { onLoaded(ok); });
-  _Mobile = isTrue(getGameAttribute("IsMobile"));
+  _Mobile = isTrue(getGameAttribute(game::ga::kIsMobile));
   // Entering the menu always starts the next mission from its beginning, unpaused.
-  setGameAttribute("Checkpoint", 1);
-  setGameAttribute("IsPaused", false);
-  _Gamepad = isTrue(getGameAttribute("Gamepad"));
+  setGameAttribute(game::ga::kCheckpoint, 1);
+  setGameAttribute(game::ga::kIsPaused, false);
+  _Gamepad = isTrue(getGameAttribute(game::ga::kGamepad));
   if (!_Mobile) {
     enableJoystick();
     setJoySensitivity(menu::kPadSensitivity);
@@ -129,7 +130,7 @@ void SceneEvents_76::onLoaded(bool ok) {
   if (ok) {
     runLater(kLayoutDelay, [this] {
       // Only a number counts as a score; anything else a save may hold is no score.
-      Value stored = getGameAttribute("PlayerScore");
+      Value stored = getGameAttribute(game::ga::kPlayerScore);
       double score = stored.isNumber() && std::isfinite(stored.number()) ? stored.number() : 0;
       setAndNotify(_PlayerScore, score);
       placeMenuButtons();
@@ -233,7 +234,7 @@ void SceneEvents_76::drawLabels(Graphics& g, bool touch) {
 }
 
 void SceneEvents_76::drawVersion(Graphics& g) {
-  std::string line = "b" + toText(getGameAttribute("AppVersion")) + "     " + menu::pages::kCopyrightLine;
+  std::string line = "b" + toText(getGameAttribute(game::ga::kAppVersion)) + "     " + menu::pages::kCopyrightLine;
   menu::drawCentred(*this, g, kVersionFont, line, 255);
 }
 
@@ -273,7 +274,7 @@ void SceneEvents_76::openPage() {
                                        menu::pages::kPinterestProfile, menu::pages::kGoogleShare,
                                        menu::pages::kTumblrBlog, menu::pages::kInstagramProfile};
   int n = static_cast<int>(_SocialNumber);
-  if (n == 3 && isTrue(getGameAttribute("Debug"))) {
+  if (n == 3 && isTrue(getGameAttribute(game::ga::kDebug))) {
     // The developers' way into the frame-rate test pages.
     menu::leaveTo(*this, kFrameRateTest, kStoryFade);
   } else if (n >= 1 && n <= 6) {
@@ -312,7 +313,7 @@ void SceneEvents_76::move(bool up) {
 
 void SceneEvents_76::checkPadUse() {
   runLater(kLayoutDelay, [this] {
-    if (isTrue(getGameAttribute("Gamepad"))) setAndNotify(_Gamepad, true);
+    if (isTrue(getGameAttribute(game::ga::kGamepad))) setAndNotify(_Gamepad, true);
   });
 }
 
@@ -376,7 +377,7 @@ void SceneEvents_76::continueByMouse() {
 }
 
 void SceneEvents_76::continueByPad() {
-  setGameAttribute("SceneName", "00");
+  setGameAttribute(game::ga::kSceneName, "00");
   menu::saveThen(*this, "Title menu", [this] { menu::leaveTo(*this, kPreOps, kPreOpsFadeByPad); });
 }
 
