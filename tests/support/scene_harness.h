@@ -5,16 +5,20 @@
 // Describe the scene in a SceneSpec (or start from an area's pack in support/packs/), build
 // a SceneHarness from it (that enters the scene at once), then step and look:
 //
-//   SceneSpec spec;                                   // 480 × 320, no gravity, scene id 1
-//   spec.gravityY = 60;
-//   spec.terrain = floorTiles(18, 0, 30);             // solid tiles along row 18
-//   spec.types.push_back(boxType(5, "Crate", 16, 16, 0, BodyDef::Kind::Dynamic, false));
-//   spec.types.back().scripts = {scriptUse("Design_X_X_Crate", "Crate", {{"Speed", 3}})};
-//   spec.actors = {placed(1, 5, 100, 100)};           // placed id 1 of type 5
-//   spec.controls = {{"Fire", 88}};                   // press("Fire") sends key 88
+//   SceneSpec spec;                                   // scene 1, 480 × 320, no gravity
+//   spec.height = 640;
+//   spec.terrain = floorTiles(38, 0, 29);             // solid tiles along row 38
+//   spec.types = {boxType(5, "Lift", 32, 8, 0, BodyDef::Kind::Kinematic, false)};
+//   spec.types[0].scripts = {scriptUse("Design_552_552_Elevatormovementvertical", "Elevator")};
+//   spec.actors = {placed(1, 5, 100, 200)};           // placed id 1 of type 5 at (100, 200)
+//   spec.controls = {{"Jump", 90}};                   // press("Jump") sends key 90
 //   SceneHarness scene(spec);
-//   scene.press("Fire"); scene.step(10);
-//   EXPECT_EQ(scene.behaviour<Crate>(scene.actor(1), "Crate").speed(), 3);
+//   scene.tap("Jump"); scene.step(10);
+//   EXPECT_DOUBLE_EQ(scene.actor(1)->getYVelocity(), -5);
+//
+// With a pack: SceneHarness scene(heroMission({animationManagerUse(), onGroundUse(),
+// walkingUse(), gunDoubleUse()})); scene.press("Right"); scene.step(30);
+// EXPECT_TRUE(scene.heroFlag("Facing Right?"));
 //
 // What a test reads:
 //   hero()                 the last live actor of one of spec.heroTypes (null when none)
@@ -22,7 +26,7 @@
 //                          scene's; both throw when it is missing or of another class
 //   sounds()               the mixer's recorded operations since clearSounds(); played()
 //                          just the ids it started
-//   events()               custom events shouted or said to the scene (names without
+//   events()               custom events shouted to the scene (names without
 //                          "_customEvent_") since clearEvents(); switches() the engine's
 //                          scene switches; traced(part) its trace lines
 //   texts()                the texts drawn in the last frame (text, x, y, width, font, size);
@@ -31,7 +35,7 @@
 // mouse(x, y, down), movePointer(x, y), touch(x, y, down) (touches arrive as the mouse).
 //
 // A test that builds its content piece by piece (several scenes, edited types) uses the
-// SceneTest fixture, fills registry, game, resources and addScene()/addType()/place(), and
+// SceneTest fixture, fills registry, gameData, resources and addScene()/addType()/place(), and
 // calls start(id). Each harness saves into a fresh temporary folder of its own.
 #pragma once
 

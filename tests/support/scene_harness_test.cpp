@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/script/graphics.h"
+#include "support/packs/hero_pack.h"
 
 namespace dx::testing {
 namespace {
@@ -91,6 +92,26 @@ TEST(SceneHarness, EachHarnessSavesIntoAFreshFolderThatIsGoneAfterwards) {
   }
   EXPECT_FALSE(std::filesystem::exists(first.parent_path()));
   EXPECT_FALSE(std::filesystem::exists(second.parent_path()));
+}
+
+// The two examples at the top of scene_harness.h, as written there.
+TEST(SceneHarness, TheDocumentedExamplesRun) {
+  SceneSpec spec;
+  spec.height = 640;
+  spec.terrain = floorTiles(38, 0, 29);
+  spec.types = {boxType(5, "Lift", 32, 8, 0, BodyDef::Kind::Kinematic, false)};
+  spec.types[0].scripts = {scriptUse("Design_552_552_Elevatormovementvertical", "Elevator")};
+  spec.actors = {placed(1, 5, 100, 200)};
+  spec.controls = {{"Jump", 90}};
+  SceneHarness lift(spec);
+  lift.tap("Jump");
+  lift.step(10);
+  EXPECT_DOUBLE_EQ(lift.actor(1)->getYVelocity(), -5);
+
+  SceneHarness scene(heroMission({animationManagerUse(), onGroundUse(), walkingUse(), gunDoubleUse()}));
+  scene.press("Right");
+  scene.step(30);
+  EXPECT_TRUE(scene.heroFlag("Facing Right?"));
 }
 
 }  // namespace

@@ -142,6 +142,13 @@ TEST_F(PromptScreens, VotePromptPlacesItsButtonsAndDrawsItsLines) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), line), texts.end()) << line;
 }
 
+TEST_F(PromptScreens, VotePromptLoopsItsMusicWhileTheMusicSwitchIsOn) {
+  open(kVotePrompt);
+  const Sound* music = engine().mixer().soundOnChannel(0);
+  ASSERT_NE(music, nullptr);
+  EXPECT_EQ(music->id, 1227);
+}
+
 TEST_F(PromptScreens, CrashPromptShowsItsThreeButtonsAndUnpauses) {
   open(kCrash, {{"IsPaused", true}});
   EXPECT_EQ(attribute("IsPaused"), Value(false));

@@ -2,13 +2,14 @@
 // menu offers NEW GAME, and a click on it saves the new game and enters the story intro.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
+
+#include "support/fresh_folder.h"
 
 namespace dx {
 namespace {
@@ -24,9 +25,8 @@ std::string quoted(const fs::path& p) {
 TEST(TitleMenuProgram, AClickOnNewGameSavesAndEntersTheStory) {
   const char* binary = std::getenv("DX_BINARY");
   if (!binary || !*binary) GTEST_SKIP() << "DX_BINARY is not set";
-  fs::path dir = fs::temp_directory_path() / ("dx_title_menu_" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  const testing::FreshFolder folder("dx-title-menu");
+  const fs::path& dir = folder.path();
   // NEW GAME (66 × 24) stands centred at y 130 from 100 ms after entry; the click comes
   // after the title's 0.5 s fade-in, during which a switch would be ignored.
   std::ofstream(dir / "input.txt") << "55 mouse 240 142 down\n58 mouse 240 142 up\n";
@@ -48,7 +48,6 @@ TEST(TitleMenuProgram, AClickOnNewGameSavesAndEntersTheStory) {
   EXPECT_EQ(dump["scene"]["id"], 128);
   EXPECT_EQ(dump["gameAttributes"]["SceneName"], "00");
   EXPECT_FALSE(fs::is_empty(dir / "save")) << "the click saved the new game first";
-  fs::remove_all(dir);
 }
 
 }  // namespace
