@@ -157,6 +157,17 @@ TEST_F(TitleMenu, QuitSavesThenEndsTheProgram) {
   EXPECT_EQ(engine().exitCode(), 0);
 }
 
+TEST_F(TitleMenu, TheTouchVariantsLastButtonSavesAndOpensThePreferences) {
+  storeSave({{"PlayerScore", 700}});
+  enter(kTitle, {{"IsMobile", true}});
+  wait(kSettled);
+  EXPECT_EQ(menuLabels(), (std::vector<std::string>{"CONTINUE", "RESET", "SETTINGS"}));
+  click(quit());
+  wait(320);
+  EXPECT_EQ(scene(), 122);
+  EXPECT_FALSE(engine().quitRequested());
+}
+
 TEST_F(TitleMenu, APageButtonOpensItsPageOnceAndLeadsToTheVoteScene) {
   open();
   click(fieldActor("_buttonSMTwitter"));
