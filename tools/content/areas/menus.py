@@ -42,7 +42,7 @@ def leave_button_type():
 def keyboard_scene(s):
     """The name entry: its picture (actor 29), a key picture under each key region, and the
     38 regions themselves; the scene script moves the regions onto the pictures."""
-    place(s, 29, 1103, 120, 10)
+    place(s, 29, 1103, 120, 0)  # above the top row of keys
     for rid, look, x, y in keyboard_keys():
         region(s, rid, f"Key {look}", x, y, *KEY_SIZE)
         place(s, 100 + rid, FIRST_KEY + rid, x, y)
