@@ -2,7 +2,7 @@
 spawner, "Scene Logic", the goal with its hostage and cage (or the mission's own way to end),
 the developers' keys, and a layout of steps, ledges and a few more enemies and pickups, made
 from a handful of shapes with each mission's own parameters. The save loader sits on the
-title screen, and the hero and the enemies freeze while the game is paused."""
+"PreMain" screen, and the hero and the enemies freeze while the game is paused."""
 
 from ..kit import TILE, Area, ground_y, place, script
 from ..resources import HERO_AVATAR_1, HERO_AVATAR_2, NAMED_SOUND_FIRST_ID, NAMED_SOUNDS
@@ -144,7 +144,9 @@ def content():
         scenes[sid] = add
         # The spawner needs the scene's size, which the template gives.
         scene_scripts[sid] = mission_scripts(sid, index, template(sid, name, "mission"))
-    scene_scripts[76] = [script("Design_682_682_Loader", "Loader")]
+    # The title menu loads the save itself and then resets a few values; a second load on its
+    # first step would undo them, so the first-start loader waits on "PreMain".
+    scene_scripts[126] = [script("Design_682_682_Loader", "Loader")]
     type_scripts = {tid: [script("Design_735_735_HideWhenPaused", "Hide When Paused")] for tid in FREEZING}
     type_scripts[1085] = [script("Design_778_778_HostageChooser", "Hostage Chooser")]
     return Area("missions", type_scripts=type_scripts, scene_scripts=scene_scripts, scenes=scenes)
