@@ -24,6 +24,10 @@ SPEAKERS = ["hostage_Asian", "hostage_Shopper", "hostage_Hispanic", "hostage_Bri
 
 # Placed ids of what this module adds; clear of every id a mission's script names.
 FIRST_EXTRA_ID = 700
+FIRST_AMMO_ID = 750
+
+# Missions won by destroying bosses, pods or the beast: the hero needs rounds for them.
+HUNTS = {46, 48, 107, 105, 115, 108, 113, 110, 147}
 
 # Where a hero-spawned mission puts its hero: the spawner of mission "01" is the hero area's.
 SPAWNER_DONE = {39}
@@ -104,6 +108,13 @@ def layout(index):
     return add
 
 
+def ammunition(s):
+    """Ammunition boxes along the floor for a mission won by its kills."""
+    gy = ground_y(s)
+    for n, c in enumerate(free_spots(s, range(7, s["size"][0] // TILE, 5))[:5]):
+        place(s, FIRST_AMMO_ID + n, 1028, c * TILE, gy - 10 - TILE)
+
+
 def without_goal(s):
     """A mission that ends its own way keeps no goal region, cage or hostage."""
     s["regions"] = [r for r in s["regions"] if r["id"] != GOAL_REGION]
@@ -134,6 +145,8 @@ def scene_content(sid, index):
         if sid == 147:
             flare_steps(s)
         layout(index)(s)
+        if sid in HUNTS:
+            ammunition(s)
     return add
 
 
