@@ -10,6 +10,7 @@ void registerGameScripts(ClassRegistry& registry) {
   registerHeroScripts(registry);
   registerHeroCombatScripts(registry);
   registerLevelScripts(registry);
+  registerHudScripts(registry);
 }
 
 }  // namespace dx
