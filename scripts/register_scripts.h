@@ -1,5 +1,6 @@
 // The one list of every script class in the game. Each area of scripts/ registers its own
-// classes in one function; registerGameScripts calls each area that has classes.
+// classes in one function, defined in its register_<area>.cpp; registerGameScripts calls each.
+// An area adds its line here and in register_scripts.cpp when its first class lands.
 #pragma once
 
 namespace dx {
@@ -8,17 +9,7 @@ class ClassRegistry;
 
 void registerGameScripts(ClassRegistry& registry);
 
-// One per area, defined in that area's folder.
-void registerHeroScripts(ClassRegistry& registry);      // scripts/hero/
-void registerEnemyScripts(ClassRegistry& registry);     // scripts/enemies/
-void registerHudScripts(ClassRegistry& registry);       // scripts/hud/
-void registerLevelScripts(ClassRegistry& registry);     // scripts/level/
-void registerActorScripts(ClassRegistry& registry);     // scripts/actors/
-void registerMenuScripts(ClassRegistry& registry);      // scripts/menu/
-void registerFlowScripts(ClassRegistry& registry);      // scripts/flow/
-void registerOpsScripts(ClassRegistry& registry);       // scripts/ops/
-void registerStoreScripts(ClassRegistry& registry);     // scripts/store/
-void registerPrefsScripts(ClassRegistry& registry);     // scripts/prefs/
-void registerTutorialScripts(ClassRegistry& registry);  // scripts/tutorial/
+void registerHeroScripts(ClassRegistry& registry);   // scripts/hero/
+void registerLevelScripts(ClassRegistry& registry);  // scripts/level/
 
 }  // namespace dx

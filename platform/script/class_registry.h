@@ -33,3 +33,7 @@ class ClassRegistry {
 };
 
 }  // namespace dx
+
+// Registers a script class under its own name, so the name is written once and cannot drift
+// from the type: DX_REGISTER(registry, Design_833_833_GunLogic).
+#define DX_REGISTER(registry, Class) (registry).add<Class>(#Class)

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "platform/script/actor.h"
+#include "scripts/common/keys.h"
+#include "scripts/common/values.h"
 #include "scripts/hero/hero_common.h"
 
 namespace dx {
@@ -25,7 +27,7 @@ void Design_218_218_CreateTracer::init() {
 void Design_218_218_CreateTracer::tick() {
   if (!isEnabled() || _CreatingTracer || !_Trace) return;
   if (!(std::abs(actor->getXVelocity()) > 1)) return;
-  if (!hero::actorFlag(actor, "On Ground?")) return;
+  if (!game::actorFlag(actor, game::av::kOnGround)) return;
   setAndNotify(_CreatingTracer, true);
   auto puff = std::make_shared<Puff>();
   const double delayMs = std::isfinite(_Delay.get()) ? std::trunc(_Delay * 1000) : 0;
@@ -35,7 +37,7 @@ void Design_218_218_CreateTracer::tick() {
 
 void Design_218_218_CreateTracer::makePuff(const std::shared_ptr<Puff>& puff) {
   if (!actor->isAlive()) return;
-  const bool right = hero::actorFlag(actor, "Facing Right?");
+  const bool right = game::actorFlag(actor, game::av::kFacingRight);
   const double x = right ? actor->getXCenter() - 24 : actor->getXCenter() + 14;
   const double y = actor->getYCenter() + 28;
   // The created actor itself, not the engine's "last created": a failed creation must not

@@ -1,11 +1,13 @@
 #include "scripts/hero/Design_495_495_AnimationManager.h"
 
 #include "platform/script/actor.h"
+#include "scripts/common/keys.h"
+#include "scripts/common/values.h"
 #include "scripts/hero/hero_common.h"
 
 namespace dx {
 
-using hero::argument;
+using game::argument;
 using hero::nameText;
 
 Design_495_495_AnimationManager::Design_495_495_AnimationManager(Engine& engine) : ActorScript(engine) {
@@ -73,7 +75,7 @@ void Design_495_495_AnimationManager::update() {
     setAndNotify(_PlayingOneTime, false);
   }
   if (!_CurrentCategory.get().isNull()) return;
-  actor->setAnimation(hero::actorFlag(actor, "Facing Right?") ? _DefaultRightAnimation.get()
+  actor->setAnimation(game::actorFlag(actor, game::av::kFacingRight) ? _DefaultRightAnimation.get()
                                                               : _DefaultLeftAnimation.get());
 }
 

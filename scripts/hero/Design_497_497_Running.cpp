@@ -3,11 +3,13 @@
 #include <cmath>
 
 #include "platform/script/actor.h"
+#include "scripts/common/keys.h"
+#include "scripts/common/values.h"
 #include "scripts/hero/hero_common.h"
 
 namespace dx {
 
-using hero::actorFlag;
+using game::actorFlag;
 
 Design_497_497_Running::Design_497_497_Running(Engine& engine) : ActorScript(engine) {
   event("_customEvent_SetAnimation", [this](const Args&) { chooseAnimation(); });
@@ -18,22 +20,22 @@ void Design_497_497_Running::init() {
   addWhenUpdatedListener({}, [this](double, List) { runStep(); });
 }
 
-void Design_497_497_Running::setRunning(bool running) { actor->setActorValue("Is Running?", running); }
+void Design_497_497_Running::setRunning(bool running) { actor->setActorValue(game::av::kIsRunning, running); }
 
 void Design_497_497_Running::walkingBlock(const char* block, double value) {
-  say(hero::kWalking, block, {Value(value)});
+  say(game::bh::kWalking, block, {Value(value)});
 }
 
 void Design_497_497_Running::runStep() {
   if (!isEnabled() || _PreventRunning) return;
   const bool run = isKeyDown(_RunKey);
   const bool direction = isKeyDown(_RightKey) || isKeyDown(_LeftKey);
-  if (run && _KeyReleased && actorFlag(actor, "On Ground?")) {
+  if (run && _KeyReleased && actorFlag(actor, game::av::kOnGround)) {
     setRunning(true);
     setAndNotify(_KeyReleased, false);
     // Walking must answer with numbers; anything else ends this step with a logged error.
-    setAndNotify(_OldAccel, say(hero::kWalking, "_customBlock_GetWalkAccel").number());
-    setAndNotify(_OldMaxSpeed, say(hero::kWalking, "_customBlock_GetMaxWalkSpeed").number());
+    setAndNotify(_OldAccel, say(game::bh::kWalking, "_customBlock_GetWalkAccel").number());
+    setAndNotify(_OldMaxSpeed, say(game::bh::kWalking, "_customBlock_GetMaxWalkSpeed").number());
     walkingBlock("_customBlock_WalkAccel", _Acceleration);
     walkingBlock("_customBlock_MaxWalkSpeed", _MidRunSpeed);
     return;
@@ -54,7 +56,7 @@ void Design_497_497_Running::runStep() {
     return;
   }
   if (run) setRunning(true);
-  if (!actorFlag(actor, "Is Running?")) return;
+  if (!actorFlag(actor, game::av::kIsRunning)) return;
   chooseAnimation();
   const double speed = std::abs(actor->getXVelocity());
   if (speed < _MaxRunSpeed) setAndNotify(_AtFullSpeed, false);
@@ -69,10 +71,10 @@ void Design_497_497_Running::runStep() {
 void Design_497_497_Running::chooseAnimation() {
   const bool right = isKeyDown(_RightKey), left = isKeyDown(_LeftKey);
   if (!right && !left) return;
-  if (!actorFlag(actor, "On Ground?")) return;
+  if (!actorFlag(actor, game::av::kOnGround)) return;
   const double vx = actor->getXVelocity();
   std::string animation;
-  if (actorFlag(actor, "Facing Right?"))
+  if (actorFlag(actor, game::av::kFacingRight))
     animation = right && vx <= -1 && _CanSlide ? _SlipRightAnimation
                 : _AtFullSpeed                 ? _FullRunRightAnimation
                                                : _RunRightAnimation;

@@ -1,11 +1,13 @@
 #include "scripts/hero/Design_499_499_Slowdown.h"
 
 #include "platform/script/actor.h"
+#include "scripts/common/keys.h"
+#include "scripts/common/values.h"
 #include "scripts/hero/hero_common.h"
 
 namespace dx {
 
-using hero::actorFlag;
+using game::actorFlag;
 
 void Design_499_499_Slowdown::init() {
   setAndNotify(_LeftKey, "Left");
@@ -17,14 +19,14 @@ void Design_499_499_Slowdown::init() {
 
 void Design_499_499_Slowdown::slow() {
   if (!isEnabled()) return;
-  const bool ducking = actorFlag(actor, "Is Ducking?");
-  const bool onGround = actorFlag(actor, "On Ground?");
+  const bool ducking = actorFlag(actor, game::av::kIsDucking);
+  const bool onGround = actorFlag(actor, game::av::kOnGround);
   double factor;
   if (ducking && onGround) {
     factor = _DuckingSlowdown;
   } else if (isKeyDown(_RightKey) || isKeyDown(_LeftKey) || ducking) {
     if (onGround) {
-      say(hero::kWalking, "_customBlock_SlowToMax", {Value(_MovingGroundSlowdown.get())});
+      say(game::bh::kWalking, "_customBlock_SlowToMax", {Value(_MovingGroundSlowdown.get())});
       return;
     }
     factor = _MovingAirSlowdown;

@@ -4,6 +4,7 @@
 
 #include "platform/script/actor.h"
 #include "platform/script/collision.h"
+#include "scripts/common/keys.h"
 
 namespace dx {
 
@@ -38,7 +39,7 @@ void Design_500_500_OnGround::onCollision(const Collision& c) {
 
 void Design_500_500_OnGround::publish() {
   if (!isEnabled()) return;
-  actor->setActorValue("On Ground?", _HitGround.get());
+  actor->setActorValue(game::av::kOnGround, _HitGround.get());
   setAndNotify(_HitGround, false);
 }
 

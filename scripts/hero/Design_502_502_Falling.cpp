@@ -3,11 +3,13 @@
 #include <cmath>
 
 #include "platform/script/actor.h"
+#include "scripts/common/keys.h"
+#include "scripts/common/values.h"
 #include "scripts/hero/hero_common.h"
 
 namespace dx {
 
-using hero::actorFlag;
+using game::actorFlag;
 
 namespace {
 constexpr double kFallThreshold = 3;  // pixels below the last standing height
@@ -34,7 +36,7 @@ void Design_502_502_Falling::checkFalling() {
 
 void Design_502_502_Falling::fallStep() {
   if (!isEnabled()) return;
-  if (actorFlag(actor, "On Ground?")) {
+  if (actorFlag(actor, game::av::kOnGround)) {
     hero::clearAnimationCategory(*this, _AnimationCategory);
     setAndNotify(_GroundY, actor->getY(true));
     return;
@@ -43,7 +45,7 @@ void Design_502_502_Falling::fallStep() {
   if (!_CanFall)
     hero::clearAnimationCategory(*this, _AnimationCategory);
   else
-    hero::loopAnimation(*this, actorFlag(actor, "Facing Right?") ? _FallRightAnimation : _FallLeftAnimation,
+    hero::loopAnimation(*this, actorFlag(actor, game::av::kFacingRight) ? _FallRightAnimation : _FallLeftAnimation,
                         _AnimationCategory);
   setAndNotify(_OldY, actor->getY(true));
 }

@@ -4,19 +4,21 @@
 
 #include "platform/script/actor.h"
 #include "platform/script/collision.h"
+#include "scripts/common/keys.h"
+#include "scripts/common/values.h"
 #include "scripts/hero/hero_common.h"
 
 namespace dx {
 
-using hero::actorFlag;
-using hero::argument;
+using game::actorFlag;
+using game::argument;
 
 namespace {
 constexpr int kLadderGroup = 31;
 }
 
 Design_504_504_Walking::Design_504_504_Walking(Engine& engine) : ActorScript(engine) {
-  event("_customEvent_SpiderAttack", [this](const Args&) { spiderAttack(); });
+  event(game::ev::kSpiderAttack, [this](const Args&) { spiderAttack(); });
   block("_customBlock_AtMaxWalkingSpeed", [this](const Args&) { return Value(atMaxWalkingSpeed()); });
   block("_customBlock_WalkAccel", [this](const Args& a) {
     setAndNotify(_Acceleration, asNumber(argument(a, 0)));
@@ -44,10 +46,10 @@ Design_504_504_Walking::Design_504_504_Walking(Engine& engine) : ActorScript(eng
 }
 
 void Design_504_504_Walking::init() {
-  setAndNotify(_Mobile, isTrue(getGameAttribute("IsMobile")));
+  setAndNotify(_Mobile, game::isMobileTrue(*this));
   if (_Mobile) runLater(200, [this] { disableThisBehavior(); }, actor);
   if (!_Mobile) {
-    actor->setActorValue("Facing Right?", true);
+    actor->setActorValue(game::av::kFacingRight, true);
     setAndNotify(_DuckKey, "Duck");
     setAndNotify(_MoveLeftKey, "Left");
     setAndNotify(_MoveRightKey, "Right");
@@ -60,7 +62,7 @@ void Design_504_504_Walking::init() {
   addPropertyChangeListener("_ActorWasHit", [this](const Value& v) { releaseLadder(v); });
 }
 
-bool Design_504_504_Walking::facingRight() const { return actorFlag(actor, "Facing Right?"); }
+bool Design_504_504_Walking::facingRight() const { return actorFlag(actor, game::av::kFacingRight); }
 
 void Design_504_504_Walking::request(const std::string& animation) {
   hero::loopAnimation(*this, animation, _AnimationCategory);
@@ -79,34 +81,34 @@ void Design_504_504_Walking::walkStep() {
   const bool right = isKeyDown(_MoveRightKey), left = isKeyDown(_MoveLeftKey);
   const bool fire = isKeyDown(_FireKey), duck = isKeyDown(_DuckKey);
   // The gun's "RELOAD" is tested strictly: never written, it blocks every stance.
-  const Value reload = actor->getActorValue("RELOAD");
+  const Value reload = actor->getActorValue(game::av::kReload);
   const bool notReloading = isStrictFalse(reload), reloading = isStrictTrue(reload);
-  const bool onGround = actorFlag(actor, "On Ground?");
+  const bool onGround = actorFlag(actor, game::av::kOnGround);
 
   if (!right && !left && !fire && !duck && notReloading) {
-    actor->setActorValue("duck", false);
+    actor->setActorValue(game::av::kDuck, false);
     if (onGround) request(facingRight() ? _IdleRightAnimation : _IdleLeftAnimation);
   }
   for (const int direction : {1, -1}) {
     const bool towards = direction > 0 ? right && !left : left && !right;
     if (!towards || duck || !notReloading) continue;
-    actor->setActorValue("Facing Right?", direction > 0);
-    actor->setActorValue("duck", false);
+    actor->setActorValue(game::av::kFacingRight, direction > 0);
+    actor->setActorValue(game::av::kDuck, false);
     if (onGround) request(direction > 0 ? _WalkRightAnimation : _WalkLeftAnimation);
-    if (say(hero::kWalking, "_customBlock_AtMaxWalkingSpeed").boolean()) return;
+    if (say(game::bh::kWalking, "_customBlock_AtMaxWalkingSpeed").boolean()) return;
     actor->push(direction, 0, _Acceleration);
   }
   // Turning ignores ducking and reloading.
-  if (right && !left) actor->setActorValue("Facing Right?", true);
-  else if (left && !right) actor->setActorValue("Facing Right?", false);
+  if (right && !left) actor->setActorValue(game::av::kFacingRight, true);
+  else if (left && !right) actor->setActorValue(game::av::kFacingRight, false);
 
   if (!right && !left && fire && !duck && notReloading) {
-    actor->setActorValue("duck", false);
+    actor->setActorValue(game::av::kDuck, false);
     stopHorizontally();
     if (onGround) request(facingRight() ? _FireRightAnimation : _FireLeftAnimation);
   }
   if (duck && notReloading) {
-    actor->setActorValue("duck", true);
+    actor->setActorValue(game::av::kDuck, true);
     stopHorizontally();
     if (onGround) request(facingRight() ? _DuckRightAnimation : _DuckLeftAnimation);
   }
@@ -182,7 +184,7 @@ void Design_504_504_Walking::releaseLadder(const Value& touching) {
 void Design_504_504_Walking::spiderAttack() {
   if (_Mobile) return;
   setAndNotify(_SpiderAttack, true);
-  if (!actorFlag(actor, "On Ground?")) return;
+  if (!actorFlag(actor, game::av::kOnGround)) return;
   actor->setXVelocity(0);
   actor->setYVelocity(0);
   request(_DeathAnimation);

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "platform/script/actor.h"
+#include "scripts/common/keys.h"
+#include "scripts/common/values.h"
 
 namespace dx {
 
@@ -11,13 +13,13 @@ constexpr double kReconOffset = 150;  // pixels below the smoothed point
 }
 
 Design_508_508_SmoothCamera::Design_508_508_SmoothCamera(Engine& engine) : ActorScript(engine) {
-  event("_customEvent_ReconON", [this](const Args&) { setAndNotify(_ReconMode, true); });
-  event("_customEvent_ReconOFF", [this](const Args&) { setAndNotify(_ReconMode, false); });
-  event("_customEvent_PREFS", [this](const Args&) { readPause(); });
+  event(game::ev::kReconOn, [this](const Args&) { setAndNotify(_ReconMode, true); });
+  event(game::ev::kReconOff, [this](const Args&) { setAndNotify(_ReconMode, false); });
+  event(game::ev::kPrefs, [this](const Args&) { readPause(); });
 }
 
 void Design_508_508_SmoothCamera::init() {
-  setAndNotify(_Mobile, isTrue(getGameAttribute("IsMobile")));
+  setAndNotify(_Mobile, game::isMobileTrue(*this));
   setAndNotify(_auxX, actor->getXCenter());
   setAndNotify(_auxY, actor->getYCenter());
   setAndNotify(_Delay, _Delay + 1);
@@ -33,7 +35,7 @@ void Design_508_508_SmoothCamera::init() {
   });
 }
 
-void Design_508_508_SmoothCamera::readPause() { setAndNotify(_Paused, isTrue(getGameAttribute("IsPaused"))); }
+void Design_508_508_SmoothCamera::readPause() { setAndNotify(_Paused, game::gameFlag(*this, game::ga::kIsPaused)); }
 
 void Design_508_508_SmoothCamera::follow() {
   if (!isEnabled()) return;

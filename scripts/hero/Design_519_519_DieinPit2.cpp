@@ -1,6 +1,7 @@
 #include "scripts/hero/Design_519_519_DieinPit2.h"
 
 #include "platform/script/actor.h"
+#include "scripts/common/keys.h"
 
 namespace dx {
 
@@ -35,18 +36,18 @@ void Design_519_519_DieinPit2::pitCheck() {
 
 void Design_519_519_DieinPit2::healthCheck() {
   if (!isEnabled()) return;
-  const Value health = getGameAttribute("PlayerHealth");
+  const Value health = getGameAttribute(game::ga::kPlayerHealth);
   if (!health.isNumber()) return;
   if (health.number() < 0.1 && !isTransitioning()) setAndNotify(_HealthDepleted, true);
 }
 
 void Design_519_519_DieinPit2::tutorialReset() {
   if (!isEnabled() || getCurrentSceneName() != "Tutorial") return;
-  emptyList(*this, "EnemyList");
-  emptyList(*this, "PickupList");
-  setGameAttribute("TutorialIndex", 0);
-  setGameAttribute("Checkpoint", 1);
-  setGameAttribute("WeaponArmed", 1);
+  emptyList(*this, game::ga::kEnemyList);
+  emptyList(*this, game::ga::kPickupList);
+  setGameAttribute(game::ga::kTutorialIndex, 0);
+  setGameAttribute(game::ga::kCheckpoint, 1);
+  setGameAttribute(game::ga::kWeaponArmed, 1);
 }
 
 }  // namespace dx

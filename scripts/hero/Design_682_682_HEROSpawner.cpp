@@ -1,7 +1,9 @@
 #include "scripts/hero/Design_682_682_HEROSpawner.h"
 
 #include "platform/script/actor.h"
-#include "scripts/hero/hero_combat_common.h"
+#include "scripts/common/actors.h"
+#include "scripts/common/keys.h"
+#include "scripts/common/values.h"
 
 namespace dx {
 
@@ -21,7 +23,7 @@ int Design_682_682_HEROSpawner::heroType(int avatar, int weapon) {
 }
 
 void Design_682_682_HEROSpawner::init() {
-  if (hero::isSwitchedOn(getGameAttribute("Debug")) && _TestEnd) setGameAttribute("Checkpoint", _UseCheckpoint4 ? 4 : 3);
+  if (game::gameSwitch(*this, game::ga::kDebug) && _TestEnd) setGameAttribute(game::ga::kCheckpoint, _UseCheckpoint4 ? 4 : 3);
   if (!_UseCheckpoint4) setAndNotify(_Checkpoint4, _Checkpoint3);
   createHero();
   onCheckpoint(_Checkpoint2, 2);
@@ -41,9 +43,9 @@ int Design_682_682_HEROSpawner::choice(const std::string& name, int highest) {
 }
 
 void Design_682_682_HEROSpawner::createHero() {
-  const int avatar = choice("PlayerAvatar", 2);
-  const int weapon = choice("WeaponArmed", 8);
-  const int checkpoint = choice("Checkpoint", 4);
+  const int avatar = choice(game::ga::kPlayerAvatar, 2);
+  const int weapon = choice(game::ga::kWeaponArmed, 8);
+  const int checkpoint = choice(game::ga::kCheckpoint, 4);
   const double xs[] = {_Checkpoint1X, _Checkpoint2X, _Checkpoint3X, _Checkpoint4X};
   const double ys[] = {_Checkpoint1Y, _Checkpoint2Y, _Checkpoint3Y, _Checkpoint4Y};
   createRecycledActor(getActorType(heroType(avatar, weapon)), xs[checkpoint - 1], ys[checkpoint - 1], FRONT);
@@ -51,9 +53,9 @@ void Design_682_682_HEROSpawner::createHero() {
 
 void Design_682_682_HEROSpawner::onCheckpoint(const RegionRef& region, int number) {
   addActorEntersRegionListener(region, [this, number](ActorRef a) {
-    if (!isEnabled() || !hero::isTypeOrGroup(a, hero::kHeroGroup)) return;
+    if (!isEnabled() || !game::isTypeOrGroup(a, game::kHeroGroup)) return;
     if (number == 4 && !_UseCheckpoint4) return;
-    setGameAttribute("Checkpoint", number);
+    setGameAttribute(game::ga::kCheckpoint, number);
   });
 }
 

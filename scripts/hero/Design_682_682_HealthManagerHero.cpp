@@ -2,7 +2,10 @@
 
 #include "platform/script/actor.h"
 #include "platform/script/collision.h"
-#include "scripts/hero/hero_combat_common.h"
+#include "scripts/common/actors.h"
+#include "scripts/common/keys.h"
+#include "scripts/common/sounds.h"
+#include "scripts/common/values.h"
 
 namespace dx {
 
@@ -22,10 +25,10 @@ Design_682_682_HealthManagerHero::Design_682_682_HealthManagerHero(Engine& engin
   _SpiderAttackSound = getSound(1145);
   _KickSound = getSound(1155);
   _ReloadSound = getSound(1154);
-  event("_customEvent_ElevatorKill", [this](const Args&) {
+  event(game::ev::kElevatorKill, [this](const Args&) {
     if (!_ElevatorKill) setAndNotify(_ElevatorKill, true);
   });
-  event("_customEvent_SpiderAttack", [this](const Args&) {
+  event(game::ev::kSpiderAttack, [this](const Args&) {
     if (!_SpiderAttack) setAndNotify(_SpiderAttack, true);
   });
 }
@@ -33,7 +36,7 @@ Design_682_682_HealthManagerHero::Design_682_682_HealthManagerHero(Engine& engin
 void Design_682_682_HealthManagerHero::onContact(int typeOrGroup,
                                                  void (Design_682_682_HealthManagerHero::*effect)(const ActorRef&)) {
   addCollisionListener(actor, [this, typeOrGroup, effect](Collision& c) {
-    if (isEnabled() && hero::isTypeOrGroup(c.otherActor, typeOrGroup)) (this->*effect)(c.otherActor);
+    if (isEnabled() && game::isTypeOrGroup(c.otherActor, typeOrGroup)) (this->*effect)(c.otherActor);
   });
 }
 
@@ -47,7 +50,7 @@ void Design_682_682_HealthManagerHero::onChange(const char* field, void (Design_
 void Design_682_682_HealthManagerHero::init() {
   setAndNotify(_Health, _InitialHealth.get());
   setAndNotify(_HealthDepleted, false);
-  setGameAttribute("PlayerHealth", _Health.get());
+  setGameAttribute(game::ga::kPlayerHealth, _Health.get());
 
   using Self = Design_682_682_HealthManagerHero;
   onContact(kHealthKitGroup, &Self::healthKit);
@@ -71,10 +74,10 @@ void Design_682_682_HealthManagerHero::init() {
   onChange("_WaterHit", &Self::countLostLife);
   runPeriodically(500, [this] { lowHealthWarning(); }, actor);
   addPropertyChangeListener("_SpiderAttack", [this](const Value& v) {
-    if (isEnabled() && isTrue(v)) hero::playEffect(*this, _SpiderAttackSound);
+    if (isEnabled() && isTrue(v)) game::playEffect(*this, _SpiderAttackSound);
   });
   addPropertyChangeListener("_WaterHit", [this](const Value& v) {
-    if (isEnabled() && isTrue(v)) hero::playEffect(*this, getSound(kWaterSound));
+    if (isEnabled() && isTrue(v)) game::playEffect(*this, getSound(kWaterSound));
   });
 }
 
@@ -93,18 +96,18 @@ void Design_682_682_HealthManagerHero::sawContact(const ActorRef&) {
 }
 
 double Design_682_682_HealthManagerHero::damage() const {
-  const bool vest = isTrue(getGameAttribute("VestX"));
-  const bool easy = isTrue(getGameAttribute("DifficultyEasy"));
+  const bool vest = game::gameFlag(*this, game::ga::kVestX);
+  const bool easy = game::gameFlag(*this, game::ga::kDifficultyEasy);
   return _DamageGiven * (easy ? 1 : 2) * (vest ? 0.5 : 1);
 }
 
 // Runs once for each of the two `_WasHit` handlers; the one that matches "VestX" acts.
 void Design_682_682_HealthManagerHero::settleHit(bool armoured) {
-  if (isTrue(getGameAttribute("VestX")) != armoured) return;
+  if (game::gameFlag(*this, game::ga::kVestX) != armoured) return;
   if (_Health > kUsedUp) {
     setAndNotify(_Health, _Health - damage());
-    setGameAttribute("PlayerHealth", _Health.get());
-    hero::playEffect(*this, _DamageSound);
+    setGameAttribute(game::ga::kPlayerHealth, _Health.get());
+    game::playEffect(*this, _DamageSound);
     runLater(200, [this] { clearHit(); }, actor);
     return;
   }
@@ -117,18 +120,18 @@ void Design_682_682_HealthManagerHero::settleHit(bool armoured) {
 
 void Design_682_682_HealthManagerHero::clearHit() {
   setAndNotify(_WasHit, false);
-  shoutToScene("_customEvent_UpdatePlayer");
+  shoutToScene(game::ev::kUpdatePlayer);
 }
 
 void Design_682_682_HealthManagerHero::countLostLife() {
-  setGameAttribute("LivesLost", hero::countAttribute(*this, "LivesLost") + 1);
+  setGameAttribute(game::ga::kLivesLost, game::countAttribute(*this, game::ga::kLivesLost) + 1);
 }
 
 void Design_682_682_HealthManagerHero::deathReload() {
-  actor->shout("_customEvent_healthDepleted");
+  actor->shout(game::ev::kHealthDepleted);
   reloadCurrentScene(createFadeOut(_TimeBeforeReload), createFadeIn(0.5));
   runLater(200, [this] {
-    shoutToScene("_customEvent_UpdatePlayer");
+    shoutToScene(game::ev::kUpdatePlayer);
     recycleActor(actor);
   }, actor);
 }
@@ -141,11 +144,11 @@ void Design_682_682_HealthManagerHero::elevatorDeath() {
 
 void Design_682_682_HealthManagerHero::sawDeath() {
   if (isTransitioning()) return;
-  for (const char* name : {"Walking", "Walking_Mobile", "Jumping", "Jumping_Mobile", "Recon"})
+  for (const char* name : {game::bh::kWalking, game::bh::kWalkingMobile, game::bh::kJumping, game::bh::kJumpingMobile, game::bh::kRecon})
     actor->disableBehavior(name);
   actor->setAnimation("Death");
-  shoutToScene("_customEvent_UpdatePlayer");
-  hero::playEffect(*this, getSound(kSawSound));
+  shoutToScene(game::ev::kUpdatePlayer);
+  game::playEffect(*this, getSound(kSawSound));
   runPeriodically(200, [this] { bloodSpray(); }, actor);
   runLater(2000, [this] {
     countLostLife();
@@ -180,14 +183,14 @@ void Design_682_682_HealthManagerHero::spiderAttack() {
 void Design_682_682_HealthManagerHero::healthKit(const ActorRef&) {
   if (_Health >= kFullKit) return;
   setAndNotify(_Health, _InitialHealth.get());
-  setGameAttribute("PlayerHealth", _Health.get());
-  shoutToScene("_customEvent_UpdatePlayer");
+  setGameAttribute(game::ga::kPlayerHealth, _Health.get());
+  shoutToScene(game::ev::kUpdatePlayer);
   recycleActor(actor->getLastCollidedActor());
-  hero::playEffect(*this, _HealthKitSound);
+  game::playEffect(*this, _HealthKitSound);
 }
 
 void Design_682_682_HealthManagerHero::lowHealthWarning() {
-  if (isEnabled() && _Health <= kWarningHealth) hero::playEffect(*this, getSound(kLowHealthSound));
+  if (isEnabled() && _Health <= kWarningHealth) game::playEffect(*this, getSound(kLowHealthSound));
 }
 
 }  // namespace dx

@@ -1,7 +1,9 @@
 #include "scripts/hero/Design_682_682_ThrowExplosive.h"
 
 #include "platform/script/actor.h"
-#include "scripts/hero/hero_combat_common.h"
+#include "scripts/common/keys.h"
+#include "scripts/common/sounds.h"
+#include "scripts/common/values.h"
 
 namespace dx {
 
@@ -14,20 +16,20 @@ constexpr double kFlareCoolDownMs = 1000;
 }  // namespace
 
 Design_682_682_ThrowExplosive::Design_682_682_ThrowExplosive(Engine& engine) : ActorScript(engine) {
-  event("_customEvent_UseFlares", [this](const Args&) { setAndNotify(_UseFlares, true); });
-  event("_customEvent_GRENADE", [this](const Args&) {
+  event(game::ev::kUseFlares, [this](const Args&) { setAndNotify(_UseFlares, true); });
+  event(game::ev::kGrenade, [this](const Args&) {
     if (_Mobile) setAndNotify(_GrenadeThrow, true);
   });
-  event("_customEvent_GRENADEPICKUP", [this](const Args&) {
-    setAndNotify(_Grenades, hero::countAttribute(*this, "Grenades"));
-    shoutToScene("_customEvent_UpdateGrenades");
+  event(game::ev::kGrenadePickup, [this](const Args&) {
+    setAndNotify(_Grenades, game::countAttribute(*this, game::ga::kGrenades));
+    shoutToScene(game::ev::kUpdateGrenades);
   });
 }
 
 void Design_682_682_ThrowExplosive::init() {
-  setAndNotify(_Mobile, hero::isSwitchedOn(getGameAttribute("IsMobile")));
-  setAndNotify(_Flares, hero::countAttribute(*this, "Flares"));
-  setAndNotify(_Grenades, hero::countAttribute(*this, "Grenades"));
+  setAndNotify(_Mobile, game::isMobileSwitchedOn(*this));
+  setAndNotify(_Flares, game::countAttribute(*this, game::ga::kFlares));
+  setAndNotify(_Grenades, game::countAttribute(*this, game::ga::kGrenades));
   setAndNotify(_FlareTimer, true);
   addKeyStateListener("Grenades", [this](bool pressed, bool) { grenadePress(pressed); });
   addKeyStateListener("Grenades", [this](bool pressed, bool) { flarePress(pressed); });
@@ -35,26 +37,26 @@ void Design_682_682_ThrowExplosive::init() {
 }
 
 bool Design_682_682_ThrowExplosive::desktopPress(bool pressed) const {
-  return isEnabled() && pressed && !_Mobile && !hero::isSwitchedOn(getGameAttribute("IsPaused"));
+  return isEnabled() && pressed && !_Mobile && !game::gameSwitch(*this, game::ga::kIsPaused);
 }
 
 void Design_682_682_ThrowExplosive::grenadePress(bool pressed) {
   if (!desktopPress(pressed) || _UseFlares || !(_Grenades > 0)) return;
   throwOne(Kind::Grenade);
   grenadeSpent();
-  shoutToScene("_customEvent_UpdateGrenades");
+  shoutToScene(game::ev::kUpdateGrenades);
 }
 
 void Design_682_682_ThrowExplosive::flarePress(bool pressed) {
   if (!desktopPress(pressed) || !_UseFlares) return;
   // Flares can be handed out during the mission (the mission's own pickups, the debug key),
   // so the count is taken afresh; a copy from the scene start would overwrite them.
-  setAndNotify(_Flares, hero::countAttribute(*this, "Flares"));
+  setAndNotify(_Flares, game::countAttribute(*this, game::ga::kFlares));
   if (!(_Flares > 0) || !_FlareTimer) return;
   setAndNotify(_FlareTimer, false);
   throwOne(Kind::DesktopFlare);
   flareSpent();
-  shoutToScene("_customEvent_UpdateGrenades");
+  shoutToScene(game::ev::kUpdateGrenades);
   runLater(kFlareCoolDownMs, [this] { setAndNotify(_FlareTimer, true); }, actor);
 }
 
@@ -62,7 +64,7 @@ void Design_682_682_ThrowExplosive::touchThrow(const Value& v) {
   if (!isEnabled() || !isTrue(v) || !_Mobile) return;
   setAndNotify(_GrenadeThrow, false);
   if (_UseFlares) {
-    setAndNotify(_Flares, hero::countAttribute(*this, "Flares"));
+    setAndNotify(_Flares, game::countAttribute(*this, game::ga::kFlares));
     if (_Flares > 0) {
       throwOne(Kind::TouchFlare);
       flareSpent();
@@ -71,22 +73,22 @@ void Design_682_682_ThrowExplosive::touchThrow(const Value& v) {
     throwOne(Kind::Grenade);
     grenadeSpent();
   }
-  shoutToScene("_customEvent_UpdateGrenades");
+  shoutToScene(game::ev::kUpdateGrenades);
 }
 
 void Design_682_682_ThrowExplosive::grenadeSpent() {
   setAndNotify(_Grenades, _Grenades - 1);
-  setGameAttribute("Grenades", _Grenades.get());
+  setGameAttribute(game::ga::kGrenades, _Grenades.get());
 }
 
 void Design_682_682_ThrowExplosive::flareSpent() {
   setAndNotify(_Flares, _Flares - 1);
-  setGameAttribute("Flares", _Flares.get());
+  setGameAttribute(game::ga::kFlares, _Flares.get());
 }
 
 void Design_682_682_ThrowExplosive::throwOne(Kind kind) {
-  const bool right = isTrue(actor->getActorValue("Facing Right?"));
-  hero::playEffect(*this, getSound(kind == Kind::DesktopFlare ? kDesktopFlareSound : kThrowSound));
+  const bool right = isTrue(actor->getActorValue(game::av::kFacingRight));
+  game::playEffect(*this, getSound(kind == Kind::DesktopFlare ? kDesktopFlareSound : kThrowSound));
   const double side = right ? 1 : -1;
   const double x = actor->getX(true) + (kind == Kind::DesktopFlare ? 0 : 15 * side);
   const double y = actor->getY(true) - (kind == Kind::Grenade ? 0 : 40);

@@ -1,39 +1,40 @@
 #include "scripts/hero/Design_785_785_Recon.h"
 
 #include "platform/script/actor.h"
-#include "scripts/hero/hero_combat_common.h"
+#include "scripts/common/keys.h"
+#include "scripts/common/values.h"
 
 namespace dx {
 
 void Design_785_785_Recon::init() {
-  setAndNotify(_Mobile, isTrue(getGameAttribute("IsMobile")));
+  setAndNotify(_Mobile, game::isMobileTrue(*this));
   addKeyStateListener("Recon", [this](bool pressed, bool) {
     if (!isEnabled() || !pressed || _Mobile) return;
-    if (isTrue(getGameAttribute("IsPaused"))) return;
+    if (game::gameFlag(*this, game::ga::kIsPaused)) return;
     setAndNotify(_ReconMode, true);
   });
   addKeyStateListener("Recon", [this](bool, bool released) {
     if (isEnabled() && released && !_Mobile) setAndNotify(_ReconMode, false);
   });
   addPropertyChangeListener("_ReconMode", [this](const Value& v) {
-    if (isEnabled() && isTrue(v)) shout("_customEvent_ReconON");
+    if (isEnabled() && isTrue(v)) shout(game::ev::kReconOn);
   });
   addPropertyChangeListener("_ReconMode", [this](const Value& v) {
-    if (isEnabled() && !isTrue(v)) shout("_customEvent_ReconOFF");
+    if (isEnabled() && !isTrue(v)) shout(game::ev::kReconOff);
   });
   addAnyKeyPressedListener([this](const KeyEvent&) {
     if (cheat("G")) flipGravity();
   });
   addAnyKeyPressedListener([this](const KeyEvent&) {
-    if (cheat("S")) setGameAttribute("Flares", hero::countAttribute(*this, "Flares") + 100);
+    if (cheat("S")) setGameAttribute(game::ga::kFlares, game::countAttribute(*this, game::ga::kFlares) + 100);
   });
   addAnyKeyPressedListener([this](const KeyEvent&) {
-    if (cheat("H")) actor->disableBehavior("HealthManager_Hero");
+    if (cheat("H")) actor->disableBehavior(game::bh::kHealthManagerHero);
   });
 }
 
 bool Design_785_785_Recon::cheat(const char* control) const {
-  return isEnabled() && isTrue(getGameAttribute("Debug")) && isKeyDown(control);
+  return isEnabled() && game::gameFlag(*this, game::ga::kDebug) && isKeyDown(control);
 }
 
 void Design_785_785_Recon::flipGravity() {

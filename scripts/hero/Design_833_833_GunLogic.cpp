@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "platform/script/actor.h"
-#include "scripts/hero/hero_combat_common.h"
+#include "scripts/common/keys.h"
+#include "scripts/common/sounds.h"
+#include "scripts/common/values.h"
 
 namespace dx {
 
@@ -41,28 +43,28 @@ const Weapon* weaponOf(double number) {
 Design_833_833_GunLogic::Design_833_833_GunLogic(Engine& engine) : ActorScript(engine) {
   _GunFireSound = getSound(439);
   _ReloadSound = getSound(1154);
-  event("_customEvent_AmmoPickup", [this](const Args&) { pickup(); });
-  event("_customEvent_RELOADER", [this](const Args&) {
+  event(game::ev::kAmmoPickup, [this](const Args&) { pickup(); });
+  event(game::ev::kReloader, [this](const Args&) {
     if (_Mobile) reloadStart();
   });
-  event("_customEvent_FIREON", [this](const Args&) {
+  event(game::ev::kFireOn, [this](const Args&) {
     if (_Mobile) setAndNotify(_Fire, true);
   });
-  event("_customEvent_FIREOFF", [this](const Args&) {
+  event(game::ev::kFireOff, [this](const Args&) {
     if (_Mobile) setAndNotify(_Fire, false);
   });
 }
 
 void Design_833_833_GunLogic::init() {
-  setAndNotify(_Mobile, isTrue(getGameAttribute("IsMobile")));
-  setAndNotify(_WeaponArmed, asNumber(getGameAttribute("WeaponArmed")));
+  setAndNotify(_Mobile, game::isMobileTrue(*this));
+  setAndNotify(_WeaponArmed, asNumber(getGameAttribute(game::ga::kWeaponArmed)));
   runLater(300, [this] { magazineSetUp(); }, actor);
-  const Value armed = getGameAttribute("WeaponArmed");
+  const Value armed = getGameAttribute(game::ga::kWeaponArmed);
   for (int w = 1; w <= 8; ++w)
     if (armed == Value(w)) setAndNotify(_MagazineSize, kWeapons[w - 1].magazine);
-  setAndNotify(_PlayerAmmo, hero::countAttribute(*this, "Ammunition"));
+  setAndNotify(_PlayerAmmo, game::countAttribute(*this, game::ga::kAmmunition));
   spareMagazinesFrom(std::floor(_PlayerAmmo / _MagazineSize));
-  actor->setActorValue("RELOAD", false);
+  actor->setActorValue(game::av::kReload, false);
   if (_Mags >= 1) {
     setAndNotify(_Load, _MagazineSize.get());
     runLater(200, [this] { setAndNotify(_Mags, _Mags - 1); }, actor);
@@ -134,8 +136,8 @@ void Design_833_833_GunLogic::makeBullet(double x, double y, const char* animati
 
 void Design_833_833_GunLogic::shot(int weapon) {
   const Weapon& w = kWeapons[weapon - 1];
-  const bool right = isTrue(actor->getActorValue("Facing Right?"));
-  const bool duck = isTrue(actor->getActorValue("duck"));
+  const bool right = isTrue(actor->getActorValue(game::av::kFacingRight));
+  const bool duck = isTrue(actor->getActorValue(game::av::kDuck));
   const double x = actor->getX(true) + (right ? w.xOffset : -w.xOffset);
   const double y = actor->getY(true) + (duck ? w.yDucking : w.yStanding);
   makeBullet(x, y, right ? w.right : w.left, right ? _BulletVelocity.get() : -_BulletVelocity, Value());
@@ -147,8 +149,8 @@ void Design_833_833_GunLogic::spread(bool touchPath) {
     double y, vx;  // vx as a share of the bullet velocity, signed
     Value vy;
   };
-  const bool duck = isTrue(actor->getActorValue("duck"));
-  const bool right = isTrue(actor->getActorValue("Facing Right?"));
+  const bool duck = isTrue(actor->getActorValue(game::av::kDuck));
+  const bool right = isTrue(actor->getActorValue(game::av::kFacingRight));
   const double s = right ? 1 : -1;
   // Lowest bullet first; the middle one keeps the y velocity it was made with.
   Bullet bullets[3];
@@ -171,7 +173,7 @@ void Design_833_833_GunLogic::spread(bool touchPath) {
 }
 
 void Design_833_833_GunLogic::startCoolDown(int weapon) {
-  hero::playEffect(*this, _GunFireSound);
+  game::playEffect(*this, _GunFireSound);
   setAndNotify(_AbletoFire, false);
   const double seconds = weapon == kRapidWeapon ? _MaxFireSpeed * 0.5 : _MaxFireSpeed.get();
   runLater(seconds * 1000, [this] { coolDownEnd(); }, actor);
@@ -182,18 +184,18 @@ void Design_833_833_GunLogic::coolDownEnd() {
   setAndNotify(_Load, loaded - 1);
   setAndNotify(_PlayerAmmo, _PlayerAmmo - 1);
   publishCounts();
-  setGameAttribute("Ammunition", _PlayerAmmo.get());
+  setGameAttribute(game::ga::kAmmunition, _PlayerAmmo.get());
   setAndNotify(_AbletoFire, loaded > 1);
-  shoutToScene("_customEvent_UpdateLoad");
+  shoutToScene(game::ev::kUpdateLoad);
 }
 
 void Design_833_833_GunLogic::reloadStart() {
   if (_MagazineSize > _Load) {
     setAndNotify(_Reload, true);
-    actor->setActorValue("RELOAD", true);
+    actor->setActorValue(game::av::kReload, true);
     setAndNotify(_AbletoFire, false);
     runLater(kReloadMs, [this] {
-      actor->setActorValue("RELOAD", false);
+      actor->setActorValue(game::av::kReload, false);
       setAndNotify(_AbletoFire, true);
     }, actor);
   } else if (_Load == _MagazineSize) {
@@ -211,19 +213,19 @@ void Design_833_833_GunLogic::refill(const Value& v) {
     setAndNotify(_Load, _PlayerAmmo > _MagazineSize ? _MagazineSize.get() : _PlayerAmmo.get());
   }
   publishCounts();
-  shoutToScene("_customEvent_UpdateLoad");
-  hero::playEffect(*this, _ReloadSound);
+  shoutToScene(game::ev::kUpdateLoad);
+  game::playEffect(*this, _ReloadSound);
 }
 
 void Design_833_833_GunLogic::pickup() {
-  setAndNotify(_PlayerAmmo, hero::countAttribute(*this, "Ammunition"));
+  setAndNotify(_PlayerAmmo, game::countAttribute(*this, game::ga::kAmmunition));
   setAndNotify(_Mags, _Mags + 1);
-  actor->setActorValue("MAGS", _Mags.get());
-  shoutToScene("_customEvent_UpdateLoad");
+  actor->setActorValue(game::av::kMags, _Mags.get());
+  shoutToScene(game::ev::kUpdateLoad);
 }
 
 void Design_833_833_GunLogic::magazineSetUp() {
-  const Value owned = getGameAttribute("Ammunition");
+  const Value owned = getGameAttribute(game::ga::kAmmunition);
   if (!owned.isNumber() || !(owned.number() >= 1)) return;
   if (_Mags >= 1) {
     spareMagazinesFrom(std::floor(_PlayerAmmo / _MagazineSize + 0.5));
@@ -234,7 +236,7 @@ void Design_833_833_GunLogic::magazineSetUp() {
     setAndNotify(_Load, _PlayerAmmo > _MagazineSize ? _MagazineSize.get() : _PlayerAmmo.get());
   }
   publishCounts();
-  shoutToScene("_customEvent_UpdateLoad");
+  shoutToScene(game::ev::kUpdateLoad);
 }
 
 // A magazine size of 0 or less (content with a weapon outside the table) has no spare
@@ -244,8 +246,8 @@ void Design_833_833_GunLogic::spareMagazinesFrom(double quotient) {
 }
 
 void Design_833_833_GunLogic::publishCounts() {
-  actor->setActorValue("MAGS", _Mags.get());
-  actor->setActorValue("LOAD", _Load.get());
+  actor->setActorValue(game::av::kMags, _Mags.get());
+  actor->setActorValue(game::av::kLoad, _Load.get());
 }
 
 }  // namespace dx

@@ -1,7 +1,10 @@
-#include "scripts/hero/register_hero.h"
+#include "scripts/register_scripts.h"
 
 #include "platform/script/class_registry.h"
 #include "scripts/hero/Design_218_218_CreateTracer.h"
+#include "scripts/hero/Design_225_225_ReloadSceneonDeath.h"
+#include "scripts/hero/Design_247_247_ReloadSceneOnActorDeath.h"
+#include "scripts/hero/Design_279_279_ReturntoMainSceneAfterTime.h"
 #include "scripts/hero/Design_495_495_AnimationManager.h"
 #include "scripts/hero/Design_497_497_Running.h"
 #include "scripts/hero/Design_498_498_Jumping.h"
@@ -13,24 +16,43 @@
 #include "scripts/hero/Design_507_507_GroundPound.h"
 #include "scripts/hero/Design_508_508_SmoothCamera.h"
 #include "scripts/hero/Design_509_509_UpdatePlayerPosition.h"
+#include "scripts/hero/Design_519_519_DieinPit2.h"
 #include "scripts/hero/Design_549_549_ClimbLadder.h"
+#include "scripts/hero/Design_682_682_HEROSpawner.h"
+#include "scripts/hero/Design_682_682_HealthManagerHero.h"
+#include "scripts/hero/Design_682_682_ThrowExplosive.h"
+#include "scripts/hero/Design_694_694_GrenadePickup.h"
+#include "scripts/hero/Design_785_785_Recon.h"
+#include "scripts/hero/Design_833_833_GunLogic.h"
 
 namespace dx {
 
+// The hero: movement, camera and dust, then the gun, health and deaths, spawner, grenades,
+// pickups and recon.
 void registerHeroScripts(ClassRegistry& registry) {
-  registry.add<Design_495_495_AnimationManager>("Design_495_495_AnimationManager");
-  registry.add<Design_504_504_Walking>("Design_504_504_Walking");
-  registry.add<Design_500_500_OnGround>("Design_500_500_OnGround");
-  registry.add<Design_498_498_Jumping>("Design_498_498_Jumping");
-  registry.add<Design_502_502_Falling>("Design_502_502_Falling");
-  registry.add<Design_499_499_Slowdown>("Design_499_499_Slowdown");
-  registry.add<Design_497_497_Running>("Design_497_497_Running");
-  registry.add<Design_503_503_Ducking>("Design_503_503_Ducking");
-  registry.add<Design_507_507_GroundPound>("Design_507_507_GroundPound");
-  registry.add<Design_508_508_SmoothCamera>("Design_508_508_SmoothCamera");
-  registry.add<Design_509_509_UpdatePlayerPosition>("Design_509_509_UpdatePlayerPosition");
-  registry.add<Design_218_218_CreateTracer>("Design_218_218_CreateTracer");
-  registry.add<Design_549_549_ClimbLadder>("Design_549_549_ClimbLadder");
+  DX_REGISTER(registry, Design_495_495_AnimationManager);
+  DX_REGISTER(registry, Design_504_504_Walking);
+  DX_REGISTER(registry, Design_500_500_OnGround);
+  DX_REGISTER(registry, Design_498_498_Jumping);
+  DX_REGISTER(registry, Design_502_502_Falling);
+  DX_REGISTER(registry, Design_499_499_Slowdown);
+  DX_REGISTER(registry, Design_497_497_Running);
+  DX_REGISTER(registry, Design_503_503_Ducking);
+  DX_REGISTER(registry, Design_507_507_GroundPound);
+  DX_REGISTER(registry, Design_508_508_SmoothCamera);
+  DX_REGISTER(registry, Design_509_509_UpdatePlayerPosition);
+  DX_REGISTER(registry, Design_218_218_CreateTracer);
+  DX_REGISTER(registry, Design_549_549_ClimbLadder);
+  DX_REGISTER(registry, Design_833_833_GunLogic);
+  DX_REGISTER(registry, Design_682_682_HealthManagerHero);
+  DX_REGISTER(registry, Design_519_519_DieinPit2);
+  DX_REGISTER(registry, Design_225_225_ReloadSceneonDeath);
+  DX_REGISTER(registry, Design_247_247_ReloadSceneOnActorDeath);
+  DX_REGISTER(registry, Design_279_279_ReturntoMainSceneAfterTime);
+  DX_REGISTER(registry, Design_682_682_HEROSpawner);
+  DX_REGISTER(registry, Design_682_682_ThrowExplosive);
+  DX_REGISTER(registry, Design_694_694_GrenadePickup);
+  DX_REGISTER(registry, Design_785_785_Recon);
 }
 
 }  // namespace dx

@@ -1,4 +1,4 @@
-#include "scripts/level/register_level.h"
+#include "scripts/register_scripts.h"
 
 #include "platform/script/class_registry.h"
 #include "scripts/level/Design_123_123_AlwaysSimulate.h"
@@ -11,14 +11,15 @@
 
 namespace dx {
 
+// The level utilities and the menu button.
 void registerLevelScripts(ClassRegistry& registry) {
-  registry.add<Design_123_123_AlwaysSimulate>("Design_123_123_AlwaysSimulate");
-  registry.add<Design_286_286_SpriteVisibility>("Design_286_286_SpriteVisibility");
-  registry.add<Design_288_288_InvisibleSprite>("Design_288_288_InvisibleSprite");
-  registry.add<Design_552_552_Elevatormovementvertical>("Design_552_552_Elevatormovementvertical");
-  registry.add<Design_682_682_ShowSceneName>("Design_682_682_ShowSceneName");
-  registry.add<Design_781_781_BackgroundApp>("Design_781_781_BackgroundApp");
-  registry.add<Design_413_413_MenuButton>("Design_413_413_MenuButton");
+  DX_REGISTER(registry, Design_123_123_AlwaysSimulate);
+  DX_REGISTER(registry, Design_286_286_SpriteVisibility);
+  DX_REGISTER(registry, Design_288_288_InvisibleSprite);
+  DX_REGISTER(registry, Design_552_552_Elevatormovementvertical);
+  DX_REGISTER(registry, Design_682_682_ShowSceneName);
+  DX_REGISTER(registry, Design_781_781_BackgroundApp);
+  DX_REGISTER(registry, Design_413_413_MenuButton);
 }
 
 }  // namespace dx

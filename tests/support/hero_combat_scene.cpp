@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/script/actor.h"
-#include "scripts/hero/register_hero_combat.h"
+#include "scripts/register_scripts.h"
 
 namespace dx::testing {
 
@@ -68,7 +68,7 @@ ScriptUse combatUse(const std::string& cls, const std::string& name, std::vector
 
 HeroCombatScene::HeroCombatScene(CombatSceneSpec layout) {
   hudEvents().clear();
-  registerHeroCombatScripts(registry_);
+  registerHeroScripts(registry_);
   registry_.add<HudDouble>("TestHudDouble");
   registry_.add<SoundSwitch>("TestSoundSwitch");
 

@@ -3,7 +3,7 @@
 
 #include "platform/script/actor.h"
 #include "platform/script/script.h"
-#include "scripts/hero/register_hero.h"
+#include "scripts/register_scripts.h"
 
 namespace dx::testing {
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "scripts/level/register_level.h"
+#include "scripts/register_scripts.h"
 #include "support/engine_fixture.h"
 
 namespace dx::testing {

@@ -1,8 +1,7 @@
-#include "scripts/level/register_level.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/script/class_registry.h"
+#include "scripts/register_scripts.h"
 
 namespace dx {
 namespace {

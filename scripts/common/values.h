@@ -1,0 +1,40 @@
+// Reading actor values and game attributes the ways the game's scripts read them. The game
+// tests truth in more than one way, and each way keeps its own helper, so two readers of
+// one name agree only where the game means them to.
+#pragma once
+
+#include <string>
+
+#include "platform/script/script.h"
+#include "platform/script/value.h"
+
+namespace dx::game {
+
+// An actor value counts as true when it is the boolean true or the text "true".
+bool actorFlag(const ActorRef& actor, const std::string& name);
+// A game attribute counts as true when it is the boolean true or the text "true".
+bool gameFlag(const Script& self, const std::string& name);
+
+// A switch in the game attributes ("Debug", "IsPaused", "IsMobile") is on when it is set
+// and neither false nor 0.
+bool isSwitchedOn(const Value& v);
+// The game attribute of that name, read as such a switch.
+bool gameSwitch(const Script& self, const std::string& name);
+
+// The touch build, read the three ways the game's scripts read "IsMobile":
+// present and true (boolean true or the text "true").
+bool isMobileTrue(const Script& self);
+// present and a number other than 0 (or true, or a text that parses to one).
+bool isMobileNonZero(const Script& self);
+// present and neither false nor 0.
+bool isMobileSwitchedOn(const Script& self);
+
+// A count held in a game attribute (rounds, grenades, flares, lives), as a number. A saved
+// value that is no usable number (text, infinite, NaN) would poison every later sum and
+// test, so it is logged and read as 0.
+double countAttribute(const Script& self, const std::string& name);
+
+// The i-th argument of an event or block, null when the caller gave fewer.
+Value argument(const Args& args, size_t i);
+
+}  // namespace dx::game

@@ -1,0 +1,89 @@
+#!/usr/bin/env python3
+"""The content generator: the committed data is exactly what it writes, and two areas
+cannot define the same thing.
+
+    python3 tests/content/generator_test.py
+"""
+
+import filecmp
+import os
+import subprocess
+import sys
+import tempfile
+import types
+import unittest
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+DATA = os.path.join(ROOT, "assets", "data")
+BUILD = os.path.join(ROOT, "tools", "content", "build.py")
+sys.path.insert(0, os.path.join(ROOT, "tools"))
+sys.dont_write_bytecode = True
+
+from content import build  # noqa: E402
+from content.kit import Area, anim, place, script  # noqa: E402
+from content.resources import actor_type  # noqa: E402
+
+
+class CommittedContentTest(unittest.TestCase):
+    def test_regenerating_the_content_gives_the_committed_files(self):
+        with tempfile.TemporaryDirectory() as out:
+            subprocess.run([sys.executable, "-B", BUILD, "--out", out], check=True)
+            written = sorted(os.listdir(out))
+            committed = sorted(f for f in os.listdir(DATA) if f.endswith(".json"))
+            self.assertEqual(written, committed, "the generator writes other files than assets/data/ holds")
+            _, differ, errors = filecmp.cmpfiles(out, DATA, written, shallow=False)
+            self.assertEqual(differ + errors, [],
+                             "assets/data/ differs from the generator: run python3 tools/content/build.py "
+                             "and commit its output, never edit the JSON by hand")
+
+
+def area(name, **fields):
+    """A stand-in area module."""
+    return types.SimpleNamespace(content=lambda: Area(name, **fields))
+
+
+def placing(aid):
+    return lambda s: place(s, aid, 1097, 0, 0)
+
+
+class DefinedTwiceTest(unittest.TestCase):
+    CASES = [
+        ("a scene script", dict(scene_scripts={76: [script("X", "Show")]}), dict(scene_scripts={76: [script("Y", "Show")]}),
+         'scene 76 script "Show" is defined twice: by first and by second'),
+        ("a type script", dict(type_scripts={1030: [script("X")]}), dict(type_scripts={1030: [script("X")]}),
+         'actor type 1030 script "X" is defined twice: by first and by second'),
+        ("a mission template script", dict(mission_scripts=[script("X")]), dict(mission_scripts=[script("X")]),
+         'the mission template\'s script "X" is defined twice: by first and by second'),
+        ("a placed actor", dict(scenes={75: placing(7)}), dict(scenes={75: placing(7)}),
+         "scene 75 (PostScene): actor 7 is defined twice: by first and by second"),
+        ("an actor of the mission template", dict(), dict(scenes={40: placing(901)}),
+         "scene 40 (02): actor 901 is defined twice: by the scene template and by second"),
+        ("an actor type", dict(), dict(types=[actor_type(1097, "Again", [])]),
+         "actor type 1097 is defined twice: by the shared type table and by second"),
+        ("a look", dict(looks={1101: [anim("on", (1, 1), "#000000")]}),
+         dict(looks={1101: [anim("on", (1, 1), "#000000")]}),
+         'actor type 1101 look "on" is defined twice: by first and by second'),
+    ]
+
+    def test_a_second_definition_is_rejected_naming_both_areas(self):
+        for what, first, second, message in self.CASES:
+            with self.subTest(what):
+                with self.assertRaises(build.DefinedTwice) as caught:
+                    build.build([area("first", **first), area("second", **second)])
+                self.assertEqual(str(caught.exception), message)
+
+    def test_scripts_of_two_areas_on_one_scene_join_in_area_order(self):
+        files = build.build([area("first", scene_scripts={76: [script("A")]}),
+                             area("second", scene_scripts={76: [script("B")]})])
+        self.assertEqual([s["class"] for s in files["scene-76.json"]["scripts"]], ["A", "B"])
+
+    def test_content_for_an_unknown_scene_or_type_is_rejected(self):
+        for what, fields in [("scene", dict(scenes={1: placing(1)})), ("scene scripts", dict(scene_scripts={1: []})),
+                             ("type scripts", dict(type_scripts={1: []}))]:
+            with self.subTest(what):
+                with self.assertRaises(KeyError):
+                    build.build([area("first", **fields)])
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,1 @@
+"""The stand-in content generator; build.py is the entry point."""

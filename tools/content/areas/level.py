@@ -1,0 +1,138 @@
+"""The levels: what each mission and the tutorial hold beyond the template (terrain, props,
+enemies, bosses, elevators, gates and trigger regions)."""
+
+from ..kit import TILE, Area, ground_y, place, place_row, region
+
+
+def rich_mission(s):
+    """Mission "01": every kind of terrain and one of everything the hero meets, left to right."""
+    g = s["grid"]
+    g.fill(10, 10, 7, 1)            # a ceiling piece
+    g.fill(18, 14, 5, 1, "=")       # platforms
+    g.fill(40, 12, 6, 1, "=")
+    g.clear(24, 18, 4, 2)           # a pit
+    g.fill(49, 14, 1, 4)            # a wall
+    gy = ground_y(s)
+    air = 4 * TILE
+    # (placed id, type, column, top edge)
+    placed = [
+        (1, 1032, 4, gy - 64),      # ladder
+        (2, 1034, 6, gy - 10),      # health kit
+        (3, 1030, 8, gy - 10),      # grenade box
+        (4, 1028, 10, gy - 10),     # ammo box
+        (5, 514, 13, gy - 28),      # patrol walkers
+        (6, 516, 16, gy - 28),
+        (7, 1008, 20, air),         # drone
+        (8, 1040, 22, gy - 20),     # saw
+        (9, 537, 28, gy - 30),      # zombie
+        (10, 757, 32, gy - 60),     # enemy projectile
+        (11, 1048, 33, gy - 8),     # hazard
+        (12, 634, 35, gy - 32),     # water
+        (13, 1018, 36, air),        # follower
+        (14, 725, 39, gy - 48),     # boss
+        (15, 1076, 41, 6 * TILE),   # elevator and its crushing part
+        (16, 1058, 41, 6 * TILE + 12),
+        (17, 961, 42, gy - 16),     # animal
+        (18, 1050, 44, gy - 32),    # flare remover
+        (19, 1003, 46, gy - 14),    # spider
+        (20, 1110, 47, air),        # enemy spawner
+        (21, 1092, 48, gy - 16),    # pod
+        (22, 1213, 50, gy - 48),    # beast
+    ]
+    for aid, tid, col, y in placed:
+        place(s, aid, tid, col * TILE, y, layer="FRONT" if tid == 634 else "MIDDLE")
+
+
+def tutorial(s):
+    g = s["grid"]
+    gy = ground_y(s)
+    place(s, 1, 634, 30 * TILE, gy - 32, layer="FRONT")
+    place(s, 2, 1032, 45 * TILE, gy - 64)
+    place(s, 3, 1054, 60 * TILE, gy - 48)
+    place(s, 4, 1030, 38 * TILE, gy - 10)
+    place(s, 5, 1028, 20 * TILE, gy - 10)
+    place(s, 6, 1054, 80 * TILE, gy - 48)
+    place(s, 7, 1052, 84 * TILE, gy - 32)
+    place(s, 8, 1235, 84 * TILE + 5, gy - 30, layer="FRONT")
+    place(s, 9, 537, 110 * TILE, gy - 30)
+    place(s, 10, 514, 125 * TILE, gy - 28)
+    place(s, 11, 516, 135 * TILE, gy - 28)
+    place(s, 12, 1112, 100 * TILE, gy - 32)     # the weapon-8 pickup stand
+    for i, col in enumerate((10, 18, 26, 42, 58, 78, 105, 130)):
+        region(s, 10 + i, f"Trigger {i + 1}", col * TILE, gy - 96, 32, 96)
+    region(s, 20, "HM249", 98 * TILE, gy - 64, 64, 64)
+    g.fill(44, 12, 4, 1)
+
+
+def flare_gate(s):
+    place(s, 910, 725, 20 * TILE, ground_y(s) - 48)
+    place(s, 911, 725, 40 * TILE, ground_y(s) - 48)
+    region(s, 6, "Flare Gate", 480, 4200, 96, 96)
+
+
+def boss_scene(extra_ids=()):
+    def add(s):
+        place(s, 910, 725, 40 * TILE, ground_y(s) - 48)
+        place_row(s, extra_ids, 1056, 10 * TILE, ground_y(s) - 16)
+    return add
+
+
+def props(*ids):
+    return lambda s: place_row(s, ids, 1056, 6 * TILE, ground_y(s) - 16)
+
+
+def enemies(ids, types):
+    def add(s):
+        for i, aid in enumerate(ids):
+            place(s, aid, types[i % len(types)], (12 + 3 * i) * TILE, ground_y(s) - 28)
+    return add
+
+
+def both(*adders):
+    def add(s):
+        for a in adders:
+            a(s)
+    return add
+
+
+def scene_30(s):
+    pairs = [(346, 343), (356, 353), (391, 131), (386, 135), (380, 136), (379, 137), (365, 138)]
+    for i, (a, b) in enumerate(pairs):
+        place(s, a, 1056, (6 + 6 * i) * TILE, ground_y(s) - 16)
+        place(s, b, 1054, (8 + 6 * i) * TILE, ground_y(s) - 48)
+    place(s, 474, 1056, 50 * TILE, ground_y(s) - 16)
+    region(s, 6, "Exit", 55 * TILE, ground_y(s) - 64, 48, 64)
+
+
+def scene_31(s):
+    place(s, 50, 1056, 10 * TILE, ground_y(s) - 16)
+    place(s, 73, 1213, 60 * TILE, ground_y(s) - 48)
+    region(s, 0, "Flare Pickup", 1350, 65, 32, 32)
+    region(s, 1, "Flare Zone", 1200, 0, 400, 160)
+
+
+def elevator_scene(s):
+    place(s, 907, 1076, 30 * TILE, 8 * TILE)
+    place(s, 908, 1058, 30 * TILE, 8 * TILE + 12)
+
+
+def content():
+    return Area("level", scenes={
+        39: rich_mission,
+        41: props(189),
+        42: enemies([226], [533]),
+        46: lambda s: place_row(s, [905, 906], 1092, 20 * TILE, ground_y(s) - 16, step=48),
+        48: boss_scene(), 105: boss_scene(), 107: boss_scene(), 115: boss_scene(),
+        110: boss_scene([306]), 113: boss_scene([330]),
+        98: props(127, 79),
+        100: both(enemies([201, 202, 203, 204], [533, 539]), props(112, 123)),
+        103: both(enemies([196, 197, 198], [539]), props(10, 72, 74)),
+        104: elevator_scene,
+        108: flare_gate,
+        109: props(480, 136),
+        112: both(props(194, 32, 33), enemies([195, 196, 197, 198, 201, 202, 203, 204], [533, 539])),
+        114: scene_30,
+        116: props(510, 512, 513, 518, 519, 142, 143, 144, 287, 291),
+        147: scene_31,
+        150: tutorial,
+    })
