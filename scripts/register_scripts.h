@@ -11,5 +11,6 @@ void registerGameScripts(ClassRegistry& registry);
 
 void registerHeroScripts(ClassRegistry& registry);   // scripts/hero/
 void registerLevelScripts(ClassRegistry& registry);  // scripts/level/
+void registerHudScripts(ClassRegistry& registry);    // scripts/hud/
 
 }  // namespace dx

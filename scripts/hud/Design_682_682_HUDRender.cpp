@@ -5,15 +5,21 @@
 
 #include "platform/script/actor.h"
 #include "platform/script/graphics.h"
+#include "scripts/common/keys.h"
+#include "scripts/common/values.h"
 
 namespace dx {
 
 namespace {
 
+namespace ga = game::ga;
+namespace ev = game::ev;
+namespace bh = game::bh;
+using game::countAttribute;
+
 using HUD = Design_682_682_HUDRender;
 
 constexpr int kHudType = 1242;
-constexpr int kHeroGroup = 0;
 constexpr int kClockFont = 1217, kReloadFont = 567, kTextFont = 1084;
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr double kFlareIconX = 398, kFlareIconY = 18;
@@ -100,36 +106,36 @@ std::string Design_682_682_HUDRender::weaponName(double weapon) {
 }
 
 Design_682_682_HUDRender::Design_682_682_HUDRender(Engine& engine) : SceneScript(engine) {
-  event("_customEvent_PREFS", [this](const Args&) {
-    runLater(100, [this] { setAndNotify(_IsPaused, isTrue(getGameAttribute("IsPaused"))); });
+  event(ev::kPrefs, [this](const Args&) {
+    runLater(100, [this] { setAndNotify(_IsPaused, game::gameFlag(*this, ga::kIsPaused)); });
   });
-  event("_customEvent_UpdateEnemies", [this](const Args&) {
-    setAndNotify(_EnemyKill, count("EnemyKill"));
-    setAndNotify(_EnemyCount, count("EnemyCount"));
+  event(ev::kUpdateEnemies, [this](const Args&) {
+    setAndNotify(_EnemyKill, countAttribute(*this, ga::kEnemyKill));
+    setAndNotify(_EnemyCount, countAttribute(*this, ga::kEnemyCount));
   });
-  event("_customEvent_UpdateGrenades", [this](const Args&) {
-    if (!_UseFlares) setAndNotify(_Grenades, count("Grenades"));
-    else setAndNotify(_Flares, count("Flares"));
+  event(ev::kUpdateGrenades, [this](const Args&) {
+    if (!_UseFlares) setAndNotify(_Grenades, countAttribute(*this, ga::kGrenades));
+    else setAndNotify(_Flares, countAttribute(*this, ga::kFlares));
   });
-  event("_customEvent_UpdateLoad", [this](const Args&) {
+  event(ev::kUpdateLoad, [this](const Args&) {
     readMagazine();
     if (_Load < 1) setAndNotify(_ShowReloadMessage, true);
   });
-  event("_customEvent_UpdatePlayer", [this](const Args&) {
-    setAndNotify(_IsPaused, isTrue(getGameAttribute("IsPaused")));
-    setAndNotify(_PlayerDeaths, count("LivesLost"));
-    setAndNotify(_ScaledHealth, std::floor(count("PlayerHealth") * 20 + 0.5));
+  event(ev::kUpdatePlayer, [this](const Args&) {
+    setAndNotify(_IsPaused, game::gameFlag(*this, ga::kIsPaused));
+    setAndNotify(_PlayerDeaths, countAttribute(*this, ga::kLivesLost));
+    setAndNotify(_ScaledHealth, std::floor(countAttribute(*this, ga::kPlayerHealth) * 20 + 0.5));
   });
-  event("_customEvent_UseFlares", [this](const Args&) {
-    setAndNotify(_Flares, count("Flares"));
+  event(ev::kUseFlares, [this](const Args&) {
+    setAndNotify(_Flares, countAttribute(*this, ga::kFlares));
     setAndNotify(_UseFlares, true);
   });
 }
 
 void Design_682_682_HUDRender::init() {
-  setAndNotify(_IsMobile, isTrue(getGameAttribute("IsMobile")));
-  setAndNotify(_Gamepad, isTrue(getGameAttribute("Gamepad")));
-  setAndNotify(_WeaponArmed, asNumber(getGameAttribute("WeaponArmed")));
+  setAndNotify(_IsMobile, game::gameFlag(*this, ga::kIsMobile));
+  setAndNotify(_Gamepad, game::gameFlag(*this, ga::kGamepad));
+  setAndNotify(_WeaponArmed, asNumber(getGameAttribute(ga::kWeaponArmed)));
   setAndNotify(_FoundGoal, false);
   setAndNotify(_IsPaused, false);
 
@@ -150,8 +156,8 @@ void Design_682_682_HUDRender::init() {
   }
 
   addKeyStateListener("P", [this](bool pressed, bool) {
-    if (isEnabled() && pressed && !isTrue(getGameAttribute("IsMobile")))
-      setAndNotify(_IsPaused, isTrue(getGameAttribute("IsPaused")));
+    if (isEnabled() && pressed && !game::gameFlag(*this, ga::kIsMobile))
+      setAndNotify(_IsPaused, game::gameFlag(*this, ga::kIsPaused));
   });
   addPropertyChangeListener("_IsPaused", [this](const Value& v) {
     if (!isEnabled() || isTrue(v)) return;
@@ -165,7 +171,7 @@ void Design_682_682_HUDRender::init() {
   });
   addPropertyChangeListener("_ShowReloadMessage", [this](const Value& v) {
     if (!isEnabled() || !isTrue(v)) return;
-    composeReloadHint(isTrue(getGameAttribute("Gamepad")));
+    composeReloadHint(game::gameFlag(*this, ga::kGamepad));
     setAndNotify(_ShowReloadMessage, false);
   });
   runPeriodically(1000, [this] { tick(); });
@@ -176,17 +182,9 @@ void Design_682_682_HUDRender::init() {
   addAnyGamepadPressedListener([this](const std::string&) {
     if (!isEnabled()) return;
     runLater(100, [this] {
-      if (isTrue(getValueForScene("Gamepad Sensor", "_Gamepad"))) setAndNotify(_Gamepad, true);
+      if (isTrue(getValueForScene(bh::kGamepadSensor, "_Gamepad"))) setAndNotify(_Gamepad, true);
     });
   });
-}
-
-double Design_682_682_HUDRender::count(const std::string& name) const {
-  const Value v = getGameAttribute(name);
-  const double n = asNumber(v);
-  if (std::isfinite(n)) return n;
-  trace("HUD: " + name + " holds " + toText(v) + ", which is no count; it shows 0.");
-  return 0;
 }
 
 void Design_682_682_HUDRender::readMagazine() {
@@ -198,22 +196,22 @@ void Design_682_682_HUDRender::readMagazine() {
 
 void Design_682_682_HUDRender::readGauges() {
   readMagazine();
-  setAndNotify(_Grenades, count("Grenades"));
-  setAndNotify(_PlayerDeaths, count("LivesLost"));
-  setAndNotify(_ScaledHealth, std::floor(count("PlayerHealth") * 20 + 0.5));
-  setAndNotify(_EnemyKill, count("EnemyKill"));
-  setAndNotify(_EnemyCount, count("EnemyCount"));
+  setAndNotify(_Grenades, countAttribute(*this, ga::kGrenades));
+  setAndNotify(_PlayerDeaths, countAttribute(*this, ga::kLivesLost));
+  setAndNotify(_ScaledHealth, std::floor(countAttribute(*this, ga::kPlayerHealth) * 20 + 0.5));
+  setAndNotify(_EnemyKill, countAttribute(*this, ga::kEnemyKill));
+  setAndNotify(_EnemyCount, countAttribute(*this, ga::kEnemyCount));
 }
 
 void Design_682_682_HUDRender::findHero() {
-  List members = getGroupMembers(getActorGroup(kHeroGroup));
+  List members = getGroupMembers(getActorGroup(game::kHeroGroup));
   if (!members) return;
   for (const Value& m : *members)
     if (m.isActor() && m.actor().alive()) setAndNotify(_Hero, m.actor());
 }
 
 void Design_682_682_HUDRender::composeReloadHint(bool gamepad) {
-  if (!isTrue(getGameAttribute("Changed Controls"))) {
+  if (!game::gameFlag(*this, ga::kChangedControls)) {
     setAndNotify(_ReloadMessage, std::string(gamepad ? "Press X to RELOAD" : "Press R to RELOAD"));
     return;
   }
@@ -264,7 +262,7 @@ void Design_682_682_HUDRender::makeFlareIcon() {
 }
 
 double Design_682_682_HUDRender::elapsedSeconds() const {
-  const Value v = getGameAttribute("SceneSeconds");
+  const Value v = getGameAttribute(ga::kSceneSeconds);
   const double n = asNumber(v);
   if (std::isfinite(n) && n >= 0) return std::floor(n);
   trace("HUD: SceneSeconds holds " + toText(v) + "; the mission clock starts again from 0.");
@@ -277,7 +275,7 @@ void Design_682_682_HUDRender::tick() {
   if (!_IsPaused) {
     // The clock counts down from minutes:59 and stops at 0:00; it never shows less.
     const double elapsed = std::min(elapsedSeconds() + 1, std::max(0.0, 60 * minutes + 59));
-    setGameAttribute("SceneSeconds", elapsed);
+    setGameAttribute(ga::kSceneSeconds, elapsed);
     setAndNotify(_timexSeconds, std::fmod(elapsed, 60));
     setAndNotify(_timexMinutes, std::floor(elapsed / 60));
     const double s = _timexSeconds;
@@ -286,7 +284,7 @@ void Design_682_682_HUDRender::tick() {
     setGameAttribute("Timer", (minutes - _timexMinutes) * 60 + (59 - s));
   }
   if (59 - _timexSeconds <= 0 && minutes - _timexMinutes <= 0) {
-    shoutToScene("_customEvent_FoundGoal");
+    shoutToScene(ev::kFoundGoal);
     shoutToScene("_customEvent_TutorialEnd");
   }
 }

@@ -82,8 +82,6 @@ class Design_682_682_HUDRender : public SceneScript {
   void makeFlareIcon();
   void tick();
   void drawRows(Graphics& g, int handler);
-  // A count from the game attributes; a damaged saved value reads as 0, with a trace.
-  double count(const std::string& name) const;
   double elapsedSeconds() const;
 };
 

@@ -1,25 +1,31 @@
 #include "scripts/hud/Design_839_839_GamepadSensor.h"
 
+#include "scripts/common/keys.h"
+#include "scripts/common/values.h"
+
 namespace dx {
 
 namespace {
+
+namespace ga = game::ga;
+
 constexpr double kAxisThreshold = 0.15;
 constexpr double kTouchOffMs = 100;
 }  // namespace
 
 void Design_839_839_GamepadSensor::init() {
-  if (isTrue(getGameAttribute("IsMobile"))) {
+  if (game::gameFlag(*this, ga::kIsMobile)) {
     runLater(kTouchOffMs, [this] { disableThisBehavior(); });
   } else {
     enableJoystick();
     setJoySensitivity(kAxisThreshold);
   }
-  if (isTrue(getGameAttribute("Debug"))) {
-    trace("gamepad: " + toText(getGameAttribute("Gamepad")));
-    trace("is mobile: " + toText(getGameAttribute("IsMobile")));
-    trace("is paused: " + toText(getGameAttribute("IsPaused")));
+  if (game::gameFlag(*this, ga::kDebug)) {
+    trace("gamepad: " + toText(getGameAttribute(ga::kGamepad)));
+    trace("is mobile: " + toText(getGameAttribute(ga::kIsMobile)));
+    trace("is paused: " + toText(getGameAttribute(ga::kIsPaused)));
   }
-  setAndNotify(_GamepadChecker, isTrue(getGameAttribute("Gamepad")));
+  setAndNotify(_GamepadChecker, game::gameFlag(*this, ga::kGamepad));
   _Gamepad = _GamepadChecker.get();
   addAnyGamepadPressedListener([this](const std::string&) {
     if (isEnabled() && !_GamepadChecker) use(true);
@@ -30,7 +36,7 @@ void Design_839_839_GamepadSensor::init() {
 }
 
 void Design_839_839_GamepadSensor::use(bool gamepad) {
-  setGameAttribute("Gamepad", gamepad);
+  setGameAttribute(ga::kGamepad, gamepad);
   setAndNotify(_Gamepad, gamepad);
 }
 

@@ -1,10 +1,15 @@
 #include "scripts/hud/Design_842_842_SceneShaders.h"
 
 #include "platform/script/shaders.h"
+#include "scripts/common/keys.h"
+#include "scripts/common/values.h"
 
 namespace dx {
 
 namespace {
+
+namespace ga = game::ga;
+
 constexpr double kPauseReadMs = 300;
 constexpr double kRebuildMs = 200;
 constexpr double kScanlineScale = 2.0;
@@ -13,9 +18,9 @@ bool isBackButton(const std::string& b) { return b == "0, 6" || b == "0, 9"; }
 }  // namespace
 
 void Design_842_842_SceneShaders::init() {
-  _FilmGrain = isTrue(getGameAttribute("FilmGrain"));
-  _Scanlines = isTrue(getGameAttribute("Scanlines"));
-  _Mobile = isTrue(getGameAttribute("IsMobile"));
+  _FilmGrain = game::gameFlag(*this, ga::kFilmGrain);
+  _Scanlines = game::gameFlag(*this, ga::kScanlines);
+  _Mobile = game::gameFlag(*this, ga::kIsMobile);
   if (_FilmGrain) showGrain();
   if (_Scanlines) showScanlines();
 
@@ -72,13 +77,13 @@ void Design_842_842_SceneShaders::showScanlines() { ScanlineShader(*this, kScanl
 
 void Design_842_842_SceneShaders::refreshPaused() {
   runLater(kPauseReadMs, [this] {
-    if (isEnabled()) _Paused = isTrue(getGameAttribute("IsPaused"));
+    if (isEnabled()) _Paused = game::gameFlag(*this, ga::kIsPaused);
   });
 }
 
 void Design_842_842_SceneShaders::rereadSwitches() {
-  setAndNotify(_FilmGrain, isTrue(getGameAttribute("FilmGrain")));
-  setAndNotify(_Scanlines, isTrue(getGameAttribute("Scanlines")));
+  setAndNotify(_FilmGrain, game::gameFlag(*this, ga::kFilmGrain));
+  setAndNotify(_Scanlines, game::gameFlag(*this, ga::kScanlines));
 }
 
 }  // namespace dx

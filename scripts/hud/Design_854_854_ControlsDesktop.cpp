@@ -2,11 +2,16 @@
 
 #include <cctype>
 
+#include "scripts/common/keys.h"
+#include "scripts/common/values.h"
 #include "scripts/hud/CustomControls.h"
 
 namespace dx {
 
 namespace {
+
+namespace ga = game::ga;
+namespace bh = game::bh;
 
 constexpr double kSaveMs = 200;
 constexpr double kLabelReadMs = 100;
@@ -67,10 +72,10 @@ std::array<Attr<std::string>*, 9> Design_854_854_ControlsDesktop::padLabels() {
 }
 
 void Design_854_854_ControlsDesktop::init() {
-  setAndNotify(_Mobile, isTrue(getGameAttribute("IsMobile")));
+  setAndNotify(_Mobile, game::gameFlag(*this, ga::kIsMobile));
   if (_Mobile) disableThisBehavior();
-  setAndNotify(_Gamepad, isTrue(getGameAttribute("Gamepad")));
-  const bool changed = isTrue(getGameAttribute("Changed Controls"));
+  setAndNotify(_Gamepad, game::gameFlag(*this, ga::kGamepad));
+  const bool changed = game::gameFlag(*this, ga::kChangedControls);
   if (!_Mobile) {
     if (changed) {
       restoreSavedBindings();
@@ -141,7 +146,7 @@ void Design_854_854_ControlsDesktop::saveSlot() {
 }
 
 void Design_854_854_ControlsDesktop::gamepadSensorCheck() {
-  if (!isTrue(getValueForScene("Gamepad Sensor", "_Gamepad"))) return;
+  if (!isTrue(getValueForScene(bh::kGamepadSensor, "_Gamepad"))) return;
   setAndNotify(_Gamepad, true);
   setAndNotify(_recalc, true);
 }

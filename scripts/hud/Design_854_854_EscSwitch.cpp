@@ -1,8 +1,15 @@
 #include "scripts/hud/Design_854_854_EscSwitch.h"
 
+#include "scripts/common/keys.h"
+#include "scripts/common/values.h"
+
 namespace dx {
 
 namespace {
+
+namespace ga = game::ga;
+namespace ev = game::ev;
+
 constexpr double kArmMs = 1000;
 constexpr int kPrefsScene = 122;
 constexpr double kCrossfadeSeconds = 0.1;
@@ -19,9 +26,9 @@ void Design_854_854_EscSwitch::init() {
     if (isEnabled()) setAndNotify(_SceneStarted, true);
   });
   const std::string scene = getCurrentSceneName();
-  setGameAttribute("SceneName", scene == "Tutorial" ? std::string("0") : scene);
-  setAndNotify(_Mobile, isTrue(getGameAttribute("IsMobile")));
-  setGameAttribute("CentralStationReferrer", getGameAttribute("SceneName"));
+  setGameAttribute(ga::kSceneName, scene == "Tutorial" ? std::string("0") : scene);
+  setAndNotify(_Mobile, game::gameFlag(*this, ga::kIsMobile));
+  setGameAttribute(ga::kCentralStationReferrer, getGameAttribute(ga::kSceneName));
 
   addAnyKeyPressedListener([this](const KeyEvent&) {
     if (isEnabled() && isKeyDown("ESC") && _SceneStarted && _ESC) leave();
@@ -33,7 +40,7 @@ void Design_854_854_EscSwitch::init() {
     if (!isEnabled()) return;
     if (isOneOf(button, kStartButtons) && _SceneStarted) {
       togglePause();
-      shoutToScene("_customEvent_PREFS");
+      shoutToScene(ev::kPrefs);
     }
     if (isOneOf(button, kBackButtons) && _SceneStarted && _ESC) leave();
   });
@@ -50,7 +57,7 @@ bool Design_854_854_EscSwitch::isPauseKey(int keyCode) const {
   return false;
 }
 
-void Design_854_854_EscSwitch::togglePause() { setGameAttribute("IsPaused", !isTrue(getGameAttribute("IsPaused"))); }
+void Design_854_854_EscSwitch::togglePause() { setGameAttribute(ga::kIsPaused, !game::gameFlag(*this, ga::kIsPaused)); }
 
 void Design_854_854_EscSwitch::leave() {
   setAndNotify(_ESC, false);

@@ -1,4 +1,4 @@
-#include "scripts/hud/register_hud.h"
+#include "scripts/register_scripts.h"
 
 #include "platform/script/class_registry.h"
 #include "scripts/hud/Design_682_682_HUDRender.h"
@@ -9,12 +9,13 @@
 
 namespace dx {
 
+// The HUD, the pause keys, gamepad detection, the default bindings and the screen effects.
 void registerHudScripts(ClassRegistry& registry) {
-  registry.add<Design_682_682_HUDRender>("Design_682_682_HUDRender");
-  registry.add<Design_854_854_EscSwitch>("Design_854_854_EscSwitch");
-  registry.add<Design_839_839_GamepadSensor>("Design_839_839_GamepadSensor");
-  registry.add<Design_854_854_ControlsDesktop>("Design_854_854_ControlsDesktop");
-  registry.add<Design_842_842_SceneShaders>("Design_842_842_SceneShaders");
+  DX_REGISTER(registry, Design_682_682_HUDRender);
+  DX_REGISTER(registry, Design_854_854_EscSwitch);
+  DX_REGISTER(registry, Design_839_839_GamepadSensor);
+  DX_REGISTER(registry, Design_854_854_ControlsDesktop);
+  DX_REGISTER(registry, Design_842_842_SceneShaders);
 }
 
 }  // namespace dx

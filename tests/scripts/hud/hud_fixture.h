@@ -9,7 +9,7 @@
 
 #include "config/default_controls.h"
 #include "platform/media/draw_list.h"
-#include "scripts/hud/register_hud.h"
+#include "scripts/register_scripts.h"
 #include "support/engine_fixture.h"
 #include "support/probe_scripts.h"
 
