@@ -16,13 +16,13 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(HERE))
 
 from content import game, resources, scenes  # noqa: E402
-from content.areas import hero, level, menus  # noqa: E402
+from content.areas import hero, hud, level, menus  # noqa: E402
 from content.kit import write  # noqa: E402
 
 DEFAULT_OUT = os.path.join(HERE, "..", "..", "assets", "data")
 
 # Every area, in the order their scripts join a type's or a scene's list.
-AREAS = [hero, level, menus]
+AREAS = [hero, level, menus, hud]
 
 
 class DefinedTwice(Exception):
