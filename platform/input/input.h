@@ -71,17 +71,8 @@ class Input {
   double joySensitivity() const { return joySensitivity_; }
   // Turns pad input on; pad events that arrive before are ignored. Idempotent.
   void enableJoystick() { joystickEnabled_ = true; }
-  // Keeps a copy of the pad bindings and the sensitivity under a name, apart from the save
-  // slot; the game never reads one back.
-  struct PadConfig {
-    std::map<std::string, std::string> bindings;  // pad input → control
-    double sensitivity = kDefaultJoySensitivity;
-  };
-  void saveJoystickConfig(const std::string& name) { padConfigs_[name] = {padControl_, joySensitivity_}; }
-  const PadConfig* savedJoystickConfig(const std::string& name) const {
-    auto it = padConfigs_.find(name);
-    return it == padConfigs_.end() ? nullptr : &it->second;
-  }
+  // Pad input → the one control it drives.
+  const std::map<std::string, std::string>& padBindings() const { return padControl_; }
   // The control a pad input drives, or empty.
   std::string padControl(const std::string& padInput) const {
     auto it = padControl_.find(padInput);
@@ -158,7 +149,6 @@ class Input {
   std::set<int> keysDown_;
   std::set<std::string> padsDown_;
   std::map<std::string, std::string> padControl_;  // pad input → the one control it drives
-  std::map<std::string, PadConfig> padConfigs_;
   std::map<int, int> axisDirection_;                // axis → -1, 0 or +1
   std::map<std::string, int> simulatedKey_;         // control → the key its simulation holds
   std::deque<DeviceEvent> queue_;

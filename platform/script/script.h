@@ -151,6 +151,7 @@ class Script : public std::enable_shared_from_this<Script> {
   static int keyCodeForName(const std::string& name);
   // Pad 0: an input text ("0, 3", "0, up hat", "0, +axis 5") drives the control.
   void mapJoystickButton(const std::string& padInput, const std::string& control);
+  // Keeps the pad bindings and sensitivity under that name, beside the save slot.
   void saveJoystickConfig(const std::string& name);
   void enableJoystick();
   void setJoySensitivity(double sensitivity);

@@ -173,7 +173,12 @@ const std::vector<std::string>& Script::getControlNames() const { return engine_
 void Script::defineControl(const std::string& c, List codes) { engine_.input().define(c, std::move(codes)); }
 int Script::keyCodeForName(const std::string& name) { return keyCodeByName(name); }
 void Script::mapJoystickButton(const std::string& pad, const std::string& c) { engine_.input().mapJoystickButton(pad, c); }
-void Script::saveJoystickConfig(const std::string& name) { engine_.input().saveJoystickConfig(name); }
+void Script::saveJoystickConfig(const std::string& name) {
+  nlohmann::json bindings = nlohmann::json::object();
+  for (const auto& [pad, control] : engine_.input().padBindings()) bindings[pad] = control;
+  nlohmann::json config = {{"bindings", bindings}, {"sensitivity", engine_.input().joySensitivity()}};
+  if (!engine_.saveSlot().saveJoystickConfig(name, config)) trace("The pad bindings could not be kept as " + name + ".");
+}
 void Script::enableJoystick() { engine_.input().enableJoystick(); }
 void Script::setJoySensitivity(double s) { engine_.input().setJoySensitivity(s); }
 

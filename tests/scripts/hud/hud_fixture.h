@@ -54,13 +54,16 @@ class HudFixture : public EngineFixture {
     addScene(kPrefsScene, "Prefs");
     return d;
   }
-  void begin(int id = 39) {
+  // Makes a fresh engine (a restart of the game, keeping the save folder) and enters the
+  // scene; with loadSave the saved slot is loaded first, as the title menu does.
+  void begin(int id = 39, bool loadSave = false) {
     makeEngine();
     for (const ControlDefinition& c : defaultControls()) engine().input().define(c.control, makeList({c.keyCode}));
     engine().input().define("P", makeList({80}));
     engine().input().enable();
     engine().input().enableJoystick();
     for (const auto& [name, value] : presets_) engine().gameAttributes().set(name, value);
+    if (loadSave) engine().loadGame("mySave", {});
     start(id);
   }
 
