@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "platform/backend/backend.h"
+#include "platform/script/stage.h"
 
 namespace dx {
 
@@ -15,7 +16,7 @@ PackageRecord ApplicationMain::packageRecord() {
 WindowParams ApplicationMain::windowParams() {
   // Every value is given, so none of the layer's own defaults applies. Windowed at first:
   // full screen comes later from the engine root.
-  return {480, 320, 65.0, 0x000000,
+  return {kStageWidth, kStageHeight, 65.0, 0x000000,
           window_flags::kHardware | window_flags::kVsync | window_flags::kAllowShaders,
           "DURVANTEX_474za", ""};
 }

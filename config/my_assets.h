@@ -13,6 +13,7 @@
 
 #include "config/display_layer.h"
 #include "config/resource_assets.h"
+#include "platform/script/stage.h"
 #include "platform/script/value.h"
 
 namespace dx {
@@ -40,8 +41,8 @@ class MyAssets {
   static constexpr bool scaleToFit1 = false;
   static constexpr bool scaleToFit2 = false;
   static constexpr bool scaleToFit3 = true;
-  static constexpr int stageWidth = 480;
-  static constexpr int stageHeight = 320;
+  static constexpr int stageWidth = kStageWidth;
+  static constexpr int stageHeight = kStageHeight;
   static constexpr int initSceneID = 76;
   static constexpr int physicsMode = 0;
   static constexpr double gameScale = 3.0;

@@ -1,6 +1,7 @@
 // The game's scenes: numeric id and name, in the order they are registered. Scripts switch
 // by id (76 is the title menu) and by name (missions are "01" to "31", whose ids do not
-// follow their numbers).
+// follow their numbers). The rows are written once, in scene_table.inc, which the content
+// generator reads too.
 #pragma once
 
 #include <map>

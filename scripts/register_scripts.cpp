@@ -7,6 +7,8 @@ namespace dx {
 void registerGameScripts(ClassRegistry& registry) {
   registerHeroScripts(registry);
   registerLevelScripts(registry);
+  registerEnemyScripts(registry);
+  registerActorScripts(registry);
   registerHudScripts(registry);
 }
 

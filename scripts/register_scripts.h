@@ -11,6 +11,8 @@ void registerGameScripts(ClassRegistry& registry);
 
 void registerHeroScripts(ClassRegistry& registry);   // scripts/hero/
 void registerLevelScripts(ClassRegistry& registry);  // scripts/level/
+void registerEnemyScripts(ClassRegistry& registry);  // scripts/enemies/
+void registerActorScripts(ClassRegistry& registry);  // scripts/actors/
 void registerHudScripts(ClassRegistry& registry);    // scripts/hud/
 
 }  // namespace dx

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/content/resources.h"
+#include "platform/script/stage.h"
 #include "platform/script/value.h"
 
 namespace dx {
@@ -46,7 +47,7 @@ struct PlacedActor {
 struct SceneData {
   int id = 0;
   std::string name;
-  double width = 480, height = 320;
+  double width = kStageWidth, height = kStageHeight;
   double gravityX = 0, gravityY = 0;   // physics units per second squared, y downwards
   uint32_t background = 0x000000;
   int tileWidth = 16, tileHeight = 16;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/engine/screen_effects.h"  // the effects travel with the view
+#include "platform/script/stage.h"
 
 namespace dx {
 
@@ -35,8 +36,8 @@ class Camera {
   void clamp();
   double nextOffset();  // -1..1, the same sequence every run
 
-  double screenW_ = 480, screenH_ = 320;
-  double sceneW_ = 480, sceneH_ = 320;
+  double screenW_ = kStageWidth, screenH_ = kStageHeight;
+  double sceneW_ = kStageWidth, sceneH_ = kStageHeight;
   double left_ = 0, top_ = 0;
   double shakeIntensity_ = 0, shakeLeftMs_ = 0;
   double shakeX_ = 0, shakeY_ = 0;

@@ -8,6 +8,7 @@
 #include "platform/content/content_loader.h"
 #include "platform/engine/scene_runtime.h"
 #include "platform/script/script.h"
+#include "platform/script/stage.h"
 
 namespace dx {
 
@@ -35,7 +36,7 @@ Engine::Engine(const ClassRegistry& registry, Backend backend, EngineConfig conf
                                          [this](const std::string& line) { trace(line); });
   if (!config_.dataDir.empty()) loader_ = std::make_unique<ContentLoader>(config_.dataDir);
   input_.setLogSink([this](const std::string& line) { trace(line); });
-  camera_.setView(480, 320);
+  camera_.setView(kStageWidth, kStageHeight);
   input_.enable();  // the keyboard is always on; the start-up enabling again changes nothing
 }
 

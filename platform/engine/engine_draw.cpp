@@ -7,6 +7,7 @@
 #include "platform/engine/actor_slot.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/scene_runtime.h"
+#include "platform/script/stage.h"
 
 namespace dx {
 
@@ -65,8 +66,8 @@ void Engine::buildFrame(Frame& f) {
 
   // Tiles in view.
   const double tw = d.tileWidth, th = d.tileHeight;
-  int c0 = static_cast<int>(std::floor(camX / tw)), c1 = static_cast<int>(std::ceil((camX + 480) / tw));
-  int r0 = static_cast<int>(std::floor(camY / th)), r1 = static_cast<int>(std::ceil((camY + 320) / th));
+  int c0 = static_cast<int>(std::floor(camX / tw)), c1 = static_cast<int>(std::ceil((camX + kStageWidth) / tw));
+  int r0 = static_cast<int>(std::floor(camY / th)), r1 = static_cast<int>(std::ceil((camY + kStageHeight) / th));
   for (const TileLayer& layer : d.tileLayers) {
     double alpha = sc.tileLayerAlpha.count(layer.name) ? sc.tileLayerAlpha.at(layer.name) : layer.alpha;
     if (alpha <= 0) continue;

@@ -7,6 +7,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/scene_runtime.h"
 #include "platform/script/script.h"
+#include "platform/script/stage.h"
 
 namespace dx {
 
@@ -168,6 +169,16 @@ void Engine::assignValues(Script& s, const std::vector<std::pair<std::string, Va
 void Engine::startActorScripts(const std::shared_ptr<Actor>& a,
                                const std::map<std::string, std::vector<std::pair<std::string, Value>>>* overrides) {
   ActorRef ref(a);
+  // A placed actor's values name the behaviour they are for; a name its type lacks would
+  // otherwise be dropped without a word.
+  if (overrides)
+    for (const auto& [behaviour, values] : *overrides) {
+      bool carried = false;
+      for (const ScriptUse& use : a->type_->scripts) carried = carried || use.name == behaviour;
+      if (!carried)
+        trace("Warning: actor " + std::to_string(a->id()) + " (" + a->type_->name + ") has values for \"" +
+              behaviour + "\", which its type does not carry");
+    }
   for (const ScriptUse& use : a->type_->scripts) {
     const std::vector<std::pair<std::string, Value>>* extra = nullptr;
     if (overrides) {
@@ -261,8 +272,8 @@ int Engine::sceneIdByName(const std::string& name) const {
   return -1;
 }
 
-double Engine::sceneWidth() const { return scene_ ? scene_->data->width : 480; }
-double Engine::sceneHeight() const { return scene_ ? scene_->data->height : 320; }
+double Engine::sceneWidth() const { return scene_ ? scene_->data->width : kStageWidth; }
+double Engine::sceneHeight() const { return scene_ ? scene_->data->height : kStageHeight; }
 
 void Engine::setGravity(double x, double y) {
   if (!scene_) return;

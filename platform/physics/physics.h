@@ -16,6 +16,7 @@
 #include "platform/script/collision.h"
 #include "platform/content/resources.h"
 #include "platform/content/scene_data.h"
+#include "platform/script/stage.h"
 
 class b2World;
 class b2Body;
@@ -25,7 +26,6 @@ namespace dx {
 
 constexpr int kTerrainOwner = -1;        // owner id of every terrain tile
 constexpr int kTerrainGroup = 1;         // collision group of the terrain
-constexpr double kPixelsPerUnit = 10;    // physics scale
 constexpr double kPhysicsStepSeconds = 0.01;
 
 // A body handle. Handles of destroyed bodies go stale: every call through them is a no-op

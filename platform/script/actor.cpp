@@ -6,6 +6,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/scene_runtime.h"
 #include "platform/script/script.h"
+#include "platform/script/stage.h"
 
 namespace dx {
 
@@ -93,7 +94,7 @@ void Actor::unanchorFromScreen() {
 
 bool Actor::isOnScreen() const {
   if (!engine_) return false;
-  if (anchored_) return getX() < 480 && getX() + getWidth() > 0 && getY() < 320 && getY() + getHeight() > 0;
+  if (anchored_) return getX() < kStageWidth && getX() + getWidth() > 0 && getY() < kStageHeight && getY() + getHeight() > 0;
   return engine_->camera().intersects(getX(), getY(), getWidth(), getHeight());
 }
 

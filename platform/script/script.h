@@ -12,10 +12,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/script/attribute.h"
 #include "platform/content/scene_data.h"
+#include "platform/script/stage.h"
 #include "platform/script/transition.h"
 #include "platform/script/value.h"
 
@@ -60,6 +62,10 @@ class Script : public std::enable_shared_from_this<Script> {
   // whether or not it changed.
   void propertyChanged(std::string_view field, const Value& value);
   void addPropertyChangeListener(const std::string& field, std::function<void(const Value&)> fn);
+  // The same, named by the attribute itself, so a listener cannot wait on a misspelt field.
+  void onChange(const AttributeBase& attr, std::function<void(const Value&)> fn) {
+    addPropertyChangeListener(attr.field(), std::move(fn));
+  }
   // Assigns and notifies: the common "set X with a change notification".
   template <class T, class U>
   void setAndNotify(Attr<T>& attr, const U& value) {
@@ -209,8 +215,8 @@ class Script : public std::enable_shared_from_this<Script> {
   // Camera, screen, effects
   double getScreenX() const;
   double getScreenY() const;
-  double getScreenWidth() const { return 480; }
-  double getScreenHeight() const { return 320; }
+  double getScreenWidth() const { return kStageWidth; }
+  double getScreenHeight() const { return kStageHeight; }
   void moveCamera(double x, double y);
   void startShakingScreen(double intensity, double seconds);
   double screenResolutionX() const;
@@ -243,6 +249,11 @@ class Script : public std::enable_shared_from_this<Script> {
   void exitGame(int code);
 
  private:
+  // Puts fn on one of the actor's own handler lists (list names it). A script on another
+  // actor ties the handler to its own actor too, so it goes when either actor goes.
+  template <class List, class Fn>
+  void addActorListener(const ActorRef& actor, List list, Fn fn);
+
   Engine& engine_;
   std::string className_, behaviourName_;
   bool enabled_ = true;

@@ -48,6 +48,13 @@ void Script::runPeriodically(double ms, std::function<void()> fn, ActorRef actor
 }
 
 // --- Handlers -------------------------------------------------------------------------
+template <class List, class Fn>
+void Script::addActorListener(const ActorRef& actor, List list, Fn fn) {
+  if (nullTarget(*this, actor.isNull(), "actor") || !actor->isAlive()) return;
+  auto h = ((*actor->slot_).*list).add(shared_from_this(), std::move(fn));
+  if (isActorScript() && ownerActor() != actor) engine_.bindToActor(ownerActor(), h);
+}
+
 void Script::addWhenUpdatedListener(ActorRef actor, std::function<void(double, List)> fn) {
   SceneRuntime* sc = engine_.scene();
   if (!sc) return;
@@ -69,9 +76,7 @@ void Script::addFocusChangeListener(std::function<void(bool)> fn) {
 }
 
 void Script::addCollisionListener(ActorRef actor, std::function<void(Collision&)> fn) {
-  if (nullTarget(*this, actor.isNull(), "actor") || !actor->isAlive()) return;
-  auto h = actor->slot_->collision.add(shared_from_this(), std::move(fn));
-  if (isActorScript() && ownerActor() != actor) engine_.bindToActor(ownerActor(), h);
+  addActorListener(actor, &Actor::Slot::collision, std::move(fn));
 }
 
 void Script::addSceneCollisionListener(int a, int b, std::function<void(Collision&)> fn) {
@@ -114,9 +119,7 @@ void Script::addMouseReleasedListener(std::function<void()> fn) {
 }
 
 void Script::addMouseOverActorListener(ActorRef actor, std::function<void(int)> fn) {
-  if (nullTarget(*this, actor.isNull(), "actor") || !actor->isAlive()) return;
-  auto h = actor->slot_->mouseOver.add(shared_from_this(), std::move(fn));
-  if (isActorScript() && ownerActor() != actor) engine_.bindToActor(ownerActor(), h);
+  addActorListener(actor, &Actor::Slot::mouseOver, std::move(fn));
 }
 
 void Script::addMouseOverRegionListener(RegionRef region, std::function<void(int)> fn) {
@@ -125,9 +128,7 @@ void Script::addMouseOverRegionListener(RegionRef region, std::function<void(int
 }
 
 void Script::addWhenKilledListener(ActorRef actor, std::function<void()> fn) {
-  if (nullTarget(*this, actor.isNull(), "actor") || !actor->isAlive()) return;
-  auto h = actor->slot_->killed.add(shared_from_this(), std::move(fn));
-  if (isActorScript() && ownerActor() != actor) engine_.bindToActor(ownerActor(), h);
+  addActorListener(actor, &Actor::Slot::killed, std::move(fn));
 }
 
 void Script::addWhenTypeGroupKilledListener(const Value& typeOrGroup, std::function<void(ActorRef)> fn) {
@@ -146,15 +147,11 @@ void Script::addWhenTypeGroupKilledListener(const Value& typeOrGroup, std::funct
 }
 
 void Script::addWhenCreatedListener(ActorRef actor, std::function<void()> fn) {
-  if (nullTarget(*this, actor.isNull(), "actor") || !actor->isAlive()) return;
-  auto h = actor->slot_->created.add(shared_from_this(), std::move(fn));
-  if (isActorScript() && ownerActor() != actor) engine_.bindToActor(ownerActor(), h);
+  addActorListener(actor, &Actor::Slot::created, std::move(fn));
 }
 
 void Script::addActorPositionListener(ActorRef actor, std::function<void(bool, bool, bool, bool)> fn) {
-  if (nullTarget(*this, actor.isNull(), "actor") || !actor->isAlive()) return;
-  auto h = actor->slot_->position.add(shared_from_this(), std::move(fn));
-  if (isActorScript() && ownerActor() != actor) engine_.bindToActor(ownerActor(), h);
+  addActorListener(actor, &Actor::Slot::position, std::move(fn));
 }
 
 // --- Input ----------------------------------------------------------------------------

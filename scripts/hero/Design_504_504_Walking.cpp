@@ -58,8 +58,8 @@ void Design_504_504_Walking::init() {
   addWhenUpdatedListener({}, [this](double, List) { walkStep(); });
   addCollisionListener(actor, [this](Collision& c) { climbContact(c); });
   addWhenUpdatedListener({}, [this](double, List) { copyHit(); });
-  addPropertyChangeListener("_ActorWasHit", [this](const Value& v) { climb(v); });
-  addPropertyChangeListener("_ActorWasHit", [this](const Value& v) { releaseLadder(v); });
+  onChange(_ActorWasHit, [this](const Value& v) { climb(v); });
+  onChange(_ActorWasHit, [this](const Value& v) { releaseLadder(v); });
 }
 
 bool Design_504_504_Walking::facingRight() const { return actorFlag(actor, game::av::kFacingRight); }

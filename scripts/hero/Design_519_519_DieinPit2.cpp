@@ -21,7 +21,7 @@ void emptyList(Script& self, const std::string& name) {
 void Design_519_519_DieinPit2::init() {
   runPeriodically(200, [this] { pitCheck(); }, actor);
   runPeriodically(200, [this] { healthCheck(); }, actor);
-  addPropertyChangeListener("_HealthDepleted", [this](const Value& v) {
+  onChange(_HealthDepleted, [this](const Value& v) {
     if (isTrue(v)) tutorialReset();
   });
 }

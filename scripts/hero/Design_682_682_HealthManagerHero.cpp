@@ -41,8 +41,8 @@ void Design_682_682_HealthManagerHero::onContact(int typeOrGroup,
 }
 
 // Change handlers of the state flags act only when the flag turns (or is set again) true.
-void Design_682_682_HealthManagerHero::onChange(const char* field, void (Design_682_682_HealthManagerHero::*effect)()) {
-  addPropertyChangeListener(field, [this, effect](const Value& v) {
+void Design_682_682_HealthManagerHero::onFlag(const Attr<bool>& flag, void (Design_682_682_HealthManagerHero::*effect)()) {
+  onChange(flag, [this, effect](const Value& v) {
     if (isEnabled() && isTrue(v)) (this->*effect)();
   });
 }
@@ -62,21 +62,21 @@ void Design_682_682_HealthManagerHero::init() {
   onContact(kExplosionType, &Self::hit);
   onContact(kWaterType, &Self::waterContact);
 
-  onChange("_SawKill", &Self::sawDeath);
-  onChange("_SpiderAttack", &Self::spiderAttack);
-  addPropertyChangeListener("_WasHit", [this](const Value& v) {
+  onFlag(_SawKill, &Self::sawDeath);
+  onFlag(_SpiderAttack, &Self::spiderAttack);
+  onChange(_WasHit, [this](const Value& v) {
     if (isEnabled() && isTrue(v)) settleHit(false);
   });
-  addPropertyChangeListener("_WasHit", [this](const Value& v) {
+  onChange(_WasHit, [this](const Value& v) {
     if (isEnabled() && isTrue(v)) settleHit(true);
   });
-  onChange("_ElevatorKill", &Self::elevatorDeath);
-  onChange("_WaterHit", &Self::countLostLife);
+  onFlag(_ElevatorKill, &Self::elevatorDeath);
+  onFlag(_WaterHit, &Self::countLostLife);
   runPeriodically(500, [this] { lowHealthWarning(); }, actor);
-  addPropertyChangeListener("_SpiderAttack", [this](const Value& v) {
+  onChange(_SpiderAttack, [this](const Value& v) {
     if (isEnabled() && isTrue(v)) game::playEffect(*this, _SpiderAttackSound);
   });
-  addPropertyChangeListener("_WaterHit", [this](const Value& v) {
+  onChange(_WaterHit, [this](const Value& v) {
     if (isEnabled() && isTrue(v)) game::playEffect(*this, getSound(kWaterSound));
   });
 }

@@ -37,7 +37,7 @@ class Design_682_682_HealthManagerHero : public ActorScript {
  private:
   // Adds a contact handler that acts on an other actor of that type or group.
   void onContact(int typeOrGroup, void (Design_682_682_HealthManagerHero::*effect)(const ActorRef&));
-  void onChange(const char* field, void (Design_682_682_HealthManagerHero::*effect)());
+  void onFlag(const Attr<bool>& flag, void (Design_682_682_HealthManagerHero::*effect)());
   bool takeHit();
   void hit(const ActorRef&) { takeHit(); }
   void projectileHit(const ActorRef& projectile);

@@ -33,7 +33,7 @@ void Design_682_682_ThrowExplosive::init() {
   setAndNotify(_FlareTimer, true);
   addKeyStateListener("Grenades", [this](bool pressed, bool) { grenadePress(pressed); });
   addKeyStateListener("Grenades", [this](bool pressed, bool) { flarePress(pressed); });
-  addPropertyChangeListener("_GrenadeThrow", [this](const Value& v) { touchThrow(v); });
+  onChange(_GrenadeThrow, [this](const Value& v) { touchThrow(v); });
 }
 
 bool Design_682_682_ThrowExplosive::desktopPress(bool pressed) const {

@@ -16,10 +16,10 @@ void Design_785_785_Recon::init() {
   addKeyStateListener("Recon", [this](bool, bool released) {
     if (isEnabled() && released && !_Mobile) setAndNotify(_ReconMode, false);
   });
-  addPropertyChangeListener("_ReconMode", [this](const Value& v) {
+  onChange(_ReconMode, [this](const Value& v) {
     if (isEnabled() && isTrue(v)) shout(game::ev::kReconOn);
   });
-  addPropertyChangeListener("_ReconMode", [this](const Value& v) {
+  onChange(_ReconMode, [this](const Value& v) {
     if (isEnabled() && !isTrue(v)) shout(game::ev::kReconOff);
   });
   addAnyKeyPressedListener([this](const KeyEvent&) {

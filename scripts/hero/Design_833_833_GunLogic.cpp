@@ -80,7 +80,7 @@ void Design_833_833_GunLogic::init() {
   addKeyStateListener("Reload", [this](bool pressed, bool) {
     if (isEnabled() && pressed && !_Mobile) reloadStart();
   });
-  addPropertyChangeListener("_Reload", [this](const Value& v) {
+  onChange(_Reload, [this](const Value& v) {
     if (isEnabled()) refill(v);
   });
   addAnyKeyPressedListener([this](const KeyEvent&) {
@@ -107,7 +107,7 @@ void Design_833_833_GunLogic::init() {
   heldFire(kRapidWeapon);
   // Touch: the same cadences on the FIRE button's `_Fire`.
   for (int w : {1, 2})
-    addPropertyChangeListener("_Fire", [this, w](const Value& v) {
+    onChange(_Fire, [this, w](const Value& v) {
       if (mayShoot(true, w) && isTrue(v)) shot(w);
     });
   auto heldButton = [this](int w) {

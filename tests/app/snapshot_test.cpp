@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "support/engine_fixture.h"
 #include "support/probe_scripts.h"
+#include "support/scene_harness.h"
 
 namespace dx {
 namespace {
@@ -54,7 +54,7 @@ TEST(SnapshotValueTest, AListHoldingItselfStops) {
 namespace dx::testing {
 namespace {
 
-class SnapshotFrame : public EngineFixture {};
+class SnapshotFrame : public SceneTest {};
 
 TEST_F(SnapshotFrame, ListsEachTextOfTheLastFrameWithItsPlaceWidthAndFont) {
   registerProbes(registry);
@@ -69,7 +69,7 @@ TEST_F(SnapshotFrame, ListsEachTextOfTheLastFrameWithItsPlaceWidthAndFont) {
       g.drawString("GOAL", 300, 45);
     });
   };
-  addScene(1, "S").scripts = {use("SceneProbe", "Probe")};
+  addScene(1, "S").scripts = {scriptUse("SceneProbe", "Probe")};
   start(1);
   step();
   const auto texts = makeSnapshot(engine())["frame"]["texts"];

@@ -19,7 +19,7 @@ BUILD = os.path.join(ROOT, "tools", "content", "build.py")
 sys.path.insert(0, os.path.join(ROOT, "tools"))
 sys.dont_write_bytecode = True
 
-from content import build  # noqa: E402
+from content import build, scenes  # noqa: E402
 from content.kit import Area, anim, place, script  # noqa: E402
 from content.resources import actor_type  # noqa: E402
 
@@ -83,6 +83,24 @@ class DefinedTwiceTest(unittest.TestCase):
             with self.subTest(what):
                 with self.assertRaises(KeyError):
                     build.build([area("first", **fields)])
+
+
+class SceneTableTest(unittest.TestCase):
+    def test_the_game_s_table_gives_68_scenes_of_known_kinds(self):
+        rows = scenes.read_scene_table()
+        self.assertEqual(len({sid for sid, _, _ in rows}), 68)
+        self.assertEqual(rows[0], (128, "Story", "menu"))
+        self.assertIn((39, "01", "mission"), rows)
+
+    def test_a_row_it_cannot_read_names_its_line(self):
+        for what, row, message in [("a malformed row", 'DX_SCENE(7, Seven, menu)', "2: expected DX_SCENE"),
+                                   ("an unknown kind", 'DX_SCENE(7, "Seven", lobby)', "2: unknown kind 'lobby'")]:
+            with self.subTest(what), tempfile.TemporaryDirectory() as d:
+                path = os.path.join(d, "table.inc")
+                with open(path, "w", encoding="utf-8") as f:
+                    f.write('// scenes\n' + row + "\n")
+                with self.assertRaisesRegex(ValueError, "table.inc:" + message):
+                    scenes.read_scene_table(path)
 
 
 if __name__ == "__main__":

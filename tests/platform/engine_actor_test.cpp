@@ -2,18 +2,18 @@
 #include <gtest/gtest.h>
 
 #include "platform/script/graphics.h"
-#include "support/engine_fixture.h"
+#include "support/scene_harness.h"
 #include "support/probe_scripts.h"
 
 namespace dx::testing {
 namespace {
 
-class EngineActors : public EngineFixture {
+class EngineActors : public SceneTest {
  protected:
   void SetUp() override {
     ProbeHooks::reset();
     registerProbes(registry);
-    game.collidingGroups = {{0, 1}, {0, 4}, {0, 6}};
+    gameData.collidingGroups = {{0, 1}, {0, 4}, {0, 6}};
   }
   Script& probe() { return *engine().sceneBehavior("Probe"); }
   ActorType& dynamicType(int id, int group) {
@@ -33,9 +33,9 @@ class EngineActors : public EngineFixture {
 };
 
 TEST_F(EngineActors, RecycleInsideAHandlerChainStopsTheRestAndFiresKillListeners) {
-  addType(5).scripts = {use("ActorProbe", "Body")};
+  addType(5).scripts = {scriptUse("ActorProbe", "Body")};
   SceneData& d = addScene(1, "S");
-  d.scripts = {use("SceneProbe", "Probe")};
+  d.scripts = {scriptUse("SceneProbe", "Probe")};
   place(d, 3, 5, 100, 100);
   std::vector<std::string> seen;
   ProbeHooks::onInit = [&](Script& s) {
@@ -59,7 +59,7 @@ TEST_F(EngineActors, RecycleInsideAHandlerChainStopsTheRestAndFiresKillListeners
 
 TEST_F(EngineActors, AStaleHandleIsInertAndKeepsItsLastValues) {
   addType(5);
-  addScene(1, "S").scripts = {use("SceneProbe", "Probe")};
+  addScene(1, "S").scripts = {scriptUse("SceneProbe", "Probe")};
   start(1);
   Script& s = probe();
   ActorRef a = s.createRecycledActor(engine().actorType(5), 40, 50, FRONT);
@@ -84,7 +84,7 @@ TEST_F(EngineActors, AStaleHandleIsInertAndKeepsItsLastValues) {
 TEST_F(EngineActors, AnActorInsideARegionAtTheStartEntersItOnce) {
   addType(5);
   SceneData& d = addScene(1, "S");
-  d.scripts = {use("SceneProbe", "Probe")};
+  d.scripts = {scriptUse("SceneProbe", "Probe")};
   d.regions.push_back({0, "Zone", 90, 90, 50, 50});
   place(d, 3, 5, 100, 100);
   std::vector<std::string> seen;
@@ -109,7 +109,7 @@ TEST_F(EngineActors, AnActorInsideARegionAtTheStartEntersItOnce) {
 TEST_F(EngineActors, MouseDownOnAnActorUsesScreenOrSceneCoordinates) {
   addType(5, 40, 20);
   SceneData& d = addScene(1, "S", 2000, 320);
-  d.scripts = {use("SceneProbe", "Probe")};
+  d.scripts = {scriptUse("SceneProbe", "Probe")};
   d.cameraX = 1000;
   place(d, 1, 5, 1100, 100);  // on screen at 100, 100
   place(d, 2, 5, 100, 100);   // anchored below
@@ -136,10 +136,10 @@ TEST_F(EngineActors, MouseDownOnAnActorUsesScreenOrSceneCoordinates) {
 }
 
 TEST_F(EngineActors, ALandingIsReportedFromBelowEveryStepWhileItLasts) {
-  dynamicType(5, 0).scripts = {use("ActorProbe", "Feet")};
+  dynamicType(5, 0).scripts = {scriptUse("ActorProbe", "Feet")};
   SceneData& d = addScene(1, "S", 480, 320);
   d.gravityY = 60;
-  d.scripts = {use("SceneProbe", "Probe")};
+  d.scripts = {scriptUse("SceneProbe", "Probe")};
   floor(d, 10);  // top at 160
   place(d, 3, 5, 100, 120);
   std::vector<long> fromBottom;
@@ -162,7 +162,7 @@ TEST_F(EngineActors, ALandingIsReportedFromBelowEveryStepWhileItLasts) {
 }
 
 TEST_F(EngineActors, SensorsReportWithoutResponseAndUnpairedGroupsNeverMeet) {
-  dynamicType(5, 0).scripts = {use("ActorProbe", "Feet")};
+  dynamicType(5, 0).scripts = {scriptUse("ActorProbe", "Feet")};
   ActorType& sensor = addType(6, 100, 20, 6);
   sensor.body.kind = BodyDef::Kind::Static;
   ShapeDef sh;
@@ -172,7 +172,7 @@ TEST_F(EngineActors, SensorsReportWithoutResponseAndUnpairedGroupsNeverMeet) {
   ghost.body.kind = BodyDef::Kind::Static;
   SceneData& d = addScene(1, "S", 480, 600);
   d.gravityY = 60;
-  d.scripts = {use("SceneProbe", "Probe")};
+  d.scripts = {scriptUse("SceneProbe", "Probe")};
   place(d, 3, 5, 100, 0);
   place(d, 4, 6, 60, 100);
   place(d, 5, 7, 60, 200);
@@ -192,10 +192,10 @@ TEST_F(EngineActors, SensorsReportWithoutResponseAndUnpairedGroupsNeverMeet) {
 }
 
 TEST_F(EngineActors, ARecycleInsideACollisionHandlerStopsThatActorsLaterHandlers) {
-  dynamicType(5, 0).scripts = {use("ActorProbe", "Feet")};
+  dynamicType(5, 0).scripts = {scriptUse("ActorProbe", "Feet")};
   SceneData& d = addScene(1, "S");
   d.gravityY = 60;
-  d.scripts = {use("SceneProbe", "Probe")};
+  d.scripts = {scriptUse("SceneProbe", "Probe")};
   floor(d, 10);
   place(d, 3, 5, 100, 130);
   int first = 0, second = 0, updates = 0;
@@ -220,7 +220,7 @@ TEST_F(EngineActors, ARecycleInsideACollisionHandlerStopsThatActorsLaterHandlers
 TEST_F(EngineActors, TheFrameDrawsLayersThenAnchoredActorsThenHandlerText) {
   addType(5);
   SceneData& d = addScene(1, "S");
-  d.scripts = {use("SceneProbe", "Probe")};
+  d.scripts = {scriptUse("SceneProbe", "Probe")};
   place(d, 1, 5, 10, 10).layer = FRONT;
   place(d, 2, 5, 20, 10).layer = BACK;
   ProbeHooks::onInit = [&](Script& s) {

@@ -1,19 +1,19 @@
 // Scene switches, reloads and transitions, and what survives them.
 #include <gtest/gtest.h>
 
-#include "support/engine_fixture.h"
+#include "support/scene_harness.h"
 #include "support/probe_scripts.h"
 
 namespace dx::testing {
 namespace {
 
-class EngineScenes : public EngineFixture {
+class EngineScenes : public SceneTest {
  protected:
   void SetUp() override {
     ProbeHooks::reset();
     registerProbes(registry);
-    addScene(1, "One").scripts.push_back(use("SceneProbe", "Probe"));
-    addScene(2, "Two").scripts.push_back(use("SceneProbe", "Probe"));
+    addScene(1, "One").scripts.push_back(scriptUse("SceneProbe", "Probe"));
+    addScene(2, "Two").scripts.push_back(scriptUse("SceneProbe", "Probe"));
   }
   Script& probe() { return *engine().sceneBehavior("Probe"); }
 };
@@ -89,7 +89,7 @@ TEST_F(EngineScenes, UnknownSceneIdsAreRejectedWithATrace) {
 }
 
 TEST_F(EngineScenes, ASceneNamingAnUnknownClassIsNotEntered) {
-  addScene(3, "Bad").scripts.push_back(use("NoSuchClass", "Ghost"));
+  addScene(3, "Bad").scripts.push_back(scriptUse("NoSuchClass", "Ghost"));
   start(1);
   probe().switchScene(Value(3), {}, {});
   step(1);

@@ -1,13 +1,13 @@
 // The script model: attributes from content, change notification, messages, enabled state.
 #include <gtest/gtest.h>
 
-#include "support/engine_fixture.h"
+#include "support/scene_harness.h"
 #include "support/probe_scripts.h"
 
 namespace dx::testing {
 namespace {
 
-class EngineScripts : public EngineFixture {
+class EngineScripts : public SceneTest {
  protected:
   void SetUp() override {
     ProbeHooks::reset();
@@ -24,7 +24,7 @@ TEST_F(EngineScripts, ContentValuesAreAssignedBeforeInitWithoutNotification) {
     s.addPropertyChangeListener("_Speed", [&](const Value&) { ++notified; });
   };
   addScene(1, "S").scripts.push_back(
-      use("SceneProbe", "Probe", true, {{"Max Speed", 35}, {"Flag?", 1}, {"_Label", "given"}, {"t1", 9}}));
+      scriptUse("SceneProbe", "Probe", {{"Max Speed", 35}, {"Flag?", 1}, {"_Label", "given"}, {"t1", 9}}));
   start(1);
   EXPECT_EQ(seenInInit, 35);
   EXPECT_EQ(notified, 0);
@@ -33,8 +33,23 @@ TEST_F(EngineScripts, ContentValuesAreAssignedBeforeInitWithoutNotification) {
   EXPECT_EQ(probe("Probe")._t1, 9);  // a name without its underscore finds the field
 }
 
+TEST_F(EngineScripts, ContentValuesTheScriptsDoNotKnowAreReportedAndSkipped) {
+  addType(5).scripts = {scriptUse("ActorProbe", "Behaviour")};
+  SceneData& d = addScene(1, "S");
+  d.scripts.push_back(scriptUse("SceneProbe", "Probe", {{"Max Sped", 35}, {"Flag?", 1}}));
+  place(d, 7, 5, 0, 0).values = {{"Behaviour", {{"Max Speed", 40}}}, {"Behavour", {{"Max Speed", 50}}}};
+  start(1);
+  EXPECT_TRUE(traced("Warning: Probe has no attribute \"Max Sped\""));
+  EXPECT_TRUE(traced("Warning: actor 7 (Type5) has values for \"Behavour\", which its type does not carry"));
+  EXPECT_FALSE(traced("\"Behaviour\", which"));
+  // The rest still arrives.
+  EXPECT_EQ(probe("Probe")._Speed, 20);
+  EXPECT_TRUE(probe("Probe")._Flag);
+  EXPECT_EQ(engine().getActor(7)->getValue("Behaviour", "Max Speed"), Value(40));
+}
+
 TEST_F(EngineScripts, GetValueForSceneReadsByEditorOrFieldName) {
-  addScene(1, "S").scripts.push_back(use("SceneProbe", "Probe"));
+  addScene(1, "S").scripts.push_back(scriptUse("SceneProbe", "Probe"));
   start(1);
   Script& s = probe("Probe");
   EXPECT_EQ(s.getValueForScene("Probe", "Max Speed"), Value(20));
@@ -53,11 +68,11 @@ TEST_F(EngineScripts, ChangeNotificationIsSynchronousNestedAndCarriesItsValue) {
       seen.push_back("a" + toText(v));
       if (v == Value(2)) p.setAndNotify(p._Speed, 3);  // a nested notification
     });
-    s.addPropertyChangeListener("_Speed", [&](const Value& v) { seen.push_back("b" + toText(v)); });
+    p.onChange(p._Speed, [&](const Value& v) { seen.push_back("b" + toText(v)); });  // by the attribute
     p.setAndNotify(p._Speed, 2);
     p.setAndNotify(p._Speed, 3);  // unchanged value: listeners run again
   };
-  addScene(1, "S").scripts.push_back(use("SceneProbe", "Probe"));
+  addScene(1, "S").scripts.push_back(scriptUse("SceneProbe", "Probe"));
   start(1);
   // The nested 3 runs both listeners before the outer notification reaches "b" with its own 2.
   std::vector<std::string> expected = {"a2", "a3", "b3", "b2", "a3", "b3"};
@@ -66,7 +81,7 @@ TEST_F(EngineScripts, ChangeNotificationIsSynchronousNestedAndCarriesItsValue) {
 
 TEST_F(EngineScripts, ShoutReachesEnabledSceneScriptsOthersGetForwardMessage) {
   SceneData& d = addScene(1, "S");
-  d.scripts = {use("SceneProbe", "A"), use("SceneProbe", "Off", false), use("SceneProbe", "B")};
+  d.scripts = {scriptUse("SceneProbe", "A"), scriptUse("SceneProbe", "Off", {}, false), scriptUse("SceneProbe", "B")};
   start(1);
   ProbeHooks::events.clear();
   probe("A").shoutToScene("_customEvent_Ping");
@@ -77,9 +92,9 @@ TEST_F(EngineScripts, ShoutReachesEnabledSceneScriptsOthersGetForwardMessage) {
 }
 
 TEST_F(EngineScripts, SayToADisabledOrMissingBehaviourGivesNull) {
-  addType(5).scripts = {use("ActorProbe", "Mover"), use("ActorProbe", "Sleeper", false)};
+  addType(5).scripts = {scriptUse("ActorProbe", "Mover"), scriptUse("ActorProbe", "Sleeper", {}, false)};
   SceneData& d = addScene(1, "S");
-  d.scripts = {use("SceneProbe", "Probe")};
+  d.scripts = {scriptUse("SceneProbe", "Probe")};
   PlacedActor p;
   p.id = 3;
   p.typeId = 5;
@@ -96,7 +111,7 @@ TEST_F(EngineScripts, SayToADisabledOrMissingBehaviourGivesNull) {
 
 TEST_F(EngineScripts, InitRunsOnlyWhenEnabledAndAtTheFirstEnableOnce) {
   SceneData& d = addScene(1, "S");
-  d.scripts = {use("SceneProbe", "Probe"), use("SceneProbe", "Late", false)};
+  d.scripts = {scriptUse("SceneProbe", "Probe"), scriptUse("SceneProbe", "Late", {}, false)};
   start(1);
   EXPECT_EQ(ProbeHooks::events, std::vector<std::string>{"Probe:init"});
   Script& s = probe("Probe");
@@ -110,9 +125,9 @@ TEST_F(EngineScripts, InitRunsOnlyWhenEnabledAndAtTheFirstEnableOnce) {
 }
 
 TEST_F(EngineScripts, InitOrderIsSceneScriptsThenEachPlacedActorInOrder) {
-  addType(5).scripts = {use("ActorProbe", "TypeScript"), use("ActorProbe", "Behaviour")};
+  addType(5).scripts = {scriptUse("ActorProbe", "TypeScript"), scriptUse("ActorProbe", "Behaviour")};
   SceneData& d = addScene(1, "S");
-  d.scripts = {use("SceneProbe", "First"), use("SceneProbe", "Second")};
+  d.scripts = {scriptUse("SceneProbe", "First"), scriptUse("SceneProbe", "Second")};
   for (int id : {7, 8}) {
     PlacedActor p;
     p.id = id;

@@ -1,13 +1,13 @@
 // Timers and the phase order of the fixed step.
 #include <gtest/gtest.h>
 
-#include "support/engine_fixture.h"
+#include "support/scene_harness.h"
 #include "support/probe_scripts.h"
 
 namespace dx::testing {
 namespace {
 
-class EngineTiming : public EngineFixture {
+class EngineTiming : public SceneTest {
  protected:
   void SetUp() override {
     ProbeHooks::reset();
@@ -16,7 +16,7 @@ class EngineTiming : public EngineFixture {
   // Starts a scene whose one probe runs `setup` in init.
   void startWith(std::function<void(Script&)> setup) {
     ProbeHooks::onInit = std::move(setup);
-    addScene(1, "S").scripts.push_back(use("SceneProbe", "Probe"));
+    addScene(1, "S").scripts.push_back(scriptUse("SceneProbe", "Probe"));
     start(1);
   }
   // The step at which each event name was first recorded.

@@ -91,7 +91,8 @@ def actor_types():
               mover(723, "Enemy Projectile 2", ["default"], (6, 6), c["enemy_shot"], G_ENEMY_SHOT, ignoreGravity=True),
               mover(1067, "Grenade", ["default"], (6, 6), c["pickup"], G_GRENADE),
               mover(1001, "Flare", ["default"], (4, 8), c["shot"], G_THROWN),
-              sensor_type(979, "Explosion", (48, 48), c["blast"], G_BLAST, kind="kinematic"),
+              # Tall enough to reach a grenade lying on the floor from where its blast rises.
+              sensor_type(979, "Explosion", (100, 160), c["blast"], G_BLAST, kind="kinematic"),
               mover(977, "Boss Debris", [f"Boss {i}" for i in range(1, 11)], (10, 10), c["boss"], G_DEBRIS),
               mover(999, "Particle", ["default", "1", "2"], (3, 3), c["particle"], G_DEBRIS),
               mover(1082, "Blood Drop", ["default"], (2, 2), c["enemy"], G_DEBRIS),
@@ -103,9 +104,10 @@ def actor_types():
                      body_def=body("kinematic")),
               simple(1058, "Elevator Crusher", ["default"], (48, 4), c["elevator"], group=G_CRUSHER,
                      body_def=body("kinematic")),
-              sensor_type(555, "Death Drop", (10, 10), c["pickup"], G_PICKUP, kind="dynamic"),
-              sensor_type(527, "Death Drop 2", (10, 10), c["pickup"], G_PICKUP, kind="dynamic"),
-              sensor_type(1090, "Ammo Drop", (10, 10), c["pickup"], G_PICKUP, kind="dynamic"),
+              # Drops hang where the enemy fell, within the hero's reach.
+              sensor_type(555, "Death Drop", (10, 10), c["pickup"], G_PICKUP, kind="kinematic"),
+              sensor_type(527, "Death Drop 2", (10, 10), c["pickup"], G_PICKUP, kind="kinematic"),
+              sensor_type(1090, "Ammo Drop", (10, 10), c["pickup"], G_PICKUP, kind="kinematic"),
               sensor_type(1028, "Ammo Box", (14, 10), c["pickup"], G_PICKUP),
               sensor_type(1030, "Grenade Box", (14, 10), c["pickup"], G_PICKUP),
               sensor_type(1032, "Ladder", (16, 64), c["scenery"], G_LADDER),

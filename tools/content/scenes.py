@@ -1,7 +1,15 @@
 """The scene templates: an empty menu-sized scene, a walled level, and the mission template
 (two checkpoints, a goal with a caged hostage, one counted enemy). Areas fill scenes in."""
 
+import os
+import re
+
 from .kit import MISSION_GRAVITY, SCREEN_H, SCREEN_W, TILE, Grid, place, region, terrain_layer
+
+SCENE_TABLE_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "config",
+                                "scene_table.inc")
+KINDS = ("mission", "tutorial", "menu", "debug")
+_ROW = re.compile(r'DX_SCENE\((?P<id>\d+), "(?P<name>[^"\\]*)", (?P<kind>\w+)\)')
 
 # Placed-actor ids of the mission template; high so that they never meet the ids a scene's
 # own scripts address.
@@ -70,26 +78,22 @@ def finish(s, kind, scripts, mission_scripts):
     return s
 
 
-# (id, name, kind) in the order the scene table registers them. Kinds: "mission", "tutorial",
-# "menu" (480 × 320, camera at the origin) and "debug" (a menu-sized test scene).
-SCENE_TABLE = [
-    (128, "Story", "menu"), (129, "End00", "menu"), (130, "End05", "menu"), (131, "End10", "menu"),
-    (132, "End20", "menu"), (133, "EndAll", "menu"), (8, "21", "mission"), (137, "Credits", "menu"),
-    (138, "Button Test", "debug"), (139, "Music Tests", "debug"), (140, "Loading", "menu"),
-    (141, "FPS01", "debug"), (142, "FPS02", "debug"), (143, "FPS03", "debug"), (144, "FPS05", "debug"),
-    (145, "FPS04", "debug"), (147, "31", "mission"), (20, "speedtester", "debug"),
-    (148, "PostTutorial", "menu"), (149, "SoundTest", "debug"), (150, "Tutorial", "tutorial"),
-    (151, "PreTutorial", "menu"), (153, "SteamVote", "menu"), (154, "Vote", "menu"),
-    (155, "z_ClearGame", "menu"), (156, "Reviews", "menu"), (157, "Switcher", "menu"),
-    (158, "TestReturn", "debug"), (159, "CrashingLevel", "menu"), (39, "01", "mission"), (40, "02", "mission"),
-    (41, "04", "mission"), (42, "06", "mission"), (43, "03", "mission"), (44, "05", "mission"),
-    (46, "08", "mission"), (47, "09", "mission"), (48, "10", "mission"), (72, "speedtester 3", "debug"),
-    (75, "PostScene", "menu"), (76, "MainMenu", "menu"), (77, "KeyboardScene", "menu"), (98, "23", "mission"),
-    (99, "24", "mission"), (100, "25", "mission"), (101, "26", "mission"), (102, "22", "mission"),
-    (103, "28", "mission"), (104, "19", "mission"), (105, "20", "mission"), (106, "11", "mission"),
-    (107, "18", "mission"), (108, "13", "mission"), (109, "16", "mission"), (110, "15", "mission"),
-    (111, "12", "mission"), (112, "17", "mission"), (113, "14", "mission"), (114, "30", "mission"),
-    (115, "29", "mission"), (116, "27", "mission"), (120, "Unlock", "menu"), (121, "Ops", "menu"),
-    (122, "Prefs", "menu"), (124, "PreOps", "menu"), (125, "07", "mission"), (126, "PreMain", "menu"),
-    (127, "WaterTest", "debug"),
-]
+def read_scene_table(path=SCENE_TABLE_FILE):
+    """(id, name, kind) rows from the game's scene table, in registration order. The game
+    includes the same file, so a row added there is a scene here."""
+    rows = []
+    with open(path, encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            line = line.strip()
+            if not line or line.startswith("//"):
+                continue
+            m = _ROW.fullmatch(line)
+            if not m:
+                raise ValueError(f"{path}:{number}: expected DX_SCENE(id, \"name\", kind), not {line!r}")
+            if m["kind"] not in KINDS:
+                raise ValueError(f"{path}:{number}: unknown kind {m['kind']!r}, expected one of {', '.join(KINDS)}")
+            rows.append((int(m["id"]), m["name"], m["kind"]))
+    return rows
+
+
+SCENE_TABLE = read_scene_table()

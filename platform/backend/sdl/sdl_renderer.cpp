@@ -11,8 +11,8 @@
 namespace dx {
 namespace {
 
-constexpr double kStageW = SdlWindow::kStageWidth;
-constexpr double kStageH = SdlWindow::kStageHeight;
+constexpr double kStageW = kStageWidth;
+constexpr double kStageH = kStageHeight;
 constexpr double kLabelPointSize = 7;
 constexpr double kScanlineDarkness = 0.35;  // when the effect brings no amount of its own
 

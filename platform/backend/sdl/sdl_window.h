@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/script/stage.h"
+
 namespace dx {
 
 struct WindowOptions {
@@ -19,9 +21,6 @@ struct WindowOptions {
 
 class SdlWindow {
  public:
-  static constexpr int kStageWidth = 480;
-  static constexpr int kStageHeight = 320;
-
   // Needs SDL's video subsystem. Null with the reason in `error` when no window can be made.
   static std::unique_ptr<SdlWindow> open(const WindowOptions& options, std::string& error);
   ~SdlWindow();

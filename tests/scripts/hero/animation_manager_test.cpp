@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/script/actor.h"
-#include "support/hero_scene.h"
+#include "support/packs/hero_pack.h"
 
 namespace dx::testing {
 namespace {
 
 // A hero that carries only the manager, floating in an empty scene.
 struct ManagedHero {
-  ManagedHero() : scene(heroSpec({animationManagerUse()}, false)) {}
+  ManagedHero() : scene(heroMission({animationManagerUse()}, false)) {}
 
   Value say(const std::string& block, const Args& args = {}) {
     return scene.hero()->say("Animation Manager", block, args);
@@ -16,7 +16,7 @@ struct ManagedHero {
   void loop(const std::string& animation, const Value& category) { say("_customBlock_LoopAnim", {animation, category}); }
   std::string animation() const { return scene.hero()->getAnimation(); }
 
-  HeroScene scene;
+  SceneHarness scene;
 };
 
 class AnimationManagerTest : public ::testing::Test, protected ManagedHero {};
@@ -87,7 +87,7 @@ TEST_F(AnimationManagerTest, AOneShotAnimationHoldsOffEveryLoopingRequestUntilIt
   EXPECT_EQ(animation(), "Death");
   loop("Pound Right", "Ground Pounding");
   EXPECT_EQ(animation(), "Death");
-  const int steps = scene.stepUntil([&] { return !isTrue(scene.attribute("Animation Manager", "Playing One Time?")); }, 50);
+  const int steps = scene.stepUntil([&] { return !isTrue(scene.heroAttribute("Animation Manager", "Playing One Time?")); }, 50);
   ASSERT_GT(steps, 0);
   EXPECT_GE(steps, 9);  // the one frame lasts 100 ms
   loop("Pound Right", "Ground Pounding");

@@ -1,30 +1,27 @@
 #include <gtest/gtest.h>
 
 #include "platform/script/actor.h"
-#include "support/hero_scene.h"
+#include "support/packs/hero_pack.h"
 
 namespace dx::testing {
 namespace {
 
 // The floor ends at x = 160; a hero sliding right at 5 units/s leaves it after some 40 steps.
-HeroSceneSpec ledgeSpec() {
-  HeroSceneSpec layout = heroSpec({animationManagerUse(), onGroundUse(), jumpingUse(), fallingUse()});
-  layout.heroX = 140;
-  layout.editContent = [](Resources&, SceneData& s) {
-    auto& tiles = s.tileLayers.at(0).tiles;
-    std::erase_if(tiles, [](const Tile& t) { return t.col >= 10; });
-  };
+SceneSpec ledgeSpec() {
+  SceneSpec layout = heroMission({animationManagerUse(), onGroundUse(), jumpingUse(), fallingUse()});
+  heroPlacement(layout).x = 140;
+  std::erase_if(layout.terrain, [](const Tile& t) { return t.col >= 10; });
   return layout;
 }
 
-bool canFall(HeroScene& scene) { return isTrue(scene.attribute("Falling", "Can Fall?")); }
+bool canFall(SceneHarness& scene) { return isTrue(scene.heroAttribute("Falling", "Can Fall?")); }
 
 TEST(Falling, LeavingALedgeFallsOnlyOnceMoreThan3PxBelowTheLastStandingHeight) {
-  HeroScene scene(ledgeSpec());
+  SceneHarness scene(ledgeSpec());
   scene.step(3);
   scene.hero()->setActorValue("Facing Right?", true);
   scene.hero()->setXVelocity(5);
-  ASSERT_GT(scene.stepUntil([&] { return !scene.flag("On Ground?"); }, 200), 0);
+  ASSERT_GT(scene.stepUntil([&] { return !scene.heroFlag("On Ground?"); }, 200), 0);
   const double standing = kFloorTop - kHeroHeight;
   int airborne = 0;
   while (!canFall(scene) && airborne < 100) {
@@ -40,7 +37,7 @@ TEST(Falling, LeavingALedgeFallsOnlyOnceMoreThan3PxBelowTheLastStandingHeight) {
 }
 
 TEST(Falling, AJumpRisesWithoutFallingAndFallsFromItsApex) {
-  HeroScene scene(heroSpec({animationManagerUse(), onGroundUse(), jumpingUse(), fallingUse()}));
+  SceneHarness scene(heroMission({animationManagerUse(), onGroundUse(), jumpingUse(), fallingUse()}));
   scene.hero()->setActorValue("Facing Right?", true);
   scene.step(5);
   scene.press("Jump");
@@ -60,7 +57,7 @@ TEST(Falling, AJumpRisesWithoutFallingAndFallsFromItsApex) {
   EXPECT_TRUE(fell);
   scene.step();
   EXPECT_EQ(scene.hero()->getAnimation(), "Fall Right");  // falling ranks above jumping
-  ASSERT_GT(scene.stepUntil([&] { return scene.flag("On Ground?"); }), 0);
+  ASSERT_GT(scene.stepUntil([&] { return scene.heroFlag("On Ground?"); }), 0);
   scene.step();
   EXPECT_NE(scene.hero()->getAnimation(), "Fall Right");
 }

@@ -3,30 +3,30 @@
 #include <cmath>
 
 #include "platform/script/actor.h"
-#include "support/hero_scene.h"
+#include "support/packs/hero_pack.h"
 
 namespace dx::testing {
 namespace {
 
 // The pound control is "Jump", with "Duck" held; "Force" 30.
-HeroSceneSpec poundSpec() {
-  HeroSceneSpec layout = heroSpec({animationManagerUse(), onGroundUse(), jumpingUse(), groundPoundUse()});
-  layout.heroX = 300;
+SceneSpec poundSpec() {
+  SceneSpec layout = heroMission({animationManagerUse(), onGroundUse(), jumpingUse(), groundPoundUse()});
+  heroPlacement(layout).x = 300;
   return layout;
 }
 
 // Takes off and steps until "Is Jumping?" holds.
-void jumpUp(HeroScene& scene) {
+void jumpUp(SceneHarness& scene) {
   scene.step(5);
   scene.press("Jump");
   scene.step();
   scene.release("Jump");
-  ASSERT_GT(scene.stepUntil([&] { return scene.flag("Is Jumping?"); }, 20), 0);
+  ASSERT_GT(scene.stepUntil([&] { return scene.heroFlag("Is Jumping?"); }, 20), 0);
   scene.step(2);
 }
 
 TEST(GroundPound, APoundDrivesTheHeroStraightDownAndShakesTheScreenOnLanding) {
-  HeroScene scene(poundSpec());
+  SceneHarness scene(poundSpec());
   scene.hero()->setActorValue("Facing Right?", true);
   jumpUp(scene);
   scene.hero()->setXVelocity(5);
@@ -35,17 +35,17 @@ TEST(GroundPound, APoundDrivesTheHeroStraightDownAndShakesTheScreenOnLanding) {
   scene.press("Duck");
   scene.press("Jump");
   scene.step();
-  EXPECT_TRUE(scene.flag("Is Ground Pounding?"));
+  EXPECT_TRUE(scene.heroFlag("Is Ground Pounding?"));
   EXPECT_EQ(scene.hero()->getAnimation(), "Pound Right");
   EXPECT_EQ(scene.hero()->getXVelocity(), 0);
   const double x = scene.hero()->getX();
   scene.step();
   EXPECT_NEAR(scene.hero()->getYVelocity(), vy + 30 + 2 * 0.6, 0.7);
   EXPECT_FALSE(scene.engine().camera().isShaking());
-  ASSERT_GT(scene.stepUntil([&] { return scene.flag("On Ground?"); }), 0);
+  ASSERT_GT(scene.stepUntil([&] { return scene.heroFlag("On Ground?"); }), 0);
   EXPECT_NEAR(scene.hero()->getX(), x, 1.0);
   EXPECT_TRUE(scene.engine().camera().isShaking());
-  EXPECT_FALSE(scene.flag("Is Ground Pounding?"));
+  EXPECT_FALSE(scene.heroFlag("Is Ground Pounding?"));
 }
 
 TEST(GroundPound, NeedsAJumpInTheAirAndTheDownControl) {
@@ -55,13 +55,13 @@ TEST(GroundPound, NeedsAJumpInTheAirAndTheDownControl) {
   };
   for (const Case c : {Case{"without the down control", true, false}, Case{"on the ground", false, true}}) {
     SCOPED_TRACE(c.name);
-    HeroScene scene(poundSpec());
+    SceneHarness scene(poundSpec());
     if (c.jump) jumpUp(scene);
     else scene.step(5);
     if (c.duck) scene.press("Duck");
     scene.press("Jump");
     scene.step();
-    EXPECT_FALSE(scene.flag("Is Ground Pounding?"));
+    EXPECT_FALSE(scene.heroFlag("Is Ground Pounding?"));
   }
 }
 
@@ -70,7 +70,7 @@ TEST(GroundPound, NeedsAJumpInTheAirAndTheDownControl) {
 TEST(GroundPound, APoundEarlyInAJumpNeverMovesTheHeroAway) {
   for (int offset = 2; offset <= 12; ++offset) {
     SCOPED_TRACE(offset);
-    HeroScene scene(poundSpec());
+    SceneHarness scene(poundSpec());
     scene.step(5);
     scene.hero()->setXVelocity(5);
     scene.press("Duck");

@@ -4,17 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "support/hero_combat_scene.h"
+#include "support/packs/hero_pack.h"
 
 namespace dx::testing {
 namespace {
 
-using namespace combat;
 
-HeroCombatScene gunScene(Value weapon, Value ammunition, double minFireTime = 0.2) {
-  CombatSceneSpec layout = combatSpec({combatUse("Design_833_833_GunLogic", "GunLogic", {{"Min Fire Time", minFireTime}})});
-  layout.gameAttributes = {{"WeaponArmed", weapon}, {"Ammunition", ammunition}};
-  return HeroCombatScene(layout);
+SceneHarness gunScene(Value weapon, Value ammunition, double minFireTime = 0.2) {
+  SceneSpec layout = combatMission({scriptUse("Design_833_833_GunLogic", "GunLogic", {{"Min Fire Time", minFireTime}})});
+  layout.gameAttributes.insert(layout.gameAttributes.end(), {{"WeaponArmed", weapon}, {"Ammunition", ammunition}});
+  return SceneHarness(layout);
 }
 
 double number(const Value& v) { return v.isNumber() ? v.number() : std::nan(""); }
@@ -33,7 +32,7 @@ TEST(GunLogic, MagazineSetUpSplitsTheRoundsIntoSpareMagazinesAndALoad) {
   const MagazineCase cases[] = {{20, 2, 6}, {17, 2, 6}, {10, 0, 6}, {4, 0, 4}, {0, 0, 0}};
   for (const MagazineCase& c : cases) {
     SCOPED_TRACE("Ammunition " + std::to_string(c.ammunition));
-    HeroCombatScene scene = gunScene(1, c.ammunition);
+    SceneHarness scene = gunScene(1, c.ammunition);
     scene.step(29);
     EXPECT_TRUE(scene.heroValue("LOAD").isNull()) << "published only by the set-up timers";
     EXPECT_EQ(scene.heroValue("RELOAD"), Value(false));
@@ -46,8 +45,8 @@ TEST(GunLogic, MagazineSetUpSplitsTheRoundsIntoSpareMagazinesAndALoad) {
 TEST(GunLogic, MagazineSizeAndSoundFollowTheWeapon) {
   const std::pair<int, double> magazines[] = {{1, 6}, {2, 12}, {3, 20}, {5, 30}, {8, 50}, {0, 20}, {9, 20}};
   for (const auto& [weapon, size] : magazines) {
-    HeroCombatScene scene = gunScene(weapon, 100);
-    EXPECT_EQ(number(scene.attribute("GunLogic", "Magazine Size")), size) << "weapon " << weapon;
+    SceneHarness scene = gunScene(weapon, 100);
+    EXPECT_EQ(number(scene.heroAttribute("GunLogic", "Magazine Size")), size) << "weapon " << weapon;
   }
 }
 
@@ -62,20 +61,20 @@ TEST(GunLogic, HoldingFireShootsOncePerPressOrOncePerCoolDownByWeapon) {
                            {6, 5, 645}, {7, 3, 716},  {8, 10, 715}, {0, 0, 0}};
   for (const Cadence& c : cases) {
     SCOPED_TRACE("weapon " + std::to_string(c.weapon));
-    HeroCombatScene scene = gunScene(c.weapon, 200);
+    SceneHarness scene = gunScene(c.weapon, 200);
     scene.step(31);
     scene.clearSounds();
     scene.press("Fire");
     scene.step(100);
     EXPECT_EQ(scene.actorsOfType(kBullet).size(), c.bullets);
     if (c.bullets) {
-      EXPECT_EQ(scene.sounds().front(), c.sound);
+      EXPECT_EQ(scene.played().front(), c.sound);
     }
   }
 }
 
 TEST(GunLogic, EachShotCostsOneRoundWhenItsCoolDownEnds) {
-  HeroCombatScene scene = gunScene(1, 20);
+  SceneHarness scene = gunScene(1, 20);
   scene.step(31);
   scene.press("Fire");
   scene.step(19);
@@ -100,7 +99,7 @@ TEST(GunLogic, BulletLeavesFromTheFacingSideAndLowerWhenDucking) {
                         {8, true, false, 37, 14, 60, "right1"}, {3, false, false, -28, 10, -60, "left1"}};
   for (const Case& c : cases) {
     SCOPED_TRACE("weapon " + std::to_string(c.weapon) + (c.right ? " right" : " left") + (c.duck ? " ducking" : ""));
-    HeroCombatScene scene = gunScene(c.weapon, 100);
+    SceneHarness scene = gunScene(c.weapon, 100);
     scene.step(31);
     scene.hero()->setActorValue("Facing Right?", c.right);
     scene.hero()->setActorValue("duck", c.duck ? Value("true") : Value(false));
@@ -118,7 +117,7 @@ TEST(GunLogic, BulletLeavesFromTheFacingSideAndLowerWhenDucking) {
 }
 
 TEST(GunLogic, SpreadFiresThreeBulletsForOneRound) {
-  HeroCombatScene scene = gunScene(7, 20);
+  SceneHarness scene = gunScene(7, 20);
   scene.step(31);
   scene.hero()->setActorValue("Facing Right?", true);
   const double x = scene.hero()->getX(true), y = scene.hero()->getY(true);
@@ -159,7 +158,7 @@ TEST(GunLogic, ReloadTakesASpareMagazineOrTheLastRoundsAndBlocksForAWhile) {
   };
   for (const ReloadCase& c : cases) {
     SCOPED_TRACE(c.name);
-    HeroCombatScene scene = gunScene(1, c.ammunition);
+    SceneHarness scene = gunScene(1, c.ammunition);
     scene.step(31);
     for (int i = 0; i < c.shotsFirst; ++i) {
       scene.tap("Fire");
@@ -172,7 +171,7 @@ TEST(GunLogic, ReloadTakesASpareMagazineOrTheLastRoundsAndBlocksForAWhile) {
     EXPECT_EQ(scene.heroValue("RELOAD"), Value(true));
     EXPECT_EQ(number(scene.heroValue("MAGS")), c.mags);
     EXPECT_EQ(number(scene.heroValue("LOAD")), c.load);
-    EXPECT_EQ(scene.sounds(), c.refilled ? std::vector<int>{1154} : std::vector<int>{});
+    EXPECT_EQ(scene.played(), c.refilled ? std::vector<int>{1154} : std::vector<int>{});
     EXPECT_EQ(scene.eventCount("UpdateLoad"), c.refilled ? 1 : 0);
     scene.release("Reload");
     scene.tap("Fire");
@@ -185,7 +184,7 @@ TEST(GunLogic, ReloadTakesASpareMagazineOrTheLastRoundsAndBlocksForAWhile) {
 }
 
 TEST(GunLogic, EmptyMagazineBlocksTheGunUntilAReloadEvenWithRoundsLeft) {
-  HeroCombatScene scene = gunScene(1, 8);
+  SceneHarness scene = gunScene(1, 8);
   scene.step(31);
   for (int i = 0; i < 7; ++i) {
     scene.tap("Fire");
@@ -203,19 +202,19 @@ TEST(GunLogic, EmptyMagazineBlocksTheGunUntilAReloadEvenWithRoundsLeft) {
 }
 
 TEST(GunLogic, ReloadWithAFullMagazineDoesNothing) {
-  HeroCombatScene scene = gunScene(1, 20);
+  SceneHarness scene = gunScene(1, 20);
   scene.step(31);
   scene.clearSounds();
   scene.tap("Reload");
   EXPECT_EQ(scene.heroValue("RELOAD"), Value(false));
   EXPECT_EQ(scene.heroValue("MAGS"), Value(2));
-  EXPECT_TRUE(scene.sounds().empty());
+  EXPECT_TRUE(scene.played().empty());
 }
 
 TEST(GunLogic, FireHeldFromTheSceneStartDoesNotJamTheGun) {
   // Fewer rounds than a magazine: the load is there from the start, so the first shot
   // cannot take it to -1.
-  HeroCombatScene scene = gunScene(3, 4);
+  SceneHarness scene = gunScene(3, 4);
   scene.press("Fire");
   scene.step(100);
   EXPECT_EQ(scene.actorsOfType(kBullet).size(), 4u);
@@ -226,7 +225,7 @@ TEST(GunLogic, FireHeldFromTheSceneStartDoesNotJamTheGun) {
 TEST(GunLogic, UnusableAmmunitionReadsAsNoRounds) {
   for (const Value& bad : {Value("lots"), Value("inf"), Value()}) {
     SCOPED_TRACE(toText(bad));
-    HeroCombatScene scene = gunScene(3, bad);
+    SceneHarness scene = gunScene(3, bad);
     scene.press("Fire");
     scene.step(40);
     EXPECT_TRUE(scene.actorsOfType(kBullet).empty());

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/script/actor.h"
-#include "support/hero_scene.h"
+#include "support/packs/hero_pack.h"
 
 namespace dx::testing {
 namespace {
@@ -18,20 +18,20 @@ class PlaySfxSwitch : public SceneScript {
   using SceneScript::SceneScript;
 };
 
-HeroSceneSpec jumpSpec(bool withSoundSwitch = true) {
-  HeroSceneSpec layout = heroSpec({animationManagerUse(), onGroundUse(), jumpingUse()});
-  layout.registerExtra = [](ClassRegistry& r) { r.add<PlaySfxSwitch>("TestPlaySfxSwitch"); };
-  if (withSoundSwitch) layout.sceneScripts.push_back(ScriptUse{"TestPlaySfxSwitch", "PlaySFX", true, {}});
+SceneSpec jumpSpec(bool withSoundSwitch = true) {
+  SceneSpec layout = heroMission({animationManagerUse(), onGroundUse(), jumpingUse()});
+  layout.prepare.push_back([](SceneHarness& h) { h.registry.add<PlaySfxSwitch>("TestPlaySfxSwitch"); });
+  if (withSoundSwitch) layout.scripts.push_back(ScriptUse{"TestPlaySfxSwitch", "PlaySFX", true, {}});
   return layout;
 }
 
-int jumpSoundsPlayed(HeroScene& scene) {
-  return static_cast<int>(std::count_if(scene.audio().calls().begin(), scene.audio().calls().end(),
-                                        [](const HeadlessAudio::Call& c) { return c.op == "play" && c.sound == kJumpSound; }));
+int jumpSoundsPlayed(SceneHarness& scene) {
+  const std::vector<int> played = scene.played();
+  return static_cast<int>(std::count(played.begin(), played.end(), kJumpSound));
 }
 
 // Presses Jump, holds it for the given steps, releases it and returns the highest point.
-double peakOfJump(HeroScene& scene, int holdSteps) {
+double peakOfJump(SceneHarness& scene, int holdSteps) {
   scene.press("Jump");
   scene.step(holdSteps);
   scene.release("Jump");
@@ -44,20 +44,20 @@ double peakOfJump(HeroScene& scene, int holdSteps) {
 }
 
 TEST(Jumping, APressOnTheGroundTakesOffWithTheJumpForceAndItsSound) {
-  HeroScene scene(jumpSpec());
+  SceneHarness scene(jumpSpec());
   scene.hero()->setActorValue("Facing Right?", true);
   scene.step(5);
   scene.press("Jump");
   scene.step();
   EXPECT_DOUBLE_EQ(scene.hero()->getYVelocity(), -35);
   EXPECT_EQ(jumpSoundsPlayed(scene), 1);
-  EXPECT_FALSE(scene.flag("Is Jumping?"));
-  EXPECT_GT(scene.stepUntil([&] { return scene.flag("Is Jumping?"); }, 10), 0);  // 75 ms later
+  EXPECT_FALSE(scene.heroFlag("Is Jumping?"));
+  EXPECT_GT(scene.stepUntil([&] { return scene.heroFlag("Is Jumping?"); }, 10), 0);  // 75 ms later
   EXPECT_EQ(scene.hero()->getAnimation(), "Jump Right");
 }
 
 TEST(Jumping, TakesOffSilentlyWithoutTheSoundSwitch) {
-  HeroScene scene(jumpSpec(false));
+  SceneHarness scene(jumpSpec(false));
   scene.step(5);
   scene.press("Jump");
   scene.step();
@@ -66,7 +66,7 @@ TEST(Jumping, TakesOffSilentlyWithoutTheSoundSwitch) {
 }
 
 TEST(Jumping, AControlHeldSinceTheSceneStartDoesNotJumpUntilPressedAgain) {
-  HeroScene scene(jumpSpec());
+  SceneHarness scene(jumpSpec());
   scene.press("Jump");
   scene.step(40);
   EXPECT_NEAR(scene.hero()->getY(), kFloorTop - kHeroHeight, 0.5);
@@ -78,7 +78,7 @@ TEST(Jumping, AControlHeldSinceTheSceneStartDoesNotJumpUntilPressedAgain) {
 }
 
 TEST(Jumping, HoldingGoesHigherThanATapAndLandingWhileHeldDoesNotJumpAgain) {
-  HeroScene tap(jumpSpec()), hold(jumpSpec());
+  SceneHarness tap(jumpSpec()), hold(jumpSpec());
   tap.step(5);
   hold.step(5);
   const double tapTop = peakOfJump(tap, 1);
@@ -92,7 +92,7 @@ TEST(Jumping, HoldingGoesHigherThanATapAndLandingWhileHeldDoesNotJumpAgain) {
     holdTop = std::min(holdTop, hold.hero()->getY());
   }
   EXPECT_LT(holdTop, tapTop - 3);
-  EXPECT_TRUE(hold.flag("On Ground?"));
+  EXPECT_TRUE(hold.heroFlag("On Ground?"));
   EXPECT_NEAR(hold.hero()->getY(), kFloorTop - kHeroHeight, 0.5);
 }
 
@@ -103,7 +103,7 @@ TEST(Jumping, LettingGoWhileRisingCutsTheSpeedOnceButNotInTheFirst75Ms) {
   };
   for (const Case c : {Case{3, false}, Case{15, true}}) {
     SCOPED_TRACE(c.holdSteps);
-    HeroScene scene(jumpSpec());
+    SceneHarness scene(jumpSpec());
     scene.step(5);
     scene.press("Jump");
     scene.step(c.holdSteps);
@@ -120,12 +120,12 @@ TEST(Jumping, LettingGoWhileRisingCutsTheSpeedOnceButNotInTheFirst75Ms) {
 
 TEST(Jumping, APressShortlyBeforeLandingJumpsInTheLandingStep) {
   auto dropped = [] {
-    HeroSceneSpec layout = jumpSpec();
-    layout.heroY = 120;
+    SceneSpec layout = jumpSpec();
+    heroPlacement(layout).y = 120;
     return layout;
   };
-  HeroScene probe(dropped());
-  const int landing = probe.stepUntil([&] { return probe.flag("On Ground?"); });
+  SceneHarness probe(dropped());
+  const int landing = probe.stepUntil([&] { return probe.heroFlag("On Ground?"); });
   ASSERT_GT(landing, 30);
   struct Case {
     int stepsBefore;
@@ -133,24 +133,24 @@ TEST(Jumping, APressShortlyBeforeLandingJumpsInTheLandingStep) {
   };
   for (const Case c : {Case{10, true}, Case{20, false}}) {
     SCOPED_TRACE(c.stepsBefore);
-    HeroScene scene(dropped());
+    SceneHarness scene(dropped());
     scene.step(landing - c.stepsBefore);
     scene.press("Jump");
     scene.step(c.stepsBefore);
-    ASSERT_TRUE(scene.flag("On Ground?"));
+    ASSERT_TRUE(scene.heroFlag("On Ground?"));
     EXPECT_EQ(scene.hero()->getYVelocity() == -35, c.jumps);
   }
 }
 
 TEST(Jumping, ALadderEventEndsTheJumpStateInTheNextStep) {
-  HeroScene scene(jumpSpec());
+  SceneHarness scene(jumpSpec());
   scene.step(5);
   scene.press("Jump");
   scene.step(12);
-  ASSERT_TRUE(scene.flag("Is Jumping?"));
+  ASSERT_TRUE(scene.heroFlag("Is Jumping?"));
   scene.hero()->shout("_customEvent_LADDER");
   scene.step();
-  EXPECT_FALSE(scene.flag("Is Jumping?"));
+  EXPECT_FALSE(scene.heroFlag("Is Jumping?"));
 }
 
 }  // namespace

@@ -3,31 +3,24 @@
 #include "platform/script/actor.h"
 #include "platform/script/collision.h"
 #include "scripts/hero/Design_500_500_OnGround.h"
-#include "support/hero_scene.h"
+#include "support/packs/hero_pack.h"
 
 namespace dx::testing {
 namespace {
 
 constexpr int kEnemyType = 2004;  // a box in collision group 4, well away from the hero
 
-HeroSceneSpec groundSpec(bool floor) {
-  HeroSceneSpec layout = heroSpec({onGroundUse()}, floor);
-  layout.editContent = [](Resources& r, SceneData& s) {
-    ActorType enemy;
-    enemy.id = kEnemyType;
-    enemy.group = 4;
-    enemy.body.kind = BodyDef::Kind::Static;
-    ShapeDef box;
-    box.w = box.h = 16;
-    enemy.shapes = {box};
-    r.types[kEnemyType] = enemy;
-    PlacedActor placed;
-    placed.id = 2;
-    placed.typeId = kEnemyType;
-    placed.x = 800;
-    placed.y = 40;
-    s.actors.push_back(placed);
-  };
+SceneSpec groundSpec(bool floor) {
+  SceneSpec layout = heroMission({onGroundUse()}, floor);
+  ActorType enemy;
+  enemy.id = kEnemyType;
+  enemy.group = 4;
+  enemy.body.kind = BodyDef::Kind::Static;
+  ShapeDef box;
+  box.w = box.h = 16;
+  enemy.shapes = {box};
+  layout.types.push_back(enemy);
+  layout.actors.push_back(placed(2, kEnemyType, 800, 40));
   return layout;
 }
 
@@ -58,8 +51,8 @@ TEST(OnGround, OneStepOfCollisionsPublishesOneValue) {
 
   for (const GroundCase& c : cases) {
     SCOPED_TRACE(c.name);
-    HeroScene scene(groundSpec(false));
-    auto& ground = scene.script<Design_500_500_OnGround>("On Ground");
+    SceneHarness scene(groundSpec(false));
+    auto& ground = scene.heroBehaviour<Design_500_500_OnGround>("On Ground");
     ground._LimitToTiles = c.limitToTiles;
     if (!c.excluded.isNull()) ground._ExcludedGroups.get()->push_back(c.excluded);
     Collision hit;
@@ -76,22 +69,22 @@ TEST(OnGround, OneStepOfCollisionsPublishesOneValue) {
     ground.onCollision(hit);
     ground.onCollision(hit);  // several collisions in a step still publish one value
     scene.step();
-    EXPECT_EQ(scene.actorValue("On Ground?"), Value(c.ground));
+    EXPECT_EQ(scene.heroValue("On Ground?"), Value(c.ground));
     scene.step();
-    EXPECT_EQ(scene.actorValue("On Ground?"), Value(false));  // the next step saw nothing
+    EXPECT_EQ(scene.heroValue("On Ground?"), Value(false));  // the next step saw nothing
   }
 }
 
 TEST(OnGround, AHeroDroppedOnTheFloorStandsOnItAndIsAirborneWhileFalling) {
-  HeroSceneSpec layout = groundSpec(true);
-  layout.heroY = 200;
-  HeroScene scene(layout);
-  EXPECT_TRUE(scene.actorValue("On Ground?").isNull());
+  SceneSpec layout = groundSpec(true);
+  heroPlacement(layout).y = 200;
+  SceneHarness scene(layout);
+  EXPECT_TRUE(scene.heroValue("On Ground?").isNull());
   scene.step(5);
-  EXPECT_EQ(scene.actorValue("On Ground?"), Value(false));
-  ASSERT_GT(scene.stepUntil([&] { return scene.flag("On Ground?"); }, 200), 0);
+  EXPECT_EQ(scene.heroValue("On Ground?"), Value(false));
+  ASSERT_GT(scene.stepUntil([&] { return scene.heroFlag("On Ground?"); }, 200), 0);
   scene.step(50);
-  EXPECT_TRUE(scene.flag("On Ground?"));  // a lasting contact is reported every step
+  EXPECT_TRUE(scene.heroFlag("On Ground?"));  // a lasting contact is reported every step
   EXPECT_NEAR(scene.hero()->getY(), kFloorTop - kHeroHeight, 0.5);
 }
 

@@ -4,7 +4,7 @@
 #include <map>
 
 #include "platform/script/actor.h"
-#include "support/hero_scene.h"
+#include "support/packs/hero_pack.h"
 
 namespace dx::testing {
 namespace {
@@ -15,7 +15,7 @@ TEST(UpdatePlayerPosition, PublishesTheTopLeftCornerRoundedHalfUp) {
   };
   for (const Case c : {Case{100.5, 40.4, 101, 40}, Case{100.4, 40.5, 100, 41}, Case{-3.5, 0.49, -3, 0}}) {
     SCOPED_TRACE(c.x);
-    HeroScene scene(heroSpec({positionPublisherUse()}, false));
+    SceneHarness scene(heroMission({positionPublisherUse()}, false));
     scene.hero()->setXY(c.x, c.y);
     scene.step();
     EXPECT_EQ(scene.engine().gameAttributes().get("Player X"), Value(c.publishedX));
@@ -27,7 +27,7 @@ std::vector<ScriptUse> runningHero() {
   return {animationManagerUse(), onGroundUse(), walkingUse(), gunDoubleUse(), tracerUse()};
 }
 
-std::vector<ActorRef> livePuffs(HeroScene& scene) {
+std::vector<ActorRef> livePuffs(SceneHarness& scene) {
   std::vector<ActorRef> out;
   const List puffs = scene.engine().actorsOfType(scene.engine().actorType(kDustType));
   for (const Value& v : *puffs)
@@ -36,7 +36,7 @@ std::vector<ActorRef> livePuffs(HeroScene& scene) {
 }
 
 TEST(CreateTracer, ARunningHeroLeavesPuffsBehindItsBackAndEveryPuffIsRecycled) {
-  HeroScene scene(heroSpec(runningHero()));
+  SceneHarness scene(heroMission(runningHero()));
   scene.step(5);
   scene.press("Right");
   std::map<Actor*, bool> seen;
@@ -75,8 +75,8 @@ TEST(CreateTracer, NoDustStandingStillInTheAirOrAfterStopTrace) {
   for (const Case c : {Case{"slow", false, false, 1}, Case{"in the air", true, false, 10},
                        Case{"stopped", false, true, 10}}) {
     SCOPED_TRACE(c.name);
-    HeroSceneSpec layout = heroSpec({onGroundUse(), tracerUse()}, !c.airborne);
-    HeroScene scene(layout);
+    SceneSpec layout = heroMission({onGroundUse(), tracerUse()}, !c.airborne);
+    SceneHarness scene(layout);
     scene.step(3);
     if (c.stopped) scene.hero()->shout("_customEvent_StopTrace");
     for (int i = 0; i < 50; ++i) {
@@ -91,15 +91,15 @@ TEST(CreateTracer, NoDustStandingStillInTheAirOrAfterStopTrace) {
 TEST(ClimbLadder, ItsValuesReadBackUnchangedAndItMovesNothing) {
   ScriptUse ladder = ladderUse();
   ladder.values = {{"ClimbSpeed", 7}, {"ClimbUP", "Up"}, {"onLadder", true}, {"RegionList", makeList({1, 2})}};
-  HeroScene with(heroSpec({ladder}));
-  HeroScene without(heroSpec({}));
+  SceneHarness with(heroMission({ladder}));
+  SceneHarness without(heroMission({}));
   with.step(30);
   without.step(30);
-  EXPECT_EQ(with.attribute("Climb Ladder", "ClimbSpeed"), Value(7));
-  EXPECT_EQ(with.attribute("Climb Ladder", "ClimbUP"), Value("Up"));
-  EXPECT_EQ(with.attribute("Climb Ladder", "onLadder"), Value(true));
-  EXPECT_EQ(with.attribute("Climb Ladder", "RegionList").list().size(), 2u);
-  EXPECT_EQ(with.attribute("Climb Ladder", "ClimbIdle"), Value(std::string()));
+  EXPECT_EQ(with.heroAttribute("Climb Ladder", "ClimbSpeed"), Value(7));
+  EXPECT_EQ(with.heroAttribute("Climb Ladder", "ClimbUP"), Value("Up"));
+  EXPECT_EQ(with.heroAttribute("Climb Ladder", "onLadder"), Value(true));
+  EXPECT_EQ(with.heroAttribute("Climb Ladder", "RegionList").list().size(), 2u);
+  EXPECT_EQ(with.heroAttribute("Climb Ladder", "ClimbIdle"), Value(std::string()));
   EXPECT_EQ(with.hero()->getY(), without.hero()->getY());
   EXPECT_EQ(with.hero()->getAnimation(), without.hero()->getAnimation());
 }

@@ -2,26 +2,26 @@
 
 #include "platform/script/actor.h"
 #include "scripts/hero/Design_497_497_Running.h"
-#include "support/hero_scene.h"
+#include "support/packs/hero_pack.h"
 
 namespace dx::testing {
 namespace {
 
-HeroSceneSpec runSpec(bool canSlide = true) {
+SceneSpec runSpec(bool canSlide = true) {
   ScriptUse running = runningUse();
   running.values.push_back({"Can Slide?", canSlide});
-  return heroSpec({animationManagerUse(), onGroundUse(), walkingUse(), running, gunDoubleUse()});
+  return heroMission({animationManagerUse(), onGroundUse(), walkingUse(), running, gunDoubleUse()});
 }
 
-double walkingValue(HeroScene& scene, const char* name) { return asNumber(scene.attribute("Walking", name)); }
+double walkingValue(SceneHarness& scene, const char* name) { return asNumber(scene.heroAttribute("Walking", name)); }
 
 TEST(Running, AHeldRunRaisesWalkingsLimitsInTwoPhasesAndReleasingRestoresThem) {
-  HeroScene scene(runSpec());
+  SceneHarness scene(runSpec());
   scene.step(5);
   scene.press("SHIFT");
   scene.press("Right");
   scene.step();
-  EXPECT_TRUE(scene.flag("Is Running?"));
+  EXPECT_TRUE(scene.heroFlag("Is Running?"));
   EXPECT_EQ(walkingValue(scene, "Acceleration"), 100);
   EXPECT_EQ(walkingValue(scene, "Max Walking Speed"), 25);
   scene.step(2);
@@ -37,24 +37,24 @@ TEST(Running, AHeldRunRaisesWalkingsLimitsInTwoPhasesAndReleasingRestoresThem) {
 
   scene.release("SHIFT");
   scene.step(2);  // walking asks before running clears, so its animation shows a step later
-  EXPECT_FALSE(scene.flag("Is Running?"));
+  EXPECT_FALSE(scene.heroFlag("Is Running?"));
   EXPECT_EQ(walkingValue(scene, "Acceleration"), 85);
   EXPECT_EQ(walkingValue(scene, "Max Walking Speed"), 20);
-  EXPECT_EQ(asNumber(scene.attribute("Running", "Elapsed Time")), 0);
+  EXPECT_EQ(asNumber(scene.heroAttribute("Running", "Elapsed Time")), 0);
   EXPECT_EQ(scene.hero()->getAnimation(), "Walk Right");
 }
 
 TEST(Running, ARunPressedInTheAirStartsOnlyOnLanding) {
-  HeroSceneSpec layout = runSpec();
-  layout.heroY = 150;
-  HeroScene scene(layout);
+  SceneSpec layout = runSpec();
+  heroPlacement(layout).y = 150;
+  SceneHarness scene(layout);
   scene.press("SHIFT");
   scene.step(3);
   EXPECT_EQ(walkingValue(scene, "Max Walking Speed"), 20);
-  ASSERT_GT(scene.stepUntil([&] { return scene.flag("On Ground?"); }), 0);
+  ASSERT_GT(scene.stepUntil([&] { return scene.heroFlag("On Ground?"); }), 0);
   scene.step();
   EXPECT_EQ(walkingValue(scene, "Max Walking Speed"), 25);
-  EXPECT_FALSE(scene.flag("Is Running?"));  // no direction held
+  EXPECT_FALSE(scene.heroFlag("Is Running?"));  // no direction held
 }
 
 struct Slip {
@@ -67,7 +67,7 @@ TEST(Running, FacingRightWhileStillMovingLeftSlips) {
   const Slip cases[] = {{-1, true, "Slip Right"}, {-0.5, true, "Run Right"}, {-3, false, "Run Right"}};
   for (const Slip& c : cases) {
     SCOPED_TRACE(c.velocity);
-    HeroScene scene(runSpec(c.canSlide));
+    SceneHarness scene(runSpec(c.canSlide));
     scene.hero()->say("Walking", "_customBlock_PreventWalk", {true});  // keep the speed as set
     scene.step(5);
     scene.press("SHIFT");
@@ -80,12 +80,12 @@ TEST(Running, FacingRightWhileStillMovingLeftSlips) {
 }
 
 TEST(Running, PreventRunningFreezesTheRunWithItsSpeedsInWalking) {
-  HeroScene scene(runSpec());
+  SceneHarness scene(runSpec());
   scene.step(5);
   scene.press("SHIFT");
   scene.press("Right");
   scene.step(3);
-  auto& running = scene.script<Design_497_497_Running>("Running");
+  auto& running = scene.heroBehaviour<Design_497_497_Running>("Running");
   running._PreventRunning = true;
   scene.release("SHIFT");
   scene.step(3);

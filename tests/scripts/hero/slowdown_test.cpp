@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/script/actor.h"
-#include "support/hero_scene.h"
+#include "support/packs/hero_pack.h"
 
 namespace dx::testing {
 namespace {
@@ -33,7 +33,7 @@ TEST(Slowdown, EachStepBrakesTwiceWithTheFactorOfTheSituation) {
   for (const Braking& c : cases) {
     SCOPED_TRACE(::testing::Message() << "ground " << c.onGround << " ducking " << c.ducking << " keys "
                                     << c.keys.size() << " v " << c.velocity);
-    HeroScene scene(heroSpec({walkingUse(), slowdownUse()}, false));
+    SceneHarness scene(heroMission({walkingUse(), slowdownUse()}, false));
     for (const char* k : c.keys) scene.press(k);
     scene.hero()->setActorValue("On Ground?", c.onGround);
     scene.hero()->setActorValue("Is Ducking?", c.ducking);

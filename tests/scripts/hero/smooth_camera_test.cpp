@@ -3,27 +3,27 @@
 #include <cmath>
 
 #include "platform/script/actor.h"
-#include "support/hero_scene.h"
+#include "support/packs/hero_pack.h"
 
 namespace dx::testing {
 namespace {
 
 // A floating hero at (400, 400) in a 960 × 960 scene; the view is 480 × 320.
-HeroSceneSpec cameraSpec(Value delay = Value()) {
+SceneSpec cameraSpec(Value delay = Value()) {
   ScriptUse camera = smoothCameraUse();
   if (!delay.isNull()) camera.values.push_back({"Delay", delay});
-  HeroSceneSpec layout = heroSpec({camera}, false);
-  layout.heroY = 400;
-  layout.heroX = 400;
-  layout.editContent = [](Resources&, SceneData& s) { s.height = 960; };
+  SceneSpec layout = heroMission({camera}, false);
+  heroPlacement(layout).y = 400;
+  heroPlacement(layout).x = 400;
+  layout.height = 960;
   return layout;
 }
 
-double viewCentreX(HeroScene& scene) { return scene.engine().camera().getScreenX() + 240; }
-double viewCentreY(HeroScene& scene) { return scene.engine().camera().getScreenY() + 160; }
+double viewCentreX(SceneHarness& scene) { return scene.engine().camera().getScreenX() + 240; }
+double viewCentreY(SceneHarness& scene) { return scene.engine().camera().getScreenY() + 160; }
 
 TEST(SmoothCamera, TheViewClosesOneSixteenthOfTheGapEachStep) {
-  HeroScene scene(cameraSpec());
+  SceneHarness scene(cameraSpec());
   scene.step();
   EXPECT_DOUBLE_EQ(viewCentreX(scene), 408);  // the hero's centre from the start
   EXPECT_DOUBLE_EQ(viewCentreY(scene), 415);
@@ -39,7 +39,7 @@ TEST(SmoothCamera, TheViewClosesOneSixteenthOfTheGapEachStep) {
 TEST(SmoothCamera, ADelayOfZeroFollowsExactlyAndAHostileOneIsTamed) {
   for (const Value& delay : {Value(0), Value(-5)}) {
     SCOPED_TRACE(toText(delay));
-    HeroScene scene(cameraSpec(delay));
+    SceneHarness scene(cameraSpec(delay));
     scene.hero()->setX(600);
     scene.step();
     EXPECT_NEAR(viewCentreX(scene), 608, 1e-6);
@@ -47,7 +47,7 @@ TEST(SmoothCamera, ADelayOfZeroFollowsExactlyAndAHostileOneIsTamed) {
 }
 
 TEST(SmoothCamera, TheViewStaysInsideTheScene) {
-  HeroScene scene(cameraSpec(0));
+  SceneHarness scene(cameraSpec(0));
   scene.hero()->setXY(5, 900);
   scene.step();
   EXPECT_EQ(scene.engine().camera().getScreenX(), 0);
@@ -55,7 +55,7 @@ TEST(SmoothCamera, TheViewStaysInsideTheScene) {
 }
 
 TEST(SmoothCamera, ReconLooks150PxLowerInOneStep) {
-  HeroScene scene(cameraSpec());
+  SceneHarness scene(cameraSpec());
   scene.step(3);
   const double y = viewCentreY(scene);
   scene.hero()->shout("_customEvent_ReconON");
@@ -67,7 +67,7 @@ TEST(SmoothCamera, ReconLooks150PxLowerInOneStep) {
 }
 
 TEST(SmoothCamera, APauseReadOnEscapeHoldsTheViewWhileThePointKeepsFollowing) {
-  HeroScene scene(cameraSpec());
+  SceneHarness scene(cameraSpec());
   scene.step();
   scene.engine().gameAttributes().set("IsPaused", true);
   scene.engine().shoutToScene("_customEvent_PREFS", {});  // reaches the scene only

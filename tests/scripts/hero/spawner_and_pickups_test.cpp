@@ -2,28 +2,27 @@
 
 #include <string>
 
-#include "support/hero_combat_scene.h"
+#include "support/packs/hero_pack.h"
 
 namespace dx::testing {
 namespace {
 
-using namespace combat;
 
 constexpr int kCheckpoint2Region = 3;
 
 ScriptUse spawnerUse(bool useCheckpoint4 = false) {
-  return combatUse("Design_682_682_HEROSpawner", "HERO Spawner",
+  return scriptUse("Design_682_682_HEROSpawner", "HERO Spawner",
                    {{"Checkpoint 1 X", 40}, {"Checkpoint 1 Y", 100}, {"Checkpoint 2 X", 300}, {"Checkpoint 2 Y", 100},
                     {"Checkpoint 3 X", 600}, {"Checkpoint 3 Y", 100}, {"Checkpoint 4 X", 800}, {"Checkpoint 4 Y", 90},
                     {"Checkpoint 2", kCheckpoint2Region}, {"Use Checkpoint 4?", useCheckpoint4}});
 }
 
-CombatSceneSpec spawnedHero(std::vector<ScriptUse> heroScripts, std::vector<std::pair<std::string, Value>> attributes) {
-  CombatSceneSpec layout = combatSpec(std::move(heroScripts));
-  layout.placeHero = false;
-  layout.sceneScripts = {spawnerUse()};
+SceneSpec spawnedHero(std::vector<ScriptUse> heroScripts, std::vector<std::pair<std::string, Value>> attributes) {
+  SceneSpec layout = combatMission(std::move(heroScripts));
+  layout.actors.clear();  // the spawner makes the hero
+  layout.scripts.push_back(spawnerUse());
   layout.regions = {RegionDef{kCheckpoint2Region, "Checkpoint 2", 400, 80, 32, 64}};
-  layout.gameAttributes = std::move(attributes);
+  layout.gameAttributes.insert(layout.gameAttributes.end(), attributes.begin(), attributes.end());
   return layout;
 }
 
@@ -43,7 +42,7 @@ TEST(HeroSpawner, CreatesTheHeroOfTheLookAndWeaponAtTheCheckpoint) {
   };
   for (const SpawnCase& c : cases) {
     SCOPED_TRACE("avatar " + toText(c.avatar) + ", weapon " + toText(c.weapon) + ", checkpoint " + toText(c.checkpoint));
-    HeroCombatScene scene(spawnedHero({}, {{"PlayerAvatar", c.avatar}, {"WeaponArmed", c.weapon}, {"Checkpoint", c.checkpoint}}));
+    SceneHarness scene(spawnedHero({}, {{"PlayerAvatar", c.avatar}, {"WeaponArmed", c.weapon}, {"Checkpoint", c.checkpoint}}));
     ASSERT_TRUE(scene.hero());
     EXPECT_EQ(scene.hero()->getType()->id, c.type);
     EXPECT_DOUBLE_EQ(scene.hero()->getX(), c.x);
@@ -53,7 +52,7 @@ TEST(HeroSpawner, CreatesTheHeroOfTheLookAndWeaponAtTheCheckpoint) {
 }
 
 TEST(HeroSpawner, RepairedChoicesReachTheGunOfTheNewHero) {
-  HeroCombatScene scene(spawnedHero({combatUse("Design_833_833_GunLogic", "GunLogic")}, {{"WeaponArmed", "3"}}));
+  SceneHarness scene(spawnedHero({scriptUse("Design_833_833_GunLogic", "GunLogic")}, {{"WeaponArmed", "3"}}));
   EXPECT_EQ(scene.game("WeaponArmed"), Value(1));
   scene.step(31);
   scene.press("Fire");
@@ -62,13 +61,13 @@ TEST(HeroSpawner, RepairedChoicesReachTheGunOfTheNewHero) {
 }
 
 TEST(HeroSpawner, HeroWhoDiesComesBackAtTheLastCheckpointReached) {
-  HeroCombatScene scene(spawnedHero({combatUse("Design_682_682_HealthManagerHero", "HealthManager_Hero")}, {}));
+  SceneHarness scene(spawnedHero({scriptUse("Design_682_682_HealthManagerHero", "HealthManager_Hero")}, {}));
   scene.hero()->setX(410);  // into the checkpoint 2 region
   scene.step(2);
   EXPECT_EQ(scene.game("Checkpoint"), Value(2));
   scene.hero()->shout("_customEvent_ElevatorKill");
   scene.step(25);
-  ASSERT_EQ(scene.sceneEntries(), 1u);
+  ASSERT_EQ(scene.switches().size(), 1u);
   ASSERT_TRUE(scene.hero());
   EXPECT_DOUBLE_EQ(scene.hero()->getX(), 300);
   EXPECT_EQ(scene.game("LivesLost"), Value(1));
@@ -76,22 +75,22 @@ TEST(HeroSpawner, HeroWhoDiesComesBackAtTheLastCheckpointReached) {
 }
 
 TEST(HeroSpawner, OnlyTheHeroMovesTheCheckpoint) {
-  CombatSceneSpec layout = spawnedHero({}, {});
-  layout.actors = {placed(7, kEnemy, 410, 100)};
-  HeroCombatScene scene(layout);
+  SceneSpec layout = spawnedHero({}, {});
+  layout.actors.insert(layout.actors.end(), {placed(7, kEnemy, 410, 100)});
+  SceneHarness scene(layout);
   scene.step(3);
   EXPECT_EQ(scene.game("Checkpoint"), Value(1));
 }
 
 TEST(GrenadePickup, TakenBoxAddsGrenadesAndStaysTakenAfterTheMissionRestarts) {
-  CombatSceneSpec layout = combatSpec({combatUse("Design_682_682_ThrowExplosive", "Throw Explosive")});
-  layout.actors = {placed(50, kGrenadeBox, 100, 110), placed(51, kGrenadeBox, 600, 110)};
-  HeroCombatScene scene(layout);
+  SceneSpec layout = combatMission({scriptUse("Design_682_682_ThrowExplosive", "Throw Explosive")});
+  layout.actors.insert(layout.actors.end(), {placed(50, kGrenadeBox, 100, 110), placed(51, kGrenadeBox, 600, 110)});
+  SceneHarness scene(layout);
   scene.step(2);
   EXPECT_EQ(scene.game("Grenades"), Value(15));
   ASSERT_TRUE(scene.game("PickupList").isList());
   EXPECT_EQ(scene.game("PickupList").list(), ValueVector{Value(50)});
-  EXPECT_EQ(scene.sounds(), std::vector<int>{1156});
+  EXPECT_EQ(scene.played(), std::vector<int>{1156});
   EXPECT_EQ(scene.actorsOfType(kGrenadeBox).size(), 1u);
   EXPECT_EQ(scene.eventCount("UpdateGrenades"), 1) << "from the hero's grenade count";
   scene.step(10);
@@ -100,7 +99,7 @@ TEST(GrenadePickup, TakenBoxAddsGrenadesAndStaysTakenAfterTheMissionRestarts) {
   scene.hero()->setX(40);
   scene.engine().reloadCurrentScene({}, {});
   scene.step(2);
-  ASSERT_EQ(scene.sceneEntries(), 1u);
+  ASSERT_EQ(scene.switches().size(), 1u);
   auto boxes = scene.actorsOfType(kGrenadeBox);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0]->getID(), 51);
@@ -108,35 +107,35 @@ TEST(GrenadePickup, TakenBoxAddsGrenadesAndStaysTakenAfterTheMissionRestarts) {
 }
 
 TEST(GrenadePickup, CountAddsToAStoredTextAsANumber) {
-  CombatSceneSpec layout = combatSpec({});
-  layout.actors = {placed(50, kGrenadeBox, 100, 110)};
-  layout.gameAttributes = {{"Grenades", "3"}};
-  HeroCombatScene scene(layout);
+  SceneSpec layout = combatMission({});
+  layout.actors.insert(layout.actors.end(), {placed(50, kGrenadeBox, 100, 110)});
+  layout.gameAttributes.insert(layout.gameAttributes.end(), {{"Grenades", "3"}});
+  SceneHarness scene(layout);
   scene.step(2);
   EXPECT_EQ(scene.game("Grenades"), Value(13));
 }
 
-CombatSceneSpec throwerSpec(std::vector<std::pair<std::string, Value>> attributes, bool flares = false) {
-  CombatSceneSpec layout = combatSpec({combatUse("Design_682_682_ThrowExplosive", "Throw Explosive", {{"Use Flares ?", flares}})});
-  layout.gameAttributes = std::move(attributes);
+SceneSpec throwerSpec(std::vector<std::pair<std::string, Value>> attributes, bool flares = false) {
+  SceneSpec layout = combatMission({scriptUse("Design_682_682_ThrowExplosive", "Throw Explosive", {{"Use Flares ?", flares}})});
+  layout.gameAttributes.insert(layout.gameAttributes.end(), attributes.begin(), attributes.end());
   return layout;
 }
 
 TEST(ThrowExplosive, EachPressThrowsOneGrenadeUntilNoneAreLeft) {
-  HeroCombatScene scene(throwerSpec({{"Grenades", 3}}));
+  SceneHarness scene(throwerSpec({{"Grenades", 3}}));
   scene.step();
   for (int i = 0; i < 4; ++i) scene.tap("Grenades");
   auto grenades = scene.actorsOfType(kGrenade);
   EXPECT_EQ(grenades.size(), 3u);
   EXPECT_EQ(scene.game("Grenades"), Value(0));
   EXPECT_EQ(scene.eventCount("UpdateGrenades"), 3);
-  EXPECT_EQ(scene.sounds(), (std::vector<int>{1146, 1146, 1146}));
+  EXPECT_EQ(scene.played(), (std::vector<int>{1146, 1146, 1146}));
 }
 
 TEST(ThrowExplosive, GrenadeGoesTowardTheFacingSide) {
   for (const Value& facing : {Value(), Value(false), Value("true")}) {
     SCOPED_TRACE("facing right: " + toText(facing));
-    HeroCombatScene scene(throwerSpec({{"Grenades", 1}}));
+    SceneHarness scene(throwerSpec({{"Grenades", 1}}));
     scene.hero()->setActorValue("Facing Right?", facing);
     const double x = scene.hero()->getX(true);
     scene.press("Grenades");
@@ -150,18 +149,18 @@ TEST(ThrowExplosive, GrenadeGoesTowardTheFacingSide) {
 }
 
 TEST(ThrowExplosive, PausedGameThrowsNothing) {
-  HeroCombatScene scene(throwerSpec({{"Grenades", 3}, {"IsPaused", true}}));
+  SceneHarness scene(throwerSpec({{"Grenades", 3}, {"IsPaused", true}}));
   scene.tap("Grenades");
   EXPECT_TRUE(scene.actorsOfType(kGrenade).empty());
   EXPECT_EQ(scene.game("Grenades"), Value(3));
 }
 
 TEST(ThrowExplosive, FlaresCoolDownForASecondAndCountFlaresAddedDuringTheMission) {
-  HeroCombatScene scene(throwerSpec({{"Flares", 2}, {"Grenades", 3}}, true));
+  SceneHarness scene(throwerSpec({{"Flares", 2}, {"Grenades", 3}}, true));
   scene.tap("Grenades");
   EXPECT_EQ(scene.actorsOfType(kFlare).size(), 1u);
   EXPECT_EQ(scene.game("Flares"), Value(1));
-  EXPECT_EQ(scene.sounds(), std::vector<int>{1275});
+  EXPECT_EQ(scene.played(), std::vector<int>{1275});
   scene.tap("Grenades");
   EXPECT_EQ(scene.actorsOfType(kFlare).size(), 1u) << "within the cool-down";
   scene.setGame("Flares", 6);  // the mission hands out five more
@@ -173,27 +172,27 @@ TEST(ThrowExplosive, FlaresCoolDownForASecondAndCountFlaresAddedDuringTheMission
 }
 
 TEST(Recon, HoldingReconTurnsTheViewOnUnlessPausedAndReleaseAlwaysEndsIt) {
-  CombatSceneSpec layout = combatSpec({combatUse("Design_785_785_Recon", "Recon")});
-  HeroCombatScene scene(layout);
+  SceneSpec layout = combatMission({scriptUse("Design_785_785_Recon", "Recon")});
+  SceneHarness scene(layout);
   scene.press("Recon");
   scene.step();
-  EXPECT_EQ(scene.attribute("Recon", "ReconMode"), Value(true));
+  EXPECT_EQ(scene.heroAttribute("Recon", "ReconMode"), Value(true));
   scene.setGame("IsPaused", true);
   scene.release("Recon");
   scene.step();
-  EXPECT_EQ(scene.attribute("Recon", "ReconMode"), Value(false));
+  EXPECT_EQ(scene.heroAttribute("Recon", "ReconMode"), Value(false));
   scene.press("Recon");
   scene.step();
-  EXPECT_EQ(scene.attribute("Recon", "ReconMode"), Value(false));
+  EXPECT_EQ(scene.heroAttribute("Recon", "ReconMode"), Value(false));
 }
 
 TEST(Recon, DeveloperKeysActOnlyWithDebug) {
   for (bool debug : {false, true}) {
     SCOPED_TRACE(debug ? "Debug on" : "Debug off");
-    CombatSceneSpec layout = combatSpec({combatUse("Design_785_785_Recon", "Recon"),
-                                       combatUse("Design_682_682_HealthManagerHero", "HealthManager_Hero")});
-    layout.gameAttributes = {{"Debug", debug}, {"Flares", "7"}};
-    HeroCombatScene scene(layout);
+    SceneSpec layout = combatMission({scriptUse("Design_785_785_Recon", "Recon"),
+                                       scriptUse("Design_682_682_HealthManagerHero", "HealthManager_Hero")});
+    layout.gameAttributes.insert(layout.gameAttributes.end(), {{"Debug", debug}, {"Flares", "7"}});
+    SceneHarness scene(layout);
     scene.press("H");
     scene.press("S");  // any key pressed while S is held counts, so S goes down last
     scene.step();

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/script/actor.h"
-#include "support/hero_scene.h"
+#include "support/packs/hero_pack.h"
 
 namespace dx::testing {
 namespace {
@@ -12,7 +12,7 @@ namespace {
 std::vector<ScriptUse> walkingHero() { return {animationManagerUse(), onGroundUse(), walkingUse(), gunDoubleUse()}; }
 
 TEST(Walking, HoldingRightPushesUpToTheWalkingSpeedAndThenStopsPushing) {
-  HeroScene scene(heroSpec(walkingHero()));
+  SceneHarness scene(heroMission(walkingHero()));
   scene.step(10);
   scene.press("Right");
   std::vector<double> speeds;
@@ -27,12 +27,12 @@ TEST(Walking, HoldingRightPushesUpToTheWalkingSpeedAndThenStopsPushing) {
   }
   EXPECT_GE(speeds.back(), 20);
   EXPECT_LT(speeds.back(), 20.85);
-  EXPECT_TRUE(scene.flag("Facing Right?"));
+  EXPECT_TRUE(scene.heroFlag("Facing Right?"));
   EXPECT_EQ(scene.hero()->getAnimation(), "Walk Right");
 }
 
 TEST(Walking, WithLimitSpeedAnOverSpeedIsClampedToTheMaximum) {
-  HeroScene scene(heroSpec(walkingHero()));
+  SceneHarness scene(heroMission(walkingHero()));
   scene.hero()->say("Walking", "_customBlock_LimitSpeed", {true});
   scene.step(10);
   scene.press("Right");
@@ -68,7 +68,7 @@ TEST(Walking, StancesFollowTheHeldControlsAndTheReload) {
     std::string keys;
     for (const char* k : c.keys) keys += std::string(k) + " ";
     SCOPED_TRACE("keys: " + keys + "RELOAD " + toText(c.reload));
-    HeroScene scene(heroSpec(walkingHero()));
+    SceneHarness scene(heroMission(walkingHero()));
     scene.step(10);  // settled on the floor, idle facing right
     scene.hero()->setActorValue("Facing Right?", false);
     scene.hero()->setActorValue("duck", true);
@@ -77,8 +77,8 @@ TEST(Walking, StancesFollowTheHeldControlsAndTheReload) {
     for (const char* k : c.keys) scene.press(k);
     scene.step(2);
     EXPECT_NEAR(scene.hero()->getXVelocity(), c.velocity, 1e-6);
-    EXPECT_EQ(scene.flag("Facing Right?"), c.facingRight);
-    EXPECT_EQ(scene.flag("duck"), c.duck);
+    EXPECT_EQ(scene.heroFlag("Facing Right?"), c.facingRight);
+    EXPECT_EQ(scene.heroFlag("duck"), c.duck);
     EXPECT_EQ(scene.hero()->getAnimation(), c.animation);
   }
 }
@@ -86,33 +86,26 @@ TEST(Walking, StancesFollowTheHeldControlsAndTheReload) {
 TEST(Walking, ADisableStatusStopsEvenTurning) {
   ScriptUse walking = walkingUse();
   walking.values.push_back({"Disable Statuses", makeList({"Is Ducking?"})});
-  HeroScene scene(heroSpec({animationManagerUse(), onGroundUse(), walking, gunDoubleUse()}));
+  SceneHarness scene(heroMission({animationManagerUse(), onGroundUse(), walking, gunDoubleUse()}));
   scene.step(10);
   scene.hero()->setActorValue("Is Ducking?", "true");
   scene.press("Left");
   scene.step(5);
-  EXPECT_TRUE(scene.flag("Facing Right?"));
+  EXPECT_TRUE(scene.heroFlag("Facing Right?"));
   EXPECT_NEAR(scene.hero()->getXVelocity(), 0, 1e-9);
   scene.hero()->setActorValue("Is Ducking?", false);
   scene.step(2);
-  EXPECT_FALSE(scene.flag("Facing Right?"));
+  EXPECT_FALSE(scene.heroFlag("Facing Right?"));
 }
 
 class Climbing : public ::testing::Test {
  protected:
-  static HeroSceneSpec ladderSpec() {
-    HeroSceneSpec layout = heroSpec(walkingHero());
-    layout.editContent = [](Resources&, SceneData& s) {
-      PlacedActor ladder;
-      ladder.id = 2;
-      ladder.typeId = kLadderType;
-      ladder.x = 100;
-      ladder.y = kFloorTop - 64;
-      s.actors.push_back(ladder);
-    };
+  static SceneSpec ladderSpec() {
+    SceneSpec layout = heroMission(walkingHero());
+    layout.actors.push_back(placed(2, kLadderType, 100, kFloorTop - 64));
     return layout;
   }
-  HeroScene scene{ladderSpec()};
+  SceneHarness scene{ladderSpec()};
 };
 
 TEST_F(Climbing, TouchingALadderSwitchesGravityOffAndTheClimbControlsMoveTheHero) {
@@ -149,7 +142,7 @@ TEST_F(Climbing, LeavingTheLadderSwitchesGravityBackOnAndWalkingResumes) {
 }
 
 TEST(Walking, ASpiderAttackOnTheGroundStopsTheHeroForGood) {
-  HeroScene scene(heroSpec(walkingHero()));
+  SceneHarness scene(heroMission(walkingHero()));
   scene.step(10);
   scene.hero()->setXVelocity(7);
   scene.hero()->shout("_customEvent_SpiderAttack");
@@ -161,9 +154,9 @@ TEST(Walking, ASpiderAttackOnTheGroundStopsTheHeroForGood) {
 }
 
 TEST(Walking, ASpiderAttackInTheAirLeavesTheSpeedButEndsWalking) {
-  HeroSceneSpec layout = heroSpec(walkingHero());
-  layout.heroY = 100;
-  HeroScene scene(layout);
+  SceneSpec layout = heroMission(walkingHero());
+  heroPlacement(layout).y = 100;
+  SceneHarness scene(layout);
   scene.step();
   scene.hero()->setXVelocity(7);
   scene.hero()->shout("_customEvent_SpiderAttack");

@@ -16,10 +16,10 @@ using Desktop = Design_854_854_ControlsDesktop;
 class DefaultBindings : public HudFixture {
  protected:
   Desktop& startScene(std::vector<ScriptUse> extra = {}, bool loadSave = false) {
-    extra.push_back(use("Design_854_854_ControlsDesktop", "Controls Desktop"));
+    extra.push_back(scriptUse("Design_854_854_ControlsDesktop", "Controls Desktop"));
     mission("05", std::move(extra), false);
     begin(39, loadSave);
-    return script<Desktop>("Controls Desktop");
+    return behaviour<Desktop>("Controls Desktop");
   }
   std::vector<double> keys(const std::string& control) {
     std::vector<double> out;
@@ -51,7 +51,7 @@ TEST_F(DefaultBindings, AFirstStartInstallsTheDefaultKeysAndPadInputs) {
   EXPECT_EQ(d._pRight.get(), "DP_RT");
   EXPECT_TRUE(std::filesystem::exists(saveDir() / "ZUB_GAMEPAD.pad.json"));
 
-  const Value controls = attr("controls");
+  const Value controls = game("controls");
   ASSERT_TRUE(controls.isList());
   EXPECT_EQ(controls.list().size(), engine().input().controlNames().size()) << "every control, not only the nine";
   EXPECT_NE(std::find(controls.list().begin(), controls.list().end(), Value("Fire;88")), controls.list().end());
@@ -105,7 +105,7 @@ TEST_F(DefaultBindings, TouchBuildsBindAndSaveNothing) {
 }
 
 TEST_F(DefaultBindings, APadButtonMarksThePadInUseWhenTheSensorSaysSo) {
-  Desktop& d = startScene({use("Design_839_839_GamepadSensor", "Gamepad Sensor")});
+  Desktop& d = startScene({scriptUse("Design_839_839_GamepadSensor", "Gamepad Sensor")});
   padTap("0, 1");
   EXPECT_FALSE(d._Gamepad);
   step(10);
@@ -119,9 +119,9 @@ TEST_F(DefaultBindings, RebindingsSurviveARestartAndHostileSavedTextsBindNothing
     step(20);
     // What the settings page does when the player picks a new key for "Fire".
     CustomControls::setControl(d, "Fire", 70);
-    setAttr("Changed Controls", true);
-    setAttr("controls", CustomControls::getControlConfig(d));
-    setAttr("Gamepad_Controls", makeList({"0, 1", "0, +axis 2", "0, 3", "0, 0", "0, 2", "0, up hat", "0, down hat",
+    setGame("Changed Controls", true);
+    setGame("controls", CustomControls::getControlConfig(d));
+    setGame("Gamepad_Controls", makeList({"0, 1", "0, +axis 2", "0, 3", "0, 0", "0, 2", "0, up hat", "0, down hat",
                                           "0, left hat", "0, right hat"}));
     engine().saveGame("mySave", {});
   }
@@ -131,8 +131,8 @@ TEST_F(DefaultBindings, RebindingsSurviveARestartAndHostileSavedTextsBindNothing
   EXPECT_EQ(engine().input().padControl("0, 1"), "Fire");
 
   // A damaged or hostile slot: nothing wrong is bound, and each refusal is logged.
-  setAttr("controls", makeList({"Fire;0", "ESC;", "Madeup;65", "Jump;99999", Value(3)}));
-  setAttr("Gamepad_Controls", makeList({"rm -rf /", Value(7)}));
+  setGame("controls", makeList({"Fire;0", "ESC;", "Madeup;65", "Jump;99999", Value(3)}));
+  setGame("Gamepad_Controls", makeList({"rm -rf /", Value(7)}));
   engine().saveGame("mySave", {});
   begin(39, true);
   EXPECT_EQ(keys("Fire"), Keys{219}) << "start-up key kept";

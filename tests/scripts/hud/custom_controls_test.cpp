@@ -12,7 +12,7 @@ class ControlStore : public HudFixture {
  protected:
   void SetUp() override {
     HudFixture::SetUp();
-    mission("05", {use("SceneProbe", "Probe")}, false);
+    mission("05", {scriptUse("SceneProbe", "Probe")}, false);
     begin();
   }
   Script& s() { return behaviour("Probe"); }

@@ -12,10 +12,10 @@ class GamepadSensor : public HudFixture {
   void startScene(bool gamepad, bool mobile = false) {
     preset("Gamepad", gamepad);
     preset("IsMobile", mobile);
-    mission("05", {use("Design_839_839_GamepadSensor", "Gamepad Sensor")}, false);
+    mission("05", {scriptUse("Design_839_839_GamepadSensor", "Gamepad Sensor")}, false);
     begin();
   }
-  bool gamepad() { return isTrue(attr("Gamepad")); }
+  bool gamepad() { return isTrue(game("Gamepad")); }
   void click() {
     mouse(10, 10, true);
     step();
@@ -36,7 +36,6 @@ TEST_F(GamepadSensor, TheValueOnlyMovesAwayFromItsStart) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.start ? "true" : "false") + " then " + c.presses);
-    TearDown();
     startScene(c.start);
     for (char p : c.presses)
       if (p == 'p') padTap("0, 3");

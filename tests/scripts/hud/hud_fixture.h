@@ -1,6 +1,7 @@
-// A headless mission for the HUD and input behaviours: the HUD's fonts and frame actor type,
-// a hero stand-in in group 0 with "MAGS" and "LOAD", the start-up controls, and helpers to
-// press keys and pad buttons and read the texts of the last drawn frame.
+// A headless mission on the scene harness for the HUD and input behaviours: the HUD's fonts
+// and frame actor type, a hero stand-in in group 0 with "MAGS" and "LOAD", the start-up
+// controls, pad buttons, the events shouted to the scene, and the texts of the last frame
+// with their widths in game pixels.
 #pragma once
 
 #include <string>
@@ -9,9 +10,8 @@
 
 #include "config/default_controls.h"
 #include "platform/media/draw_list.h"
-#include "scripts/register_scripts.h"
-#include "support/engine_fixture.h"
 #include "support/probe_scripts.h"
+#include "support/scene_harness.h"
 
 namespace dx::testing {
 
@@ -20,10 +20,9 @@ inline constexpr int kHeroStandIn = 1181;
 inline constexpr int kPrefsScene = 122;
 inline constexpr int kHudGroup = 12;
 
-class HudFixture : public EngineFixture {
+class HudFixture : public SceneTest {
  protected:
   void SetUp() override {
-    registerHudScripts(registry);
     registerProbes(registry);
     ProbeHooks::reset();
     const char* mono = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
@@ -50,6 +49,7 @@ class HudFixture : public EngineFixture {
   SceneData& mission(const std::string& name, std::vector<ScriptUse> scripts, bool hero = true, int id = 39) {
     SceneData& d = addScene(id, name, 960, 320);
     d.scripts = std::move(scripts);
+    d.scripts.push_back(scriptUse("TestEventRecorder", "Event Recorder"));
     if (hero) place(d, 1, kHeroStandIn, 100, 200);
     addScene(kPrefsScene, "Prefs");
     return d;
@@ -67,27 +67,10 @@ class HudFixture : public EngineFixture {
     start(id);
   }
 
-  // A stand-in "Scene Logic" that records the events shouted to the scene.
-  static ScriptUse sceneLogicProbe() { return use("SceneProbe", "Scene Logic"); }
-  // How many times the probe heard this event.
-  static int heard(const std::string& event) {
-    int n = 0;
-    for (const std::string& e : ProbeHooks::events)
-      if (e == "Scene Logic:forward " + event) ++n;
-    return n;
-  }
-
   // A game attribute as the scene finds it when it starts.
   void preset(const std::string& name, const Value& v) { presets_.emplace_back(name, v); }
 
-  ActorRef hero() { return engine().getActor(1); }
-  Script& behaviour(const std::string& name) { return *engine().sceneBehavior(name); }
-  template <class T>
-  T& script(const std::string& name) {
-    return dynamic_cast<T&>(behaviour(name));
-  }
-  Value attr(const std::string& name) { return engine().gameAttributes().get(name); }
-  void setAttr(const std::string& name, const Value& v) { engine().gameAttributes().set(name, v); }
+  ActorRef standIn() { return actor(1); }
 
   // A tap: down in the next step, up in the one after.
   void tap(int code) {
@@ -109,8 +92,8 @@ class HudFixture : public EngineFixture {
     step();
   }
 
-  // The texts of the last drawn frame.
-  std::vector<DrawCommand> texts() {
+  // The texts of the last drawn frame, their widths in game pixels.
+  std::vector<DrawCommand> frameTexts() {
     std::vector<DrawCommand> out;
     for (const DrawCommand& c : engine().lastFrame().commands)
       if (c.kind == DrawCommand::Kind::Text) out.push_back(c);
@@ -118,7 +101,7 @@ class HudFixture : public EngineFixture {
   }
   // The drawn text that starts with this prefix, or null.
   const DrawCommand* text(const std::string& prefix) {
-    last_ = texts();
+    last_ = frameTexts();
     for (const DrawCommand& c : last_)
       if (c.text.rfind(prefix, 0) == 0) return &c;
     return nullptr;

@@ -17,7 +17,7 @@ using HUD = Design_682_682_HUDRender;
 class HudRender : public HudFixture {
  protected:
   HUD& startHud(std::vector<std::pair<std::string, Value>> values = {}, const std::string& scene = "05") {
-    mission(scene, {sceneLogicProbe(), use("Design_682_682_HUDRender", "HUD Render", true, std::move(values))});
+    mission(scene, {scriptUse("Design_682_682_HUDRender", "HUD Render", std::move(values))});
     preset("WeaponArmed", 3);
     preset("PlayerHealth", 4);
     preset("LivesLost", 2);
@@ -25,10 +25,10 @@ class HudRender : public HudFixture {
     preset("EnemyKill", 3);
     preset("Grenades", 5);
     begin();
-    hero()->setActorValue("MAGS", 4);
-    hero()->setActorValue("LOAD", 12);
+    standIn()->setActorValue("MAGS", 4);
+    standIn()->setActorValue("LOAD", 12);
     step(31);  // hero found at 200 ms, gauges read at 300 ms
-    return script<HUD>("HUD Render");
+    return behaviour<HUD>("HUD Render");
   }
   void expectAt(const std::string& prefix, double rightEdge, double y) {
     SCOPED_TRACE(prefix);
@@ -49,7 +49,7 @@ class HudRender : public HudFixture {
 
 TEST_F(HudRender, TheDefaultLayoutPutsEachTextAtItsColumnAndRow) {
   HUD& hud = startHud({{"Scene Goal", "FREE THE HOSTAGE"}});
-  hero()->setActorValue("LOAD", 0);
+  standIn()->setActorValue("LOAD", 0);
   hud.callMember("_customEvent_UpdateLoad", {});
   step();
   struct Expected {
@@ -71,7 +71,7 @@ TEST_F(HudRender, TheDefaultLayoutPutsEachTextAtItsColumnAndRow) {
   for (const Expected& e : rows) {
     SCOPED_TRACE(e.text);
     bool found = false;
-    for (const DrawCommand& c : texts())
+    for (const DrawCommand& c : frameTexts())
       if (c.text == e.text && c.y == e.y && c.x == std::trunc(e.rightEdge - c.w)) {
         found = true;
         EXPECT_EQ(c.fontId, e.font);
@@ -80,7 +80,7 @@ TEST_F(HudRender, TheDefaultLayoutPutsEachTextAtItsColumnAndRow) {
   }
   // Magazines and rounds share the ammunition column.
   bool mags = false, rounds = false;
-  for (const DrawCommand& c : texts()) {
+  for (const DrawCommand& c : frameTexts()) {
     if (c.text == "4" && c.y == 4 && c.x == std::trunc(365 - c.w)) mags = true;
     if (c.text == "0" && c.y == 18 && c.x == std::trunc(365 - c.w)) rounds = true;
   }
@@ -206,58 +206,58 @@ TEST_F(HudRender, TheClockCountsDownFromTheMinuteCounterAcrossMinutes) {
   HUD& hud = startHud();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.before);
-    setAttr("SceneSeconds", c.before);
+    setGame("SceneSeconds", c.before);
     step(100);  // one tick each second
     EXPECT_EQ(hud._displayminutes.get(), c.minutes);
     EXPECT_EQ(hud._displayseconds.get(), c.seconds);
-    EXPECT_EQ(attr("Timer"), Value(c.timer));
-    EXPECT_EQ(attr("SceneSeconds"), Value(c.before + 1));
+    EXPECT_EQ(game("Timer"), Value(c.timer));
+    EXPECT_EQ(game("SceneSeconds"), Value(c.before + 1));
   }
 }
 
 TEST_F(HudRender, RunningOutEndsTheMissionAndTheClockHoldsAtZero) {
   HUD& hud = startHud();
-  setAttr("SceneSeconds", 3598);
+  setGame("SceneSeconds", 3598);
   step(69);  // the first tick, at 1 s
-  EXPECT_EQ(attr("SceneSeconds"), Value(3599));
+  EXPECT_EQ(game("SceneSeconds"), Value(3599));
   EXPECT_EQ(hud._displayminutes.get() + ":" + hud._displayseconds.get(), "0:00");
-  EXPECT_EQ(heard("_customEvent_FoundGoal"), 1);
-  EXPECT_EQ(heard("_customEvent_TutorialEnd"), 1);
-  EXPECT_LT(std::find(ProbeHooks::events.begin(), ProbeHooks::events.end(), "Scene Logic:forward _customEvent_FoundGoal"),
-            std::find(ProbeHooks::events.begin(), ProbeHooks::events.end(), "Scene Logic:forward _customEvent_TutorialEnd"));
+  EXPECT_EQ(eventCount("FoundGoal"), 1);
+  EXPECT_EQ(eventCount("TutorialEnd"), 1);
+  EXPECT_LT(std::find(events().begin(), events().end(), "FoundGoal"),
+            std::find(events().begin(), events().end(), "TutorialEnd"));
   // No scene here takes the end: the clock stands at 0:00 and asks again each second.
   step(300);
-  EXPECT_EQ(attr("SceneSeconds"), Value(3599)) << "the clock never runs below 0:00";
-  EXPECT_EQ(attr("Timer"), Value(0));
+  EXPECT_EQ(game("SceneSeconds"), Value(3599)) << "the clock never runs below 0:00";
+  EXPECT_EQ(game("Timer"), Value(0));
   EXPECT_EQ(hud._displayminutes.get(), "0");
-  EXPECT_EQ(heard("_customEvent_FoundGoal"), 4);
+  EXPECT_EQ(eventCount("FoundGoal"), 4);
 }
 
 TEST_F(HudRender, PausedAtZeroTheEndIsShoutedAtEveryTick) {
   HUD& hud = startHud();
-  setAttr("SceneSeconds", 3598);
+  setGame("SceneSeconds", 3598);
   step(69);
   hud._IsPaused = true;
   step(200);
-  EXPECT_EQ(heard("_customEvent_FoundGoal"), 3);
+  EXPECT_EQ(eventCount("FoundGoal"), 3);
 }
 
 TEST_F(HudRender, WhilePausedTheClockStands) {
   HUD& hud = startHud();
-  setAttr("SceneSeconds", 100);
+  setGame("SceneSeconds", 100);
   hud._IsPaused = true;
   step(300);
-  EXPECT_EQ(attr("SceneSeconds"), Value(100));
+  EXPECT_EQ(game("SceneSeconds"), Value(100));
   hud._IsPaused = false;
   step(100);
-  EXPECT_EQ(attr("SceneSeconds"), Value(101));
+  EXPECT_EQ(game("SceneSeconds"), Value(101));
 }
 
 TEST_F(HudRender, ADamagedSavedClockStartsAgainFromZero) {
   startHud();
-  setAttr("SceneSeconds", "lots");
+  setGame("SceneSeconds", "lots");
   step(100);
-  EXPECT_EQ(attr("SceneSeconds"), Value(1));
+  EXPECT_EQ(game("SceneSeconds"), Value(1));
   EXPECT_TRUE(traced("SceneSeconds holds lots"));
 }
 
@@ -266,41 +266,41 @@ TEST_F(HudRender, UpdateEventsRefreshTheCopiesTheHudShows) {
   EXPECT_EQ(hud._Mags, 4);
   EXPECT_EQ(hud._Load, 12);
   EXPECT_EQ(hud._ScaledHealth, 80);
-  setAttr("EnemyKill", 7);
-  setAttr("EnemyCount", 7);
+  setGame("EnemyKill", 7);
+  setGame("EnemyCount", 7);
   hud.callMember("_customEvent_UpdateEnemies", {});
   step();
   EXPECT_NE(text("0"), nullptr);
   EXPECT_EQ(hud._EnemyKill, 7);
 
-  setAttr("PlayerHealth", 2.525);
-  setAttr("LivesLost", 3);
-  setAttr("IsPaused", true);
+  setGame("PlayerHealth", 2.525);
+  setGame("LivesLost", 3);
+  setGame("IsPaused", true);
   hud.callMember("_customEvent_UpdatePlayer", {});
   EXPECT_EQ(hud._ScaledHealth, 51) << "round half up of 50.5";
   EXPECT_EQ(hud._PlayerDeaths, 3);
   EXPECT_TRUE(hud._IsPaused);
-  setAttr("IsPaused", false);
+  setGame("IsPaused", false);
   hud.callMember("_customEvent_PREFS", {});
   step(9);
   EXPECT_TRUE(hud._IsPaused) << "PREFS re-reads the pause 100 ms later";
   step(2);
   EXPECT_FALSE(hud._IsPaused);
 
-  hero()->setActorValue("MAGS", 2);
-  hero()->setActorValue("LOAD", 20);
+  standIn()->setActorValue("MAGS", 2);
+  standIn()->setActorValue("LOAD", 20);
   hud.callMember("_customEvent_UpdateLoad", {});
   EXPECT_EQ(hud._Mags, 2);
   EXPECT_EQ(hud._Load, 20);
 
-  setAttr("Grenades", 1);
-  setAttr("Flares", 6);
+  setGame("Grenades", 1);
+  setGame("Flares", 6);
   hud.callMember("_customEvent_UpdateGrenades", {});
   EXPECT_EQ(hud._Grenades, 1);
   hud.callMember("_customEvent_UseFlares", {});
   EXPECT_EQ(hud._Flares, 6);
-  setAttr("Flares", 4);
-  setAttr("Grenades", 9);
+  setGame("Flares", 4);
+  setGame("Grenades", 9);
   hud.callMember("_customEvent_UpdateGrenades", {});
   EXPECT_EQ(hud._Flares, 4);
   EXPECT_EQ(hud._Grenades, 1) << "with flares in use the grenades stay";
@@ -349,26 +349,26 @@ TEST_F(HudRender, TheReloadHintFollowsTheBindingsAndTheDevice) {
   HUD& hud = startHud();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.hint);
-    setAttr("Changed Controls", c.changed);
-    setAttr("Gamepad", c.gamepad);
-    setAttr("Keyboard_List", c.keyboardList);
-    hero()->setActorValue("LOAD", 0);
+    setGame("Changed Controls", c.changed);
+    setGame("Gamepad", c.gamepad);
+    setGame("Keyboard_List", c.keyboardList);
+    standIn()->setActorValue("LOAD", 0);
     hud.callMember("_customEvent_UpdateLoad", {});
     EXPECT_EQ(hud._ReloadMessage.get(), c.hint);
     EXPECT_FALSE(hud._ShowReloadMessage) << "the trigger clears itself";
   }
-  setAttr("Changed Controls", true);
-  setAttr("Gamepad", true);
-  setAttr("Gamepad_List", makeList({"RT", "LT", "Y", "A", "PAD_X"}));
+  setGame("Changed Controls", true);
+  setGame("Gamepad", true);
+  setGame("Gamepad_List", makeList({"RT", "LT", "Y", "A", "PAD_X"}));
   hud.callMember("_customEvent_UpdateLoad", {});
   EXPECT_EQ(hud._ReloadMessage.get(), "Press PAD_X to RELOAD");
 }
 
 TEST_F(HudRender, APadButtonSwitchesTheHintsWhenTheSensorSaysSo) {
-  mission("05", {use("Design_839_839_GamepadSensor", "Gamepad Sensor"),
-                 use("Design_682_682_HUDRender", "HUD Render")});
+  mission("05", {scriptUse("Design_839_839_GamepadSensor", "Gamepad Sensor"),
+                 scriptUse("Design_682_682_HUDRender", "HUD Render")});
   begin();
-  HUD& hud = script<HUD>("HUD Render");
+  HUD& hud = behaviour<HUD>("HUD Render");
   step(5);
   EXPECT_NE(text("ESC = SETTINGS"), nullptr);
   padTap("0, 1");

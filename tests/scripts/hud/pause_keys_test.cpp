@@ -13,11 +13,11 @@ constexpr int kEsc = 27, kP = 80, kFire = 219;
 class PauseKeys : public HudFixture {
  protected:
   void startMission(const std::string& name = "12") {
-    mission(name, {sceneLogicProbe(), use("Design_854_854_EscSwitch", "ESC Switch")});
+    mission(name, {scriptUse("Design_854_854_EscSwitch", "ESC Switch")});
     begin();
   }
   void arm() { step(100); }  // armed by the timer of the 100th step
-  bool paused() { return isTrue(attr("IsPaused")); }
+  bool paused() { return isTrue(game("IsPaused")); }
   size_t switchesToPrefs() {
     size_t n = 0;
     for (const auto& s : engine().switches()) n += s.to == kPrefsScene;
@@ -28,11 +28,10 @@ class PauseKeys : public HudFixture {
 TEST_F(PauseKeys, TheSceneRecordsWhereThePlayerIs) {
   for (auto [scene, recorded] : {std::pair{"12", "12"}, std::pair{"Tutorial", "0"}}) {
     SCOPED_TRACE(scene);
-    TearDown();
-    mission(scene, {use("Design_854_854_EscSwitch", "ESC Switch")}, true, scene == std::string("12") ? 111 : 150);
+    mission(scene, {scriptUse("Design_854_854_EscSwitch", "ESC Switch")}, true, scene == std::string("12") ? 111 : 150);
     begin(scene == std::string("12") ? 111 : 150);
-    EXPECT_EQ(attr("SceneName"), Value(recorded));
-    EXPECT_EQ(attr("CentralStationReferrer"), Value(recorded));
+    EXPECT_EQ(game("SceneName"), Value(recorded));
+    EXPECT_EQ(game("CentralStationReferrer"), Value(recorded));
   }
 }
 
@@ -44,14 +43,13 @@ TEST_F(PauseKeys, NothingActsInTheFirstSecond) {
   EXPECT_EQ(switchesToPrefs(), 0u);
   EXPECT_TRUE(paused());
 
-  TearDown();
   startMission();
   step(90);
   padTap("0, 7");
   padTap("0, 6");
   EXPECT_FALSE(paused());
   EXPECT_EQ(switchesToPrefs(), 0u);
-  EXPECT_EQ(heard("_customEvent_PREFS"), 0);
+  EXPECT_EQ(eventCount("PREFS"), 0);
 }
 
 TEST_F(PauseKeys, EscLeavesForPrefsOnceWithoutPausing) {
@@ -61,8 +59,8 @@ TEST_F(PauseKeys, EscLeavesForPrefsOnceWithoutPausing) {
   tap(kEsc);
   EXPECT_EQ(switchesToPrefs(), 1u);
   EXPECT_FALSE(paused()) << "ESC does not pause";
-  EXPECT_EQ(attr("SceneName"), Value("12"));
-  EXPECT_EQ(attr("CentralStationReferrer"), Value("12"));
+  EXPECT_EQ(game("SceneName"), Value("12"));
+  EXPECT_EQ(game("CentralStationReferrer"), Value("12"));
   step(30);
   EXPECT_EQ(engine().currentSceneName(), "Prefs");
 }
@@ -70,7 +68,7 @@ TEST_F(PauseKeys, EscLeavesForPrefsOnceWithoutPausing) {
 TEST_F(PauseKeys, APressedBackButtonLeavesLikeEscAndOnlyOnce) {
   startMission();
   arm();
-  auto& esc = script<Design_854_854_EscSwitch>("ESC Switch");
+  auto& esc = behaviour<Design_854_854_EscSwitch>("ESC Switch");
   padTap("0, 9");
   EXPECT_FALSE(esc._ESC);
   tap(kEsc);
@@ -82,15 +80,15 @@ TEST_F(PauseKeys, PTogglesThePauseAndStartAlsoTellsTheScene) {
   arm();
   tap(kP);
   EXPECT_TRUE(paused());
-  EXPECT_EQ(heard("_customEvent_PREFS"), 0) << "the key toggles without the event";
+  EXPECT_EQ(eventCount("PREFS"), 0) << "the key toggles without the event";
   tap(kP);
   EXPECT_FALSE(paused());
   padTap("0, 8");
   EXPECT_TRUE(paused());
-  EXPECT_EQ(heard("_customEvent_PREFS"), 1);
+  EXPECT_EQ(eventCount("PREFS"), 1);
   padTap("0, 7");
   EXPECT_FALSE(paused());
-  EXPECT_EQ(heard("_customEvent_PREFS"), 2);
+  EXPECT_EQ(eventCount("PREFS"), 2);
 }
 
 TEST_F(PauseKeys, OnlyPadZerosButtonsCount) {

@@ -17,7 +17,7 @@ class SceneShaders : public HudFixture {
     preset("FilmGrain", grain);
     preset("Scanlines", scanlines);
     preset("IsMobile", mobile);
-    mission("05", {use("Design_842_842_SceneShaders", "Scene Shaders")}, false);
+    mission("05", {scriptUse("Design_842_842_SceneShaders", "Scene Shaders")}, false);
     begin();
   }
   // The effect shown: "grain", "scanlines" or "" for none.
@@ -27,7 +27,7 @@ class SceneShaders : public HudFixture {
   }
   // Pauses as the pause keys would, then lets the effect behaviour read it after a back button.
   void pauseAfterBack() {
-    setAttr("IsPaused", true);
+    setGame("IsPaused", true);
     padTap("0, 6");
     step(30);
   }
@@ -41,7 +41,6 @@ TEST_F(SceneShaders, TheSceneStartsWithTheEffectsSwitchedOn) {
   for (const Case& c : {Case{true, false, "grain"}, Case{false, true, "scanlines"}, Case{true, true, "scanlines"},
                         Case{false, false, ""}}) {
     SCOPED_TRACE(std::string(c.grain ? "grain " : "") + (c.scanlines ? "scanlines" : ""));
-    TearDown();
     startScene(c.grain, c.scanlines);
     EXPECT_EQ(shown(), c.shown);
     if (c.shown == "grain") {
@@ -74,13 +73,13 @@ TEST_F(SceneShaders, WhilePausedAKeyPressRebuildsTheEffect) {
 TEST_F(SceneShaders, SwitchesChangedInTheSettingsTakeEffectAtTheNextPress) {
   startScene(true, true);
   pauseAfterBack();
-  setAttr("FilmGrain", false);
+  setGame("FilmGrain", false);
   tap(65);
   EXPECT_EQ(shown(), "") << "grain off clears everything";
   step(20);
   EXPECT_EQ(shown(), "scanlines");
 
-  setAttr("FilmGrain", true);
+  setGame("FilmGrain", true);
   padTap("0, 1");
   EXPECT_EQ(shown(), "scanlines") << "with both on nothing is cleared at once";
   step(20);
@@ -90,19 +89,18 @@ TEST_F(SceneShaders, SwitchesChangedInTheSettingsTakeEffectAtTheNextPress) {
 TEST_F(SceneShaders, UnpausedOrOnTouchNothingIsRebuilt) {
   startScene(true, false);
   padTap("0, 1");  // not a back button: no pause read
-  setAttr("IsPaused", true);
+  setGame("IsPaused", true);
   padTap("0, 1");
   step(30);
-  setAttr("FilmGrain", false);
+  setGame("FilmGrain", false);
   tap(65);
   EXPECT_EQ(shown(), "grain");
 
-  TearDown();
   startScene(true, false, true);
-  setAttr("IsPaused", true);
+  setGame("IsPaused", true);
   padTap("0, 6");
   step(30);
-  setAttr("FilmGrain", false);
+  setGame("FilmGrain", false);
   tap(65);
   step(30);
   EXPECT_EQ(shown(), "grain") << "touch builds keep what they started with";

@@ -1,15 +1,15 @@
 // The vertical elevator's turns and the scene-name text.
 #include <gtest/gtest.h>
 
-#include "level_fixture.h"
+#include "support/scene_harness.h"
 
 namespace dx::testing {
 namespace {
 
-class VerticalElevator : public LevelFixture {
+class VerticalElevator : public SceneTest {
  protected:
   ActorRef startElevator(double y, std::vector<std::pair<std::string, Value>> values = {}) {
-    addType(5).scripts = {use("Design_552_552_Elevatormovementvertical", "Elevator", true, std::move(values))};
+    addType(5).scripts = {scriptUse("Design_552_552_Elevatormovementvertical", "Elevator", std::move(values))};
     SceneData& d = addScene(1, "S", 480, 640);
     place(d, 1, 5, 100, y);
     start(1);
@@ -67,16 +67,16 @@ TEST_F(VerticalElevator, ADisabledElevatorNoLongerTurns) {
   EXPECT_DOUBLE_EQ(a->getYVelocity(), -5);
 }
 
-class SceneName : public LevelFixture {
+class SceneName : public SceneTest {
  protected:
   // Enters a scene whose only script is the scene-name behaviour and returns the texts drawn.
-  std::vector<DrawCommand> enterAndDraw(int id, const std::string& name) {
+  std::vector<DrawnText> enterAndDraw(int id, const std::string& name) {
     SceneData& d = addScene(id, name);
-    d.scripts = {use("Design_682_682_ShowSceneName", "Show Scene Name")};
+    d.scripts = {scriptUse("Design_682_682_ShowSceneName", "Show Scene Name")};
     start(id);
+    draw();
     return texts();
   }
-  std::vector<DrawCommand> texts() { return drawn(DrawCommand::Kind::Text); }
 };
 
 TEST_F(SceneName, AMissionDrawsItsNameTopLeftInTheDefaultFont) {
@@ -99,6 +99,7 @@ TEST_F(SceneName, FontZeroIsUsedWhenTheContentHasIt) {
 TEST_F(SceneName, ADisabledBehaviourDrawsNothing) {
   ASSERT_EQ(enterAndDraw(1, "S").size(), 1u);
   engine().disableBehavior(engine().sceneBehavior("Show Scene Name"));
+  draw();
   EXPECT_TRUE(texts().empty());
 }
 

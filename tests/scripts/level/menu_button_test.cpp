@@ -3,8 +3,9 @@
 
 #include <algorithm>
 #include <fstream>
+#include <string>
 
-#include "level_fixture.h"
+#include "support/scene_harness.h"
 #include "platform/save/game_attributes.h"
 #include "platform/save/save_slot.h"
 
@@ -14,7 +15,7 @@ namespace {
 constexpr int kMenu = 76, kTarget = 39;
 constexpr double kOnX = 210, kOnY = 160, kOffX = 20, kOffY = 20;  // over the button, and not
 
-class MenuButton : public LevelFixture {
+class MenuButton : public SceneTest {
  protected:
   // Button 1 (80 × 24 at 200, 150) holding "Fire" while pressed and leading to scene 39.
   void startMenu(std::vector<std::pair<std::string, Value>> extra = {}) {
@@ -29,7 +30,7 @@ class MenuButton : public LevelFixture {
       a.name = name;
       t.animations.push_back(a);
     }
-    t.scripts = {use("Design_413_413_MenuButton", "Menu Button", true, values)};
+    t.scripts = {scriptUse("Design_413_413_MenuButton", "Menu Button", values)};
     SceneData& menu = addScene(kMenu, "MainMenu");
     place(menu, 1, 7, 200, 150);
     addScene(kTarget, "01");
@@ -122,7 +123,9 @@ TEST_P(MenuButtonFade, ReleaseOverTheButtonSavesThenSwitchesFadingOutAndIn) {
   EXPECT_EQ(engine().currentSceneId(), kTarget);
 }
 
-INSTANTIATE_TEST_SUITE_P(FadeTimes, MenuButtonFade, ::testing::Values(0.2, 0.5));
+INSTANTIATE_TEST_SUITE_P(FadeTimes, MenuButtonFade, ::testing::Values(0.2, 0.5), [](const auto& p) {
+  return "Fade" + std::to_string(static_cast<int>(p.param * 1000 + 0.5)) + "ms";
+});
 
 TEST_F(MenuButton, SlidingOffLetsGoAndAReleaseElsewhereNeitherSavesNorSwitches) {
   startMenu();
@@ -205,7 +208,8 @@ TEST_P(MenuButtonMusic, StopMusicStopsChannelFiveWithTheSwitch) {
       << "the music channel 0 is left alone";
 }
 
-INSTANTIATE_TEST_SUITE_P(StopMusic, MenuButtonMusic, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(StopMusic, MenuButtonMusic, ::testing::Bool(),
+                         [](const auto& p) { return std::string(p.param ? "StopsMusic" : "LeavesMusic"); });
 
 // The parameter: a "Fade Time" the content should never hold.
 class MenuButtonBadFade : public MenuButton, public ::testing::WithParamInterface<Value> {};
@@ -221,7 +225,11 @@ TEST_P(MenuButtonBadFade, FallsBackToTheUsualFadeWithATrace) {
   EXPECT_EQ(engine().switches()[0].step, releaseStep + 20);
 }
 
-INSTANTIATE_TEST_SUITE_P(BadFadeTimes, MenuButtonBadFade, ::testing::Values(Value(-1), Value("slow"), Value(1e12)));
+INSTANTIATE_TEST_SUITE_P(BadFadeTimes, MenuButtonBadFade, ::testing::Values(Value(-1), Value("slow"), Value(1e12)),
+                         [](const auto& p) {
+                           if (!p.param.isNumber()) return std::string("NotANumber");
+                           return std::string(p.param.number() < 0 ? "Negative" : "OverAMinute");
+                         });
 
 TEST_F(MenuButton, AButtonWithoutATargetSavesAndStaysWithATrace) {
   startMenu({{"Scene Switcher", nullptr}});

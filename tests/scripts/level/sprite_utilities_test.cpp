@@ -1,16 +1,18 @@
 // Sprite visibility, the invisible sprite, always-simulate and the background behaviour.
 #include <gtest/gtest.h>
 
-#include "level_fixture.h"
+#include <string>
+
+#include "support/scene_harness.h"
 
 namespace dx::testing {
 namespace {
 
-class SpriteUtilities : public LevelFixture {
+class SpriteUtilities : public SceneTest {
  protected:
   // One actor 1 of type 5 carrying "Sprite Visibility" with these values.
   void startWithSprite(std::vector<std::pair<std::string, Value>> values = {}, bool enabled = true) {
-    addType(5).scripts = {use("Design_286_286_SpriteVisibility", "Sprite Visibility", enabled, std::move(values))};
+    addType(5).scripts = {scriptUse("Design_286_286_SpriteVisibility", "Sprite Visibility", std::move(values), enabled)};
     SceneData& d = addScene(1, "S");
     place(d, 1, 5, 100, 100);
     start(1);
@@ -45,7 +47,8 @@ TEST_P(SpriteFirstState, TwoTogglesComeBackToTheFirstState) {
   EXPECT_EQ(sprite()->isDrawingEnabled(), initiallyVisible);
 }
 
-INSTANTIATE_TEST_SUITE_P(Visible, SpriteFirstState, ::testing::Values(true, false));
+INSTANTIATE_TEST_SUITE_P(Visible, SpriteFirstState, ::testing::Values(true, false),
+                         [](const auto& p) { return std::string(p.param ? "StartsShown" : "StartsHidden"); });
 
 TEST_F(SpriteUtilities, TheStateIsPublishedUnderTheConfiguredKeyEveryStep) {
   startWithSprite({{"Visiblity Message", "Door Shown"}});
@@ -86,7 +89,7 @@ TEST_F(SpriteUtilities, ADisabledBehaviourStopsPublishing) {
 }
 
 TEST_F(SpriteUtilities, InvisibleSpriteHidesTheImageOfALiveActor) {
-  addType(5).scripts = {use("Design_288_288_InvisibleSprite")};
+  addType(5).scripts = {scriptUse("Design_288_288_InvisibleSprite")};
   addType(6);
   SceneData& d = addScene(1, "S");
   place(d, 1, 5, 100, 100);
@@ -101,7 +104,7 @@ TEST_F(SpriteUtilities, InvisibleSpriteHidesTheImageOfALiveActor) {
 }
 
 TEST_F(SpriteUtilities, AnAlwaysSimulatedActorKeepsMovingOffScreen) {
-  addType(5).scripts = {use("Design_123_123_AlwaysSimulate")};
+  addType(5).scripts = {scriptUse("Design_123_123_AlwaysSimulate")};
   SceneData& d = addScene(1, "S", 2000, 320);
   place(d, 1, 5, 1500, 100);  // far right of the view
   start(1);
@@ -114,7 +117,7 @@ TEST_F(SpriteUtilities, AnAlwaysSimulatedActorKeepsMovingOffScreen) {
 
 TEST_F(SpriteUtilities, FocusChangesReachTheBackgroundBehaviourHarmlessly) {
   SceneData& d = addScene(1, "S");
-  d.scripts = {use("Design_781_781_BackgroundApp", "Background")};
+  d.scripts = {scriptUse("Design_781_781_BackgroundApp", "Background")};
   start(1);
   size_t traceLines = engine().log().lines().size();
   for (auto type : {DeviceEvent::Type::FocusLost, DeviceEvent::Type::FocusGained}) {

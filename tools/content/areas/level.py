@@ -29,7 +29,7 @@ def rich_mission(s):
         (11, 1048, 33, gy - 8),     # hazard
         (12, 634, 35, gy - 32),     # water
         (13, 1018, 36, air),        # follower
-        (14, 725, 39, gy - 48),     # boss
+        (14, 725, 39.25, gy - 48),  # boss, clear of the water's edge
         (15, 1076, 41, 6 * TILE),   # elevator and its crushing part
         (16, 1058, 41, 6 * TILE + 12),
         (17, 961, 42, gy - 16),     # animal

@@ -1,0 +1,3 @@
+#include "scripts/actors/ActorEvents_510.h"
+
+// Everything of this script is in its header: it has no logic.

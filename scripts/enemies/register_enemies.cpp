@@ -1,0 +1,33 @@
+#include "scripts/register_scripts.h"
+
+#include "platform/script/class_registry.h"
+#include "scripts/enemies/Design_635_635_DieAfterTime.h"
+#include "scripts/enemies/Design_682_682_AmmoPickup.h"
+#include "scripts/enemies/Design_682_682_BulletDeath.h"
+#include "scripts/enemies/Design_682_682_BulletSparks.h"
+#include "scripts/enemies/Design_682_682_EnemySpawn.h"
+#include "scripts/enemies/Design_682_682_ExplodeOnDepletedHealth.h"
+#include "scripts/enemies/Design_687_687_EnemyRemover.h"
+#include "scripts/enemies/Design_700_700_DeathSpawner.h"
+#include "scripts/enemies/Design_800_800_HealthManagerEnemy.h"
+#include "scripts/enemies/Design_855_855_Awareness.h"
+#include "scripts/enemies/Design_858_858_HealthManagerBeast.h"
+
+namespace dx {
+
+// The enemies' health, drops, bursts, shot impacts, pickups and spawners.
+void registerEnemyScripts(ClassRegistry& registry) {
+  DX_REGISTER(registry, Design_800_800_HealthManagerEnemy);
+  DX_REGISTER(registry, Design_858_858_HealthManagerBeast);
+  DX_REGISTER(registry, Design_855_855_Awareness);
+  DX_REGISTER(registry, Design_700_700_DeathSpawner);
+  DX_REGISTER(registry, Design_682_682_ExplodeOnDepletedHealth);
+  DX_REGISTER(registry, Design_687_687_EnemyRemover);
+  DX_REGISTER(registry, Design_682_682_BulletSparks);
+  DX_REGISTER(registry, Design_682_682_BulletDeath);
+  DX_REGISTER(registry, Design_682_682_AmmoPickup);
+  DX_REGISTER(registry, Design_682_682_EnemySpawn);
+  DX_REGISTER(registry, Design_635_635_DieAfterTime);
+}
+
+}  // namespace dx

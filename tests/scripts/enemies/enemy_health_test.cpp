@@ -1,0 +1,268 @@
+// Enemy health and kill bookkeeping: the damage of each hit by difficulty and hit power, the
+// order of the death events, "EnemyCount" and "EnemyList" across a reload, and the enemy
+// that no count includes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "scripts/enemies/Design_800_800_HealthManagerEnemy.h"
+#include "support/packs/enemy_pack.h"
+
+namespace dx::testing {
+namespace {
+
+using namespace enemy;
+using Health = Design_800_800_HealthManagerEnemy;
+
+constexpr int kEnemyId = 10;
+
+Health& healthOf(SceneHarness& scene, int placedId) {
+  return scene.behaviour<Health>(scene.actor(placedId), "HealthManager_Enemy");
+}
+
+// One enemy of the type at (300, 100) with its health and the death watch.
+SceneSpec oneEnemy(int typeId, double initialHealth = 2, double damageGiven = 1) {
+  SceneSpec spec = mission();
+  giveBehaviours(spec, typeId, {healthUse(initialHealth, damageGiven), deathWatchUse()});
+  put(spec, kEnemyId, typeId, 300, 100);
+  return spec;
+}
+
+struct DamageCase {
+  bool easy, hitPower;
+  double initial, damageGiven;
+  std::vector<double> healthAfterHits;  // the last hit kills; the health stays as it was
+};
+
+TEST(EnemyHealth, EachBulletHitDealsTheDamageOfTheDifficultyAndHitPowerAndTheHitThatReachesTheHealthKills) {
+  const DamageCase cases[] = {
+      {true, false, 2, 1, {1, 1}},
+      {true, true, 2, 1, {2}},
+      {false, false, 2, 1, {1.5, 1, 0.5, 0.5}},
+      {false, true, 2, 1, {1, 1}},
+      {true, false, 3, 1.5, {1.5, 1.5}},
+      {false, true, 5, 2, {3, 1, 1}},
+  };
+  for (const DamageCase& c : cases) {
+    SCOPED_TRACE(std::string(c.easy ? "easy" : "hard") + (c.hitPower ? " with hit power" : "") + ", health " +
+                 numberToText(c.initial) + ", damage " + numberToText(c.damageGiven));
+    SceneSpec spec = oneEnemy(kCountedEnemy, c.initial, c.damageGiven);
+    spec.gameAttributes.push_back({"DifficultyEasy", c.easy});
+    spec.gameAttributes.push_back({"HitX", c.hitPower});
+    SceneHarness scene(spec);
+    Health& health = healthOf(scene, kEnemyId);
+    for (size_t hit = 0; hit < c.healthAfterHits.size(); ++hit) {
+      const bool last = hit + 1 == c.healthAfterHits.size();
+      health.setAndNotify(health._hit, true);
+      EXPECT_EQ(health._Health.get(), c.healthAfterHits[hit]) << "after hit " << hit + 1;
+      EXPECT_EQ(scene.game("EnemyKill"), Value(last ? 1 : 0)) << "after hit " << hit + 1;
+      EXPECT_EQ(scene.actor(kEnemyId).alive(), !last) << "after hit " << hit + 1;
+    }
+    EXPECT_EQ(scene.eventCount("Damaged kills=0 listed=0"), static_cast<int>(c.healthAfterHits.size()) - 1);
+  }
+}
+
+// The beast's weak spot: a bullet deals twice the hit damage, a flare ten times the damage
+// on easy and five times on hard, hit power or not.
+TEST(EnemyHealth, TheBeastsWeakSpotTakesDoubleBulletDamageAndFlaresByDifficultyOnly) {
+  struct Case {
+    bool easy, hitPower, flare;
+    double healthAfter;
+  };
+  const Case cases[] = {{true, false, false, 48}, {true, true, false, 46}, {false, false, false, 49},
+                        {false, true, false, 48}, {true, false, true, 40}, {true, true, true, 40},
+                        {false, false, true, 45}, {false, true, true, 45}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.easy ? "easy" : "hard") + (c.hitPower ? " with hit power" : "") +
+                 (c.flare ? ", a flare" : ", a bullet"));
+    SceneSpec spec = oneEnemy(kBeast, 50);
+    spec.gameAttributes.push_back({"DifficultyEasy", c.easy});
+    spec.gameAttributes.push_back({"HitX", c.hitPower});
+    SceneHarness scene(spec);
+    Health& health = healthOf(scene, kEnemyId);
+    EXPECT_EQ(scene.game("EnemyHealth"), Value(50)) << "the beast publishes its starting health";
+    if (c.flare) health.setAndNotify(health._BeastFlare, true);
+    else health.setAndNotify(health._BeastBullet, true);
+    EXPECT_EQ(health._Health.get(), c.healthAfter);
+    // The latch holds the next hit of the same kind off for 100 ms (flare) or 200 ms (bullet).
+    scene.step(c.flare ? 11 : 21);
+    EXPECT_FALSE(c.flare ? health._BeastFlare.get() : health._BeastBullet.get());
+  }
+}
+
+// A blast finishes an ordinary enemy at once and spares a tough one until it is worn down
+// to four hits; water drowns anyone; the elevator crushes once.
+TEST(EnemyHealth, BlastsWaterAndTheElevatorKillByTheirOwnRules) {
+  struct Case {
+    const char* what;
+    int typeId;
+    double initial;
+    int hazard;  // an actor type placed over the enemy, or 0 for the elevator's message
+    int kills;
+  };
+  const Case cases[] = {
+      {"a blast on an ordinary enemy", kCountedEnemy, 20, kExplosion, 1},
+      {"a blast on a tough enemy with health above four hits", kBoss, 4.5, kExplosion, 0},
+      {"a blast on a tough enemy worn down to four hits", kBoss, 4, kExplosion, 1},
+      {"a blast on the beast worn down to four hits", kBeast, 4, kExplosion, 1},
+      {"water", kBoss, 20, kWater, 1},
+      {"the elevator", kBoss, 20, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SceneSpec spec = oneEnemy(c.typeId, c.initial);
+    if (c.hazard) put(spec, 20, c.hazard, 280, 80);
+    SceneHarness scene(spec);
+    if (!c.hazard) {
+      scene.actor(kEnemyId)->shout("_customEvent_ElevatorKill");
+      scene.actor(kEnemyId)->shout("_customEvent_ElevatorKill");
+    }
+    scene.step(3);
+    EXPECT_EQ(scene.game("EnemyKill"), Value(c.kills));
+    EXPECT_EQ(scene.actor(kEnemyId).alive(), c.kills == 0);
+    EXPECT_EQ(scene.eventCount("KillBeast"), c.typeId == kBeast && c.kills ? 1 : 0)
+        << "every death of the beast ends its mission";
+  }
+}
+
+struct OrderCase {
+  const char* what;
+  int typeId;
+  std::function<void(SceneHarness&)> kill;
+  std::vector<std::string> events;
+};
+
+TEST(EnemyHealth, EachWayOfDyingSendsItsEventsInItsOrder) {
+  auto bulletKill = [](SceneHarness& scene) {
+    Health& h = healthOf(scene, kEnemyId);
+    h.setAndNotify(h._hit, true);
+  };
+  const OrderCase cases[] = {
+      {"a bullet", kCountedEnemy, bulletKill,
+       {"healthDepleted kills=1 listed=0", "UpdateEnemies", "UpdateEnemies"}},
+      {"a bullet on the beast", kBeast, bulletKill,
+       {"KillBeast", "healthDepleted kills=1 listed=0", "UpdateEnemies", "UpdateEnemies"}},
+      {"a bullet on a zombie", kZombie, bulletKill,
+       {"healthDepleted kills=1 listed=0", "UpdateEnemies", "UpdateEnemies"}},
+      {"the elevator", kCountedEnemy, [](SceneHarness& s) { s.actor(kEnemyId)->shout("_customEvent_ElevatorKill"); },
+       {"healthDepleted kills=0 listed=0", "UpdateEnemies"}},
+      {"the uncounted enemy's bullet", kUncounted, bulletKill, {"healthDepleted kills=0 listed=0"}},
+      {"the debug key", kCountedEnemy,
+       [](SceneHarness& s) {
+         s.setGame("Debug", true);
+         s.tap("0");
+       },
+       {}},
+  };
+  for (const OrderCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    SceneHarness scene(oneEnemy(c.typeId, 1));
+    scene.clearEvents();
+    c.kill(scene);
+    scene.step();
+    EXPECT_EQ(scene.events(), c.events);
+    EXPECT_FALSE(scene.actor(kEnemyId).alive());
+    const Value list = scene.game("EnemyList");
+    ASSERT_TRUE(list.isList());
+    EXPECT_EQ(list.list(), ValueVector{kEnemyId}) << "the enemy stays dead for the rest of the mission";
+  }
+}
+
+TEST(EnemyHealth, AZombieLeavesItsCorpseFacingTheWayItFacedForOneSecondAndAFifth) {
+  for (bool right : {true, false}) {
+    SCOPED_TRACE(right ? "facing right" : "facing left");
+    SceneHarness scene(oneEnemy(kZombie, 1));
+    scene.actor(kEnemyId)->setActorValue("Facing Right?", right);
+    Health& h = healthOf(scene, kEnemyId);
+    h.setAndNotify(h._hit, true);
+    ASSERT_EQ(scene.actorsOfType(kCorpse).size(), 1u);
+    ActorRef corpse = scene.actorsOfType(kCorpse)[0];
+    EXPECT_EQ(corpse->getAnimation(), right ? "ZF1_R" : "ZF1_L");
+    EXPECT_EQ(corpse->getX(), 300);
+    scene.step(119);
+    EXPECT_TRUE(corpse.alive());
+    scene.step();
+    EXPECT_FALSE(corpse.alive());
+  }
+}
+
+// Three counted enemies and an uncounted one; the first is killed, then the mission reloads
+// as after the hero's death.
+TEST(EnemyBookkeeping, TheCountStandsAndKilledEnemiesStayDeadWhenTheMissionReloads) {
+  SceneSpec spec = mission();
+  for (int t : {kCountedEnemy, kWalker, kBoss, kUncounted}) giveBehaviours(spec, t, {healthUse(1)});
+  put(spec, 10, kCountedEnemy, 300, 100);
+  put(spec, 11, kWalker, 400, 100);
+  put(spec, 12, kBoss, 500, 100);
+  put(spec, 13, kUncounted, 600, 100);
+  SceneHarness scene(spec);
+  EXPECT_EQ(scene.game("EnemyCount"), Value(3)) << "the uncounted enemy is not in the count";
+  Health& first = healthOf(scene, 10);
+  first.setAndNotify(first._hit, true);
+  EXPECT_EQ(scene.game("EnemyKill"), Value(1));
+
+  scene.engine().reloadCurrentScene({}, {});
+  scene.step(2);
+  EXPECT_FALSE(scene.actor(10).alive()) << "killed before the reload";
+  EXPECT_TRUE(scene.actor(11).alive());
+  EXPECT_EQ(scene.game("EnemyCount"), Value(3)) << "kills recorded: the first entry's count stands";
+  EXPECT_EQ(scene.game("EnemyKill"), Value(1));
+
+  // A new mission (no kills yet) counts afresh.
+  scene.setGame("EnemyKill", 0);
+  scene.game("EnemyList").list().clear();
+  scene.engine().reloadCurrentScene({}, {});
+  scene.step(2);
+  EXPECT_TRUE(scene.actor(10).alive());
+  EXPECT_EQ(scene.game("EnemyCount"), Value(3));
+}
+
+TEST(EnemyBookkeeping, TheUncountedEnemyDiesUncountedByBulletsAndBlastsButCountedInWater) {
+  struct Case {
+    const char* what;
+    int hazard;
+    int kills;
+  };
+  const Case cases[] = {{"a bullet", 0, 0}, {"a blast", kExplosion, 0}, {"water", kWater, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SceneSpec spec = oneEnemy(kUncounted, 1);
+    if (c.hazard) put(spec, 20, c.hazard, 280, 80);
+    SceneHarness scene(spec);
+    if (!c.hazard) {
+      Health& h = healthOf(scene, kEnemyId);
+      h.setAndNotify(h._hit, true);
+    }
+    scene.step(3);
+    EXPECT_FALSE(scene.actor(kEnemyId).alive());
+    EXPECT_EQ(scene.game("EnemyKill"), Value(c.kills));
+    EXPECT_EQ(scene.game("EnemyList").list(), ValueVector{kEnemyId});
+    EXPECT_EQ(scene.eventCount("UpdateEnemies"), c.hazard ? 1 : 0);
+  }
+}
+
+TEST(EnemyHealth, ABulletOnTheBeastsShieldRingsOffItAndHurtsNothing) {
+  SceneSpec spec = oneEnemy(kBeast, 50);
+  SceneHarness scene(spec);
+  ActorRef bullet = fire(scene, 200, 100 + 30, 60);  // level with the shield, below the weak spot
+  scene.stepUntil([&] { return !bullet.alive(); }, 100);
+  EXPECT_FALSE(bullet.alive());
+  EXPECT_EQ(scene.eventCount("Shield kills=0 listed=0"), 1);
+  EXPECT_EQ(healthOf(scene, kEnemyId)._Health.get(), 50);
+  EXPECT_EQ(scene.eventCount("Damaged kills=0 listed=0"), 0);
+}
+
+TEST(EnemyHealth, AHeroBulletKillsAnEnemyInTwoHitsOnEasyAndEndsAtIt) {
+  SceneHarness scene(oneEnemy(kCountedEnemy));
+  for (int shot = 1; shot <= 2; ++shot) {
+    SCOPED_TRACE("shot " + std::to_string(shot));
+    ActorRef bullet = fire(scene, 200, 110, 60);
+    EXPECT_GE(scene.stepUntil([&] { return !bullet.alive(); }, 100), 0) << "the bullet ends at the enemy";
+    EXPECT_EQ(scene.game("EnemyKill"), Value(shot == 2 ? 1 : 0));
+  }
+  EXPECT_FALSE(scene.actor(kEnemyId).alive());
+}
+
+}  // namespace
+}  // namespace dx::testing

@@ -1,0 +1,83 @@
+"""The enemies: the health, drop, burst and off-screen behaviours every enemy type carries,
+the shots' impact and life, the pickups, the spawner, the effects' fixed lives, and the
+enemies placed for the player to meet in missions "01" and "02"."""
+
+from ..kit import TILE, Area, ground_y, place, script
+
+# Health by type: (initial health, damage one bullet deals). Unlisted enemies keep the
+# behaviour's own 2 and 1.
+HEALTH = {725: (20, 1), 963: (10, 1), 967: (10, 1), 1092: (6, 1), 1213: (50, 1), 1094: (2, 1)}
+
+COUNTED = [1213, 1092, 725, 514, 516, 533, 539, 961, 963, 967, 537, 1070, 1072]
+# Enemies no table counts: the uncounted one, the spider, the drone and the follower.
+OTHERS = [1094, 1003, 1008, 1018]
+# Types whose own event script bursts them, or who leave a corpse; the rest burst by behaviour.
+OWN_DEATH = {533, 539, 725, 963, 967, 1092, 1094, 537, 1070, 1072}
+NO_DROP = {1094, 1213}
+
+
+def health(tid):
+    values = {}
+    if tid in HEALTH:
+        values = {"Initial Health": HEALTH[tid][0], "Damage Given": HEALTH[tid][1]}
+    return script("Design_800_800_HealthManagerEnemy", "HealthManager_Enemy", values=values)
+
+
+def enemy_scripts(tid):
+    """Health first; the off-screen switch last, so that every behaviour it puts to sleep has
+    started."""
+    scripts = [health(tid)]
+    if tid == 1213:
+        scripts.append(script("Design_858_858_HealthManagerBeast", "HealthManager_Beast",
+                              values={"Initial Health": HEALTH[1213][0]}))
+    if tid not in NO_DROP:
+        scripts.append(script("Design_700_700_DeathSpawner", "DeathSpawner"))
+    if tid not in OWN_DEATH:
+        scripts.append(script("Design_682_682_ExplodeOnDepletedHealth", "Explode On Depleted Health",
+                              values={"Particle": 999, "Number of Particles": 16 if tid == 1213 else 8}))
+    scripts.append(script("Design_855_855_Awareness", "Awareness"))
+    return scripts
+
+
+def fixed_life(seconds, fade):
+    return script("Design_635_635_DieAfterTime", "Die After Time",
+                  values={"Time Before Death": seconds, "Fade Out?": True, "Fade Duration": fade})
+
+
+AMMO = script("Design_682_682_AmmoPickup", "Ammo Pickup")
+
+
+def mission_01(s):
+    """Two more counted enemies in the hero's way from the start, and an ammunition drop
+    between them; the water and the other enemies stand further on."""
+    gy = ground_y(s)
+    place(s, 30, 533, 11 * TILE + 4, gy - 28)
+    place(s, 31, 539, 18 * TILE + 2, gy - 28)
+    place(s, 32, 1090, 15 * TILE, gy - 14)
+
+
+# Mission "02": the enemy types that no level names, in a row along the floor.
+ROW_02 = [(40, 1094), (41, 1070), (42, 1072), (43, 963), (44, 967), (45, 539), (46, 1003)]
+
+
+def mission_02(s):
+    gy = ground_y(s)
+    for i, (aid, tid) in enumerate(ROW_02):
+        place(s, aid, tid, (14 + 5 * i) * TILE, gy - 48 if tid in (963, 967) else gy - 30)
+
+
+def content():
+    type_scripts = {tid: enemy_scripts(tid) for tid in COUNTED + OTHERS}
+    type_scripts[435] = [script("Design_682_682_BulletSparks", "Bullet Sparks"),
+                         script("Design_682_682_BulletDeath", "Bullet Death")]
+    # The ammunition box and two of the drops give a magazine; the third drop a grenade.
+    for pickup in (1028, 1090, 555):
+        type_scripts[pickup] = [AMMO]
+    type_scripts[527] = [script("Design_694_694_GrenadePickup", "Grenade Pickup")]
+    # The enemy spawner of mission "01" puts out an uncounted enemy every five seconds.
+    type_scripts[1110] = [script("Design_682_682_EnemySpawn", "Enemy Spawn",
+                                 values={"Spawn Actor": 1094, "Spawn Timer": 5.0, "Y Offset": 8})]
+    # Sparks, blood and droplets fade and go; nothing else removes them.
+    for effect in (999, 1082, 1006):
+        type_scripts[effect] = [fixed_life(1.0, 1.0)]
+    return Area("enemies", type_scripts=type_scripts, scenes={39: mission_01, 40: mission_02})
