@@ -107,7 +107,9 @@ std::string Design_682_682_HUDRender::weaponName(double weapon) {
 
 Design_682_682_HUDRender::Design_682_682_HUDRender(Engine& engine) : SceneScript(engine) {
   event(ev::kPrefs, [this](const Args&) {
-    runLater(100, [this] { setAndNotify(_IsPaused, game::gameFlag(*this, ga::kIsPaused)); });
+    runLater(100, [this] {
+      if (isEnabled()) setAndNotify(_IsPaused, game::gameFlag(*this, ga::kIsPaused));
+    });
   });
   event(ev::kUpdateEnemies, [this](const Args&) {
     setAndNotify(_EnemyKill, countAttribute(*this, ga::kEnemyKill));
@@ -139,12 +141,21 @@ void Design_682_682_HUDRender::init() {
   setAndNotify(_FoundGoal, false);
   setAndNotify(_IsPaused, false);
 
-  runLater(300, [this] { readGauges(); });
+  // Timed steps act only while the HUD is enabled, like its handlers.
+  runLater(300, [this] {
+    if (isEnabled()) readGauges();
+  });
   setAndNotify(_Restarted, true);
-  runLater(10000, [this] { setAndNotify(_Restarted, false); });
-  runLater(200, [this] { findHero(); });
+  runLater(10000, [this] {
+    if (isEnabled()) setAndNotify(_Restarted, false);
+  });
+  runLater(200, [this] {
+    if (isEnabled()) findHero();
+  });
   setAndNotify(_SceneStart, true);
-  runLater(1000, [this] { setAndNotify(_SceneStart, false); });
+  runLater(1000, [this] {
+    if (isEnabled()) setAndNotify(_SceneStart, false);
+  });
 
   composeReloadHint(_Gamepad);
   makeFrame();
@@ -152,7 +163,9 @@ void Design_682_682_HUDRender::init() {
   if (getCurrentSceneName() != "31") {
     // The flare icon belongs to the last mission only.
     _FlareIcon->unanchorFromScreen();
-    runLater(100, [this] { recycleActor(_FlareIcon); });
+    runLater(100, [this] {
+      if (isEnabled()) recycleActor(_FlareIcon);
+    });
   }
 
   addKeyStateListener("P", [this](bool pressed, bool) {

@@ -386,3 +386,29 @@ TEST_F(HudRender, PickupsSeeTheSceneStartForItsFirstSecond) {
 
 }  // namespace
 }  // namespace dx::testing
+
+namespace dx::testing {
+namespace {
+
+class HudWithPauseKeys : public HudFixture {};
+
+TEST_F(HudWithPauseKeys, PHidesTheGoalAndHintsAndTheResumePutsTheFrameBack) {
+  mission("05", {scriptUse("Design_854_854_EscSwitch", "ESC Switch"),
+                 scriptUse("Design_682_682_HUDRender", "HUD Render", {{"Scene Goal", "TEST"}})});
+  begin();
+  auto& hud = behaviour<Design_682_682_HUDRender>("HUD Render");
+  step(100);
+  tap(80);
+  EXPECT_TRUE(hud._IsPaused) << "the toggle runs before the HUD copies it";
+  EXPECT_EQ(text("GOAL:"), nullptr);
+  EXPECT_EQ(text("ESC ="), nullptr);
+  EXPECT_NE(text("59:"), nullptr) << "the clock stays";
+  hud._HUDBase->setY(40);
+  tap(80);
+  EXPECT_FALSE(hud._IsPaused);
+  EXPECT_DOUBLE_EQ(hud._HUDBase->getY(), -2);
+  EXPECT_NE(text("GOAL: TEST"), nullptr);
+}
+
+}  // namespace
+}  // namespace dx::testing
