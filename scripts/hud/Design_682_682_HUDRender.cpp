@@ -5,6 +5,7 @@
 
 #include "platform/script/actor.h"
 #include "platform/script/graphics.h"
+#include "platform/script/stage.h"
 #include "scripts/common/keys.h"
 #include "scripts/common/values.h"
 
@@ -45,7 +46,7 @@ struct Row {
   double (*y)(const HUD&);
 };
 
-constexpr double kHalfScreen = 240;  // W / 2 on the 480-pixel stage
+constexpr double kHalfScreen = kStageWidth / 2.0;
 // Columns are measured from the screen centre; the absolute value folds one more than half
 // a screen away back onto the screen.
 double leftColumn(const HUD& h) { return std::fabs(kHalfScreen - h._X1); }
