@@ -264,5 +264,63 @@ TEST(EnemyHealth, AHeroBulletKillsAnEnemyInTwoHitsOnEasyAndEndsAtIt) {
   EXPECT_FALSE(scene.actor(kEnemyId).alive());
 }
 
+TEST(EnemyHealth, ATenthOfASecondAfterThePauseKeyTheEnemysMovementAndAiStopAndAllComeBackAfter) {
+  SceneSpec spec = mission();
+  std::vector<ScriptUse> behaviours = {healthUse()};
+  for (const char* name : {"Walking", "Zombie AI", "Spider Jump", "Enemy Fire Projectile"})
+    behaviours.push_back(scriptUse("ActorEvents_1056", name));
+  giveBehaviours(spec, kCountedEnemy, behaviours);
+  put(spec, kEnemyId, kCountedEnemy, 300, 100);
+  SceneHarness scene(spec);
+  ActorRef enemy = scene.actor(kEnemyId);
+  enemy->disableBehavior("Spider Jump");  // off for a reason of its own
+  scene.setGame("IsPaused", true);
+  scene.tap("P");
+  scene.step(9);
+  for (const char* name : {"Walking", "Zombie AI", "Enemy Fire Projectile"}) EXPECT_FALSE(enemy->isBehaviorEnabled(name)) << name;
+  scene.setGame("IsPaused", false);
+  scene.tap("P");
+  scene.step(9);
+  for (const char* name : {"Walking", "Zombie AI", "Spider Jump", "Enemy Fire Projectile"})
+    EXPECT_TRUE(enemy->isBehaviorEnabled(name)) << name << " comes back, whatever had switched it off";
+}
+
+TEST(EnemyHealth, TheDebugKillKeyActsOnlyInDebugAndSparesTheUncountedEnemy) {
+  for (bool debug : {false, true}) {
+    SCOPED_TRACE(debug ? "debug" : "no debug");
+    SceneSpec spec = mission();
+    for (int t : {kCountedEnemy, kUncounted}) giveBehaviours(spec, t, {healthUse(), deathWatchUse()});
+    put(spec, 10, kCountedEnemy, 300, 100);
+    put(spec, 11, kUncounted, 400, 100);
+    spec.gameAttributes.push_back({"Debug", debug});
+    SceneHarness scene(spec);
+    scene.clearEvents();
+    scene.tap("0");
+    EXPECT_EQ(scene.actor(10).alive(), !debug);
+    EXPECT_TRUE(scene.actor(11).alive());
+    EXPECT_EQ(scene.game("EnemyKill"), Value(debug ? 1 : 0));
+    EXPECT_TRUE(scene.events().empty()) << "the debug kill sends no death event";
+  }
+}
+
+TEST(BeastHealth, TheBeastsSheetPublishesItsHealthAndKeyFiveTracesItOnceASecond) {
+  SceneSpec spec = mission();
+  giveBehaviours(spec, kBeast, {scriptUse("Design_858_858_HealthManagerBeast", "HealthManager_Beast")});
+  put(spec, kEnemyId, kBeast, 300, 100);
+  SceneHarness scene(spec);
+  EXPECT_EQ(scene.game("EnemyHealth"), Value(50));
+  scene.tap("5");
+  scene.step(20);
+  scene.tap("5");
+  int lines = 0;
+  for (const std::string& line : scene.engine().log().lines()) lines += line == "HEALTH:  0";
+  EXPECT_EQ(lines, 1);
+  scene.step(100);
+  scene.tap("5");
+  lines = 0;
+  for (const std::string& line : scene.engine().log().lines()) lines += line == "HEALTH:  0";
+  EXPECT_EQ(lines, 2);
+}
+
 }  // namespace
 }  // namespace dx::testing

@@ -28,7 +28,7 @@ class SoundSwitch : public SceneScript {
 class DeathWatch : public ActorScript {
  public:
   DeathWatch(Engine& e, SceneHarness& h) : ActorScript(e), harness_(h) {
-    for (const char* name : {"healthDepleted", "Damaged", "Shield"})
+    for (const char* name : {"healthDepleted", "Damaged", "Shield", "Follow", "Static"})
       event(std::string("_customEvent_") + name, [this, name](const Args&) { note(name); });
   }
 
