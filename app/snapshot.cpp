@@ -48,6 +48,8 @@ OJson actorJson(const Actor& a) {
           {"type", a.getType() ? a.getType()->id : -1},
           {"x", a.getX()},
           {"y", a.getY()},
+          {"width", a.getWidth()},
+          {"height", a.getHeight()},
           {"alive", a.isAlive()},
           {"animation", a.getAnimation()},
           {"values", values},
