@@ -331,7 +331,7 @@ TEST_F(ContentFilesTest, ReadingTimeGrowsInProportionToTheFile) {
   auto bestTime = [&](const std::string& text) {
     write("scene-7.json", text);
     double best = 1e9;
-    for (int run = 0; run < 5; ++run) {
+    for (int run = 0; run < 7; ++run) {
       SceneData scene;
       auto start = std::chrono::steady_clock::now();
       ContentLoader(dir).loadScene(7, scene);
@@ -343,7 +343,8 @@ TEST_F(ContentFilesTest, ReadingTimeGrowsInProportionToTheFile) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     double small = bestTime(c.scene(kSmall)), large = bestTime(c.scene(4 * kSmall));
-    EXPECT_LT(large / small, 8.0) << small << " s for " << kSmall << " entries, " << large << " s for four times as many";
+    // Linear is 4; the old reader was 18 to 31. The margin absorbs a busy machine.
+    EXPECT_LT(large / small, 10.0) << small << " s for " << kSmall << " entries, " << large << " s for four times as many";
   }
 }
 
