@@ -19,6 +19,12 @@ class ShoutLog : public ActorScript {
   SceneHarness& harness_;
 };
 
+// The scene's sound switch: sound effects play while it is on.
+class SoundSwitch : public SceneScript {
+ public:
+  explicit SoundSwitch(Engine& e) : SceneScript(e) {}
+};
+
 ActorType floating(ActorType t) {
   t.body.ignoreGravity = true;
   t.body.fixedRotation = true;
@@ -43,7 +49,9 @@ SceneSpec arena(double heroX, double heroY) {
   for (int id : {kShotSound, 1128, 1145}) spec.sounds.push_back(Sound{id, "Sound " + std::to_string(id), "", 100});
   spec.collidingGroups = {{kHeroGroup, kEnemyGroup}, {kTerrainGroup, kEnemyGroup}};
   spec.gameAttributes = {{"DifficultyEasy", true}, {"IsPaused", false}, {"Player X", heroX}, {"Player Y", heroY}};
+  spec.scripts = {scriptUse("TestAiSoundSwitch", "PlaySFX")};
   spec.prepare.push_back([](SceneHarness& h) {
+    h.registry.add<SoundSwitch>("TestAiSoundSwitch");
     h.registry.addFactory("TestShoutLog", [&h](Engine& e) { return std::make_shared<ShoutLog>(e, h); });
   });
   return spec;

@@ -3,7 +3,8 @@
 // about) and the enemy types a test adds. Enemies are floating boxes in group 4 that touch the
 // hero and the terrain; each carries the test's behaviours and "Shout Log", which writes the
 // events its actor hears into the harness's events as "Follow on 2" (event, placed id). The
-// hero carries the log too, so "SpiderAttack on 1" shows a spider's strike reaching him.
+// hero carries the log too, so "SpiderAttack on 1" shows a spider's strike reaching him. The
+// sound switch "PlaySFX" is on; "Player X" and "Player Y" start at the hero's place.
 #pragma once
 
 #include <string>
