@@ -20,7 +20,7 @@ def walker(speed, two_walks=False):
     return script("Design_682_682_EnemyAI", "Enemy AI", values=values)
 
 
-def zombie(speed=5):
+def zombie(speed):
     return script("Design_682_682_ZombieAI", "Zombie AI", values={"WalkingSpeed": speed})
 
 
@@ -43,7 +43,7 @@ def boss(speed=3):
 AI = {
     514: [walker(1.5)],
     516: [walker(2, two_walks=True)],
-    537: [zombie()], 1070: [zombie(6)], 1072: [zombie(4)],
+    537: [zombie(2)], 1070: [zombie(5)], 1072: [zombie(4)],
     961: [script("Design_682_682_AnimalAI", "Animal_AI", values={"SlitherSpeed": 8})],
     1003: [walker(2), script("Design_682_682_SpiderJump", "Spider Jump")],
     1008: [script("Design_687_687_DroneAI", "Drone_AI", values={"Follow Speed": 4, "Stops": True})],
@@ -74,8 +74,11 @@ FACE_MOTION = script("Design_682_682_FaceDirectionofMotion", "Face Direction of 
 
 
 def mission_01(s):
-    """The boss stands its ground between the water and the elevator: it turns to the hero and
-    fires, but does not pace into the water."""
+    """A zombie on the hero's side of the pit, among the walkers (the one beyond the pit
+    stumbles into it as soon as it sees him); it shuffles, so it reaches the hero only if he
+    lingers. The boss stands its ground between the water
+    and the elevator: it turns to the hero and fires, but does not pace into the water."""
+    place(s, 60, 537, 14 * TILE, ground_y(s) - 30)
     for a in s["actors"]:
         if a["id"] == 14 and a["type"] == 725:
             a.setdefault("values", {})["Boss_AI"] = {"Walk Speed": 0}
