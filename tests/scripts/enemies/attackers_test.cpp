@@ -270,6 +270,7 @@ TEST(BossSensor, ABossKilledBeforeTheHeroCameNearStillAnnouncesItsDeath) {
   scene.step();
   EXPECT_EQ(scene.eventCount("BossRange"), 0);
   EXPECT_EQ(scene.eventCount("BossDeath"), 1);
+  EXPECT_EQ(heard(scene, kEnemyId), std::vector<std::string>{"BossDeath"}) << "and to the boss's own sounds";
 }
 
 }  // namespace
