@@ -14,6 +14,7 @@ void registerLevelScripts(ClassRegistry& registry);  // scripts/level/
 void registerEnemyScripts(ClassRegistry& registry);  // scripts/enemies/
 void registerActorScripts(ClassRegistry& registry);  // scripts/actors/
 void registerSoundScripts(ClassRegistry& registry);  // scripts/sound/
+void registerMenuScripts(ClassRegistry& registry);   // scripts/menu/
 void registerPrefsScripts(ClassRegistry& registry);  // scripts/prefs/
 
 }  // namespace dx
