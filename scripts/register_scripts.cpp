@@ -12,6 +12,7 @@ void registerGameScripts(ClassRegistry& registry) {
   registerSoundScripts(registry);
   registerMenuScripts(registry);
   registerHudScripts(registry);
+  registerPrefsScripts(registry);
 }
 
 }  // namespace dx

@@ -16,5 +16,6 @@ void registerActorScripts(ClassRegistry& registry);  // scripts/actors/
 void registerSoundScripts(ClassRegistry& registry);  // scripts/sound/
 void registerMenuScripts(ClassRegistry& registry);   // scripts/menu/
 void registerHudScripts(ClassRegistry& registry);    // scripts/hud/
+void registerPrefsScripts(ClassRegistry& registry);  // scripts/prefs/
 
 }  // namespace dx
