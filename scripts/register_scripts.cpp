@@ -11,6 +11,8 @@ void registerGameScripts(ClassRegistry& registry) {
   registerActorScripts(registry);
   registerSoundScripts(registry);
   registerMenuScripts(registry);
+  registerHudScripts(registry);
+  registerPrefsScripts(registry);
 }
 
 }  // namespace dx
