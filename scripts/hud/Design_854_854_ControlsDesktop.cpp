@@ -4,7 +4,7 @@
 
 #include "scripts/common/keys.h"
 #include "scripts/common/values.h"
-#include "scripts/hud/CustomControls.h"
+#include "scripts/common/CustomControls.h"
 
 namespace dx {
 
