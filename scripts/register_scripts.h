@@ -13,5 +13,6 @@ void registerHeroScripts(ClassRegistry& registry);   // scripts/hero/
 void registerLevelScripts(ClassRegistry& registry);  // scripts/level/
 void registerEnemyScripts(ClassRegistry& registry);  // scripts/enemies/
 void registerActorScripts(ClassRegistry& registry);  // scripts/actors/
+void registerFlowScripts(ClassRegistry& registry);   // scripts/flow/
 
 }  // namespace dx

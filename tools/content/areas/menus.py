@@ -1,5 +1,5 @@
-"""The menus: title, story, end and credits screens, the keyboard scene, the small menu and
-developer scenes, and for now the stand-in title screen."""
+"""The menus: the keyboard scene, the small menu and developer scenes, and for now the
+stand-in title screen."""
 
 from ..kit import COLORS, Area, anim, centred, place, place_row, region, script
 
@@ -10,18 +10,8 @@ def keyboard_scene(s):
         region(s, k, f"Key {k}", 10 + (k % 11) * 42, 60 + (k // 11) * 40, 40, 35)
 
 
-def end_scene(s):
-    centred(s, 1, 1103, 240, 120)
-    place(s, 2, 1131, 120, 190)
-
-
 def buttons(ids, type_id=1097):
     return lambda s: place_row(s, ids, type_id, 40, 260, step=100)
-
-
-def story(s):
-    # The story keeps an empty layer "3" that its pictures are drawn on.
-    s["tileLayers"].append({"name": "3", "rows": []})
 
 
 # The stand-in title screen, until the real title menu lands: menu buttons (type 1101 with
@@ -53,14 +43,9 @@ def content():
         type_scripts={1101: [script("Design_413_413_MenuButton", "Menu Button")]},
         scene_scripts={76: [script("Design_682_682_ShowSceneName", "Show Scene Name")]},
         scenes={
-            75: lambda s: centred(s, 1, 1097, 80, 24),
             76: title_screen,
             77: keyboard_scene,
-            120: lambda s: centred(s, 1, 1238, 32, 32),
-            128: story,
-            129: end_scene, 130: end_scene, 131: end_scene, 132: end_scene, 133: end_scene,
             139: buttons([1, 2, 3]),
-            148: lambda s: centred(s, 1, 1097, 80, 24),
             149: lambda s: place_row(s, [1, 2, 3, 4, 5], 1097, 20, 260, step=90),
             153: buttons([1, 2, 3]),
             156: buttons([1, 2]),
