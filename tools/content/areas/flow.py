@@ -27,7 +27,9 @@ def events(sid, *more):
 
 
 def content():
-    scene_scripts = {sid: events(sid) for sid in (75, 120, 121, 122, 124, 126, 140, 150, 151)}
+    scene_scripts = {sid: events(sid) for sid in (75, 120, 121, 122, 124, 126, 128, 129, 130, 131, 132, 133,
+                                                  140, 148, 150, 151)}
+    scene_scripts[137] = events(137, script("Design_773_773_EndCredits", "End Credits", values={"Credits List": CREDITS}))
     scene_scripts[157] = events(157, script("Design_850_850_CentralStation", "CentralStation"))
     return Area(
         "flow",
