@@ -46,7 +46,51 @@ std::optional<std::pair<std::string, Value>> parseSet(const std::string& text, s
   return std::nullopt;
 }
 
+std::string readablePath(const char* flag, const std::filesystem::path& p) {
+  std::error_code ec;
+  auto status = std::filesystem::status(p, ec);
+  if (!std::filesystem::exists(status)) return std::string(flag) + " " + p.string() + " cannot be read: there is no such file";
+  if (!std::filesystem::is_regular_file(status))
+    return std::string(flag) + " " + p.string() + " cannot be read: it is not a regular file";
+  return "";
+}
+
+std::string writablePath(const char* flag, const std::filesystem::path& p) {
+  std::error_code ec;
+  auto status = std::filesystem::status(p, ec);
+  if (std::filesystem::exists(status)) {
+    if (!std::filesystem::is_regular_file(status))
+      return std::string(flag) + " " + p.string() + " cannot be written: it is not a regular file";
+    return "";
+  }
+  if (!std::filesystem::is_directory(p.parent_path(), ec))
+    return std::string(flag) + " " + p.string() + " cannot be written: its folder " + p.parent_path().string() +
+           " does not exist";
+  return "";
+}
+
+std::string saveFolder(const std::filesystem::path& dir) {
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (std::filesystem::is_directory(dir, ec)) return "";
+  return "the save folder " + dir.string() + " cannot be created" + (ec ? ": " + ec.message() : ": it is not a folder");
+}
+
 }  // namespace
+
+std::string prepareCommandLinePaths(const CommandLine& cl, const std::filesystem::path& defaultSaveDir,
+                                    std::string& warning) {
+  std::string problem;
+  if (!cl.input.empty()) problem = readablePath("--input", cl.input);
+  if (problem.empty() && !cl.dump.empty()) problem = writablePath("--dump", cl.dump);
+  if (problem.empty() && !cl.screenshot.empty()) problem = writablePath("--screenshot", cl.screenshot);
+  if (!problem.empty()) return problem;
+  if (!cl.saveDir.empty()) return saveFolder(cl.saveDir);
+  problem = saveFolder(defaultSaveDir);
+  if (problem.empty() || cl.headless) return problem;
+  warning = problem + "; the game will not be saved";
+  return "";
+}
 
 CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
   CommandLine cl;

@@ -35,6 +35,15 @@ struct CommandLineResult {
 // `args` without the program name.
 CommandLineResult parseCommandLine(const std::vector<std::string>& args);
 
+// Checks, before the game starts, that each path is what it claims to be: --input an existing
+// regular file (stat first, so a FIFO is refused rather than opened and waited on), --dump and
+// --screenshot a regular file or one that can be created in an existing folder, and the save
+// folder a folder, created if need be. `defaultSaveDir` is used when --save-dir is not given;
+// in a window a default folder that cannot be made is only a warning, in `warning`, as the
+// game can be played without saving. An empty result: every path fits.
+std::string prepareCommandLinePaths(const CommandLine& cl, const std::filesystem::path& defaultSaveDir,
+                                    std::string& warning);
+
 // The text --help prints.
 std::string usageText();
 

@@ -7,6 +7,7 @@
 #include "app/game_session.h"
 #include "app/replay.h"
 #include "config/application_main.h"
+#include "platform/save/save_slot.h"
 #include "scripts/register_scripts.h"
 
 int main(int argc, char** argv) {
@@ -21,6 +22,13 @@ int main(int argc, char** argv) {
     std::cout << dx::usageText();
     return 0;
   }
+  std::string warning;
+  std::string pathProblem = dx::prepareCommandLinePaths(options, dx::SaveSlot::defaultDir(), warning);
+  if (!pathProblem.empty()) {
+    std::cerr << "durvantex: " << pathProblem << '\n';
+    return dx::kBadArgumentsExitCode;
+  }
+  if (!warning.empty()) std::cerr << "durvantex: " << warning << '\n';
   std::vector<dx::ReplayEvent> replay;
   if (!options.input.empty()) {
     dx::ReplayParse read = dx::readReplayFile(options.input);

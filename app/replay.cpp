@@ -91,7 +91,7 @@ ReplayEvent parseLine(const std::vector<std::string>& t) {
   } else if (action == "key") {
     expectCount(t, 4, "STEP key CODE down|up");
     e.kind = ReplayEvent::Kind::Key;
-    e.keyCode = static_cast<int>(wholeNumber(t[2], 0, kMaxKeyCode, "a key code"));
+    e.keyCode = checkedInt(wholeNumber(t[2], 0, kMaxKeyCode, "a key code"));
     e.down = upOrDown(t[3]);
   } else if (action == "mouse") {
     expectCount(t, 5, "STEP mouse X Y down|up");
@@ -161,6 +161,11 @@ ReplayParse parseReplay(const std::string& text) {
 }
 
 ReplayParse readReplayFile(const std::filesystem::path& file) {
+  // Looked at before it is opened: opening a FIFO would wait for a writer, and a folder
+  // would read as an empty replay.
+  std::error_code ec;
+  if (std::filesystem::exists(file, ec) && !std::filesystem::is_regular_file(file, ec))
+    return {{}, file.string() + ": cannot be read: it is not a regular file"};
   std::ifstream in(file, std::ios::binary);
   if (!in) return {{}, file.string() + ": cannot be read"};
   std::string text;
@@ -186,7 +191,7 @@ std::vector<DeviceEvent> ReplayQueue::take(long stepsRun, const Input& input, st
         if (codes) {
           for (const Value& v : *codes) {
             if (!v.isNumber() && !v.isText()) continue;
-            int code = v.isNumber() ? static_cast<int>(v.number()) : parseIntOr0(v.text());
+            int code = v.isNumber() ? checkedInt(v.number()) : parseIntOr0(v.text());
             appendKey(out, code, e.kind == ReplayEvent::Kind::Press);
             any = true;
           }

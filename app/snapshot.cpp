@@ -70,7 +70,7 @@ OJson makeSnapshot(Engine& engine) {
   out["actors"] = actors;
   OJson sounds = OJson::array();
   for (const SoundRecord& r : engine.mixer().log())
-    sounds.push_back({{"step", r.step}, {"op", r.op}, {"sound", r.sound}, {"channel", r.channel}});
+    sounds.push_back({{"step", r.step}, {"op", r.op}, {"sound", r.sound}, {"channel", r.channel}, {"volume", r.volume}});
   out["sounds"] = sounds;
   OJson switches = OJson::array();
   for (const auto& s : engine.switches()) switches.push_back({{"step", s.step}, {"from", s.from}, {"to", s.to}});

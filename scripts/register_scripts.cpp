@@ -10,6 +10,7 @@ void registerGameScripts(ClassRegistry& registry) {
   registerEnemyScripts(registry);
   registerActorScripts(registry);
   registerFlowScripts(registry);
+  registerSoundScripts(registry);
 }
 
 }  // namespace dx

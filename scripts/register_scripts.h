@@ -14,5 +14,6 @@ void registerLevelScripts(ClassRegistry& registry);  // scripts/level/
 void registerEnemyScripts(ClassRegistry& registry);  // scripts/enemies/
 void registerActorScripts(ClassRegistry& registry);  // scripts/actors/
 void registerFlowScripts(ClassRegistry& registry);   // scripts/flow/
+void registerSoundScripts(ClassRegistry& registry);  // scripts/sound/
 
 }  // namespace dx

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <set>
 #include <vector>
@@ -14,49 +15,114 @@ namespace {
 constexpr int kMaxValueDepth = 8;       // lists inside script values
 constexpr std::size_t kMaxValueItems = 100000;
 
-// Tracks where the parser stands so that a repeated key can be reported by its pointer.
-// nlohmann keeps the last of two equal keys silently; content with a key given twice is
-// almost always a copy-and-paste slip, so we refuse it.
-class DuplicateKeyWatch {
+constexpr std::size_t kMaxNesting = 256;  // objects and lists inside one another, anywhere in a file
+
+// Builds the parsed tree as the parser reads it, in one pass: each value goes straight to the
+// end of its list or object. Keys are checked against the ones already given in their object
+// (nlohmann keeps the last of two equal keys silently; in content a key given twice is almost
+// always a copy-and-paste slip, so we refuse it), and the first such key is reported by its
+// pointer once the whole file has proven to be JSON.
+class TreeBuilder {
  public:
-  bool onEvent(nlohmann::json::parse_event_t event, const Json& parsed) {
-    using E = nlohmann::json::parse_event_t;
-    switch (event) {
-      case E::object_start: frames_.emplace_back().array = false; break;
-      case E::array_start: frames_.emplace_back().array = true; break;
-      case E::object_end:
-      case E::array_end:
-        if (!frames_.empty()) frames_.pop_back();
-        countItem();
-        break;
-      case E::key:
-        if (!frames_.empty()) {
-          Frame& top = frames_.back();
-          top.key = parsed.get<std::string>();
-          if (!top.keys.insert(top.key).second && !fault_) fault_ = ContentFault{pointer(), "each key only once"};
-        }
-        break;
-      case E::value: countItem(); break;
-    }
+  using Number = nlohmann::json::number_integer_t;
+  using Unsigned = nlohmann::json::number_unsigned_t;
+  using Float = nlohmann::json::number_float_t;
+
+  bool null() { return put(Json()); }
+  bool boolean(bool b) { return put(Json(b)); }
+  bool number_integer(Number n) { return put(Json(n)); }
+  bool number_unsigned(Unsigned n) { return put(Json(n)); }
+  bool number_float(Float d, const std::string&) { return put(Json(d)); }
+  bool string(std::string& s) { return put(Json(std::move(s))); }
+  bool binary(nlohmann::json::binary_t&) { return false; }  // never in a text file
+  bool start_object(std::size_t) { return open(Json::object()); }
+  bool start_array(std::size_t) { return open(Json::array()); }
+  bool end_object() { return close(); }
+  bool end_array() { return close(); }
+  bool key(std::string& k) {
+    Frame& top = frames_.back();
+    if (!isNewKey(top, k) && !fault_) fault_ = ContentFault{pointer() + "/" + pointerToken(k), "each key only once"};
+    top.key = std::move(k);
     return true;
   }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception& e) {
+    // Syntax errors and numbers too large for a double; the library's message says where.
+    std::string what = e.what();
+    auto colon = what.find("] ");
+    fault_ = ContentFault{"", "valid JSON (" + (colon == std::string::npos ? what : what.substr(colon + 2)) + ")"};
+    return false;
+  }
+
   const std::optional<ContentFault>& fault() const { return fault_; }
+  Json& root() { return root_; }
 
  private:
+  static constexpr std::size_t kKeysScanned = 32;
+
   struct Frame {
-    bool array = false;
-    std::size_t index = 0;
-    std::string key;
-    std::set<std::string> keys;
+    Json* node;
+    std::string key;                            // objects: the key of the value that comes next
+    std::unique_ptr<std::set<std::string>> keys;  // objects past kKeysScanned keys: every key so far
   };
-  void countItem() {
-    if (!frames_.empty() && frames_.back().array) ++frames_.back().index;
+
+  // Small objects, nearly all of them, are scanned; a large one gets a set of its keys.
+  static bool isNewKey(Frame& frame, const std::string& k) {
+    const auto& object = frame.node->get_ref<const Json::object_t&>();
+    if (!frame.keys && object.size() < kKeysScanned) {
+      for (const auto& member : object)
+        if (member.first == k) return false;
+      return true;
+    }
+    if (!frame.keys) {
+      frame.keys = std::make_unique<std::set<std::string>>();
+      for (const auto& member : object) frame.keys->insert(member.first);
+    }
+    return frame.keys->insert(k).second;
   }
+
+  // Places a value in the list or object being read and returns where it now lives.
+  Json* place(Json&& value) {
+    if (frames_.empty()) {
+      root_ = std::move(value);
+      return &root_;
+    }
+    Frame& top = frames_.back();
+    if (top.node->is_array()) {
+      auto& list = top.node->get_ref<Json::array_t&>();
+      list.push_back(std::move(value));
+      return &list.back();
+    }
+    // Appended without a lookup: a repeated key was refused above, and the object keeps file order.
+    auto& object = top.node->get_ref<Json::object_t&>();
+    object.emplace_back(std::move(top.key), std::move(value));
+    return &object.back().second;
+  }
+  bool put(Json&& value) {
+    place(std::move(value));
+    return true;
+  }
+  bool open(Json&& container) {
+    frames_.push_back(Frame{place(std::move(container)), {}, nullptr});
+    if (frames_.size() <= kMaxNesting) return true;
+    fault_ = ContentFault{pointer(), "lists and objects nested at most " + std::to_string(kMaxNesting) + " deep"};
+    return false;
+  }
+  bool close() {
+    frames_.pop_back();
+    return true;
+  }
+  // The pointer of the value being read: each open list or object leads to its last entry.
   std::string pointer() const {
     std::string p;
-    for (const Frame& f : frames_) p += "/" + (f.array ? std::to_string(f.index) : pointerToken(f.key));
+    for (std::size_t i = 0; i + 1 < frames_.size(); ++i) {
+      const Json& node = *frames_[i].node;
+      p += "/" + (node.is_array() ? std::to_string(node.size() - 1)
+                                  : pointerToken(node.get_ref<const Json::object_t&>().back().first));
+    }
     return p;
   }
+
+  Json root_;
   std::vector<Frame> frames_;
   std::optional<ContentFault> fault_;
 };
@@ -88,20 +154,11 @@ std::string pointerToken(const std::string& key) {
 }
 
 Json parseContentText(const std::string& text) {
-  DuplicateKeyWatch watch;
-  Json json;
-  try {
-    json = Json::parse(text, [&watch](int, nlohmann::json::parse_event_t e, Json& parsed) {
-      return watch.onEvent(e, parsed);
-    });
-  } catch (const nlohmann::json::exception& e) {
-    // Syntax errors and numbers too large for a double; the library's message says where.
-    std::string what = e.what();
-    auto colon = what.find("] ");
-    throw ContentFault{"", "valid JSON (" + (colon == std::string::npos ? what : what.substr(colon + 2)) + ")"};
-  }
-  if (watch.fault()) throw *watch.fault();
-  return json;
+  TreeBuilder builder;
+  bool parsed = Json::sax_parse(text, &builder);
+  if (builder.fault()) throw *builder.fault();
+  if (!parsed) throw ContentFault{"", "valid JSON"};
+  return std::move(builder.root());
 }
 
 Json parseContentFile(const std::filesystem::path& file) {
@@ -176,7 +233,7 @@ int JsonCursor::integer(int min, int max) const {
   double d = json_->get<double>();
   if (!std::isfinite(d) || d != std::floor(d)) fail("a whole number");
   if (d < min || d > max) fail("a whole number from " + std::to_string(min) + " to " + std::to_string(max));
-  return static_cast<int>(d);
+  return checkedInt(d);
 }
 
 bool JsonCursor::boolean() const {

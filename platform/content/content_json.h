@@ -30,6 +30,9 @@ constexpr std::uintmax_t kMaxContentFileBytes = 16u << 20;
 Json parseContentFile(const std::filesystem::path& file);
 Json parseContentText(const std::string& text);
 
+// One token of a JSON pointer: "/" and "~" are escaped.
+std::string pointerToken(const std::string& key);
+
 class JsonCursor {
  public:
   JsonCursor(const Json& json, std::string path) : json_(&json), path_(std::move(path)) {}
@@ -44,6 +47,13 @@ class JsonCursor {
   bool has(const char* key) const;
   JsonCursor member(const char* key) const;  // required
   JsonCursor memberAt(const std::string& key) const;
+  // Calls visit(key, cursor) for every member in file order, without looking any key up.
+  template <typename Visit>
+  void eachMember(Visit&& visit) const {
+    expectObject();
+    for (auto it = json_->begin(); it != json_->end(); ++it)
+      visit(it.key(), JsonCursor(it.value(), path_ + "/" + pointerToken(it.key())));
+  }
 
   // Arrays of at most maxItems entries.
   std::size_t arraySize(std::size_t maxItems) const;
@@ -71,8 +81,5 @@ class JsonCursor {
   const Json* json_;
   std::string path_;
 };
-
-// One token of a JSON pointer: "/" and "~" are escaped.
-std::string pointerToken(const std::string& key);
 
 }  // namespace dx

@@ -120,12 +120,9 @@ GameData readGame(const JsonCursor& root) {
   if (root.has("attributes")) game.attributeDefaults = readValues(root.member("attributes"));
 
   if (root.has("groups")) {
-    JsonCursor groups = root.member("groups");
-    groups.expectObject();
-    for (auto it = groups.json().begin(); it != groups.json().end(); ++it) {
-      JsonCursor entry = groups.memberAt(it.key());
-      game.groupNames[readGroupId(it.key(), entry.path())] = entry.text();
-    }
+    root.member("groups").eachMember([&](const std::string& key, const JsonCursor& entry) {
+      game.groupNames[readGroupId(key, entry.path())] = entry.text();
+    });
   }
 
   if (root.has("contacts")) {
@@ -150,8 +147,7 @@ std::vector<std::pair<std::string, Value>> readValues(const JsonCursor& object) 
   object.expectObject();
   if (object.json().size() > kMaxEntries) object.fail("at most " + std::to_string(kMaxEntries) + " values");
   std::vector<std::pair<std::string, Value>> values;
-  for (auto it = object.json().begin(); it != object.json().end(); ++it)
-    values.emplace_back(it.key(), object.memberAt(it.key()).value());
+  object.eachMember([&](const std::string& key, const JsonCursor& entry) { values.emplace_back(key, entry.value()); });
   return values;
 }
 

@@ -24,15 +24,12 @@ TileLayer readTileLayer(const JsonCursor& c, const SceneData& scene) {
 
   std::map<char, LegendEntry> legend;
   if (c.has("legend")) {
-    JsonCursor lc = c.member("legend");
-    lc.expectObject();
-    for (auto it = lc.json().begin(); it != lc.json().end(); ++it) {
-      JsonCursor entry = lc.memberAt(it.key());
-      if (it.key().size() != 1 || isEmptyCell(it.key()[0]) || static_cast<unsigned char>(it.key()[0]) > 127)
+    c.member("legend").eachMember([&](const std::string& key, const JsonCursor& entry) {
+      if (key.size() != 1 || isEmptyCell(key[0]) || static_cast<unsigned char>(key[0]) > 127)
         entry.fail("a key of one character other than '.' and ' '");
       entry.allowKeys({"solid", "color"});
-      legend[it.key()[0]] = LegendEntry{entry.boolean("solid", true), entry.color("color", 0x777777)};
-    }
+      legend[key[0]] = LegendEntry{entry.boolean("solid", true), entry.color("color", 0x777777)};
+    });
   }
 
   if (!c.has("rows")) return layer;
@@ -92,10 +89,8 @@ PlacedActor readActor(const JsonCursor& c) {
   a.y = c.member("y").number(-kMaxCoordinate, kMaxCoordinate);
   if (c.has("layer")) a.layer = readLayer(c.member("layer"));
   if (c.has("values")) {
-    JsonCursor byBehaviour = c.member("values");
-    byBehaviour.expectObject();
-    for (auto it = byBehaviour.json().begin(); it != byBehaviour.json().end(); ++it)
-      a.values[it.key()] = readValues(byBehaviour.memberAt(it.key()));
+    c.member("values").eachMember(
+        [&](const std::string& key, const JsonCursor& behaviour) { a.values[key] = readValues(behaviour); });
   }
   return a;
 }

@@ -441,10 +441,9 @@ void Engine::loadGame(const std::string& slot, const std::function<void(bool)>& 
 
 int Engine::randomInt(double lo, double hi) {
   if (!std::isfinite(lo) || !std::isfinite(hi)) return 0;
-  auto a = static_cast<long long>(std::floor(std::min(lo, hi)));
-  auto b = static_cast<long long>(std::floor(std::max(lo, hi)));
+  long long a = checkedInt(std::floor(std::min(lo, hi))), b = checkedInt(std::floor(std::max(lo, hi)));
   std::uniform_int_distribution<long long> d(a, b);
-  return static_cast<int>(d(rng_));
+  return static_cast<int>(d(rng_));  // between two ints
 }
 
 double Engine::randomFloat() { return std::uniform_real_distribution<double>(0.0, 1.0)(rng_); }

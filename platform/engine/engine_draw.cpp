@@ -66,8 +66,8 @@ void Engine::buildFrame(Frame& f) {
 
   // Tiles in view.
   const double tw = d.tileWidth, th = d.tileHeight;
-  int c0 = static_cast<int>(std::floor(camX / tw)), c1 = static_cast<int>(std::ceil((camX + kStageWidth) / tw));
-  int r0 = static_cast<int>(std::floor(camY / th)), r1 = static_cast<int>(std::ceil((camY + kStageHeight) / th));
+  int c0 = checkedInt(std::floor(camX / tw)), c1 = checkedInt(std::ceil((camX + kStageWidth) / tw));
+  int r0 = checkedInt(std::floor(camY / th)), r1 = checkedInt(std::ceil((camY + kStageHeight) / th));
   for (const TileLayer& layer : d.tileLayers) {
     double alpha = sc.tileLayerAlpha.count(layer.name) ? sc.tileLayerAlpha.at(layer.name) : layer.alpha;
     if (alpha <= 0) continue;

@@ -200,7 +200,7 @@ void Engine::startActorScripts(const std::shared_ptr<Actor>& a,
 void Engine::switchScene(const Value& sceneId, Transition leave, Transition enter) {
   if (transitioning_) return;  // a request during a transition is ignored
   double d = sceneId.isNumber() ? sceneId.number() : std::nan("");
-  int id = std::isfinite(d) ? static_cast<int>(d) : -1;
+  int id = checkedInt(d, -1);
   if (!std::isfinite(d) || (!sceneTable_.count(id) && !sceneCache_.count(id))) {
     trace("Cannot switch to scene " + toText(sceneId) + ": no such scene");
     return;

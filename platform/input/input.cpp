@@ -27,7 +27,7 @@ int keyCodeOf(const Value& element) {
     return -1;
   }
   if (!std::isfinite(d) || d != std::floor(d) || d < 0 || d > std::numeric_limits<int>::max()) return -1;
-  return static_cast<int>(d);
+  return checkedInt(d);
 }
 
 int firstKeyCode(const List& codes) {

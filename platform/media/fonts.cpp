@@ -14,7 +14,7 @@ int pixelSize(const Font& font, double scale) {
   double px = std::round(font.pointSize * scale);
   if (!(px >= 1)) return 1;  // also NaN
   if (px > 1000) return 1000;
-  return static_cast<int>(px);
+  return checkedInt(px);
 }
 }  // namespace
 

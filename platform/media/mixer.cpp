@@ -21,7 +21,7 @@ int Mixer::channelIndex(double channel, const char* op) const {
     valueTrace(std::string(op) + ": no sound channel " + numberToText(channel));
     return -1;
   }
-  return static_cast<int>(c);
+  return checkedInt(c);
 }
 
 void Mixer::record(const char* op, const Sound* sound, int channel, double volume) {

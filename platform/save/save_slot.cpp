@@ -96,6 +96,15 @@ std::optional<std::string> misfit(const Value& current, const Value& loaded) {
   return std::nullopt;
 }
 
+// The first value of a well-formed slot that cannot be read at all, whatever the store holds.
+std::optional<std::string> firstUnreadableValue(const SlotFile& file) {
+  for (const auto& [name, json] : file.doc["attributes"].items()) {
+    std::string why;
+    if (!savedValueFromJson(json, why)) return quoted(name) + ": " + why;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 SaveSlot::SaveSlot(fs::path dir, TraceSink log) : dir_(std::move(dir)), log_(std::move(log)) {}
@@ -157,6 +166,19 @@ bool SaveSlot::save(const std::string& slot, const GameAttributes& store) {
   return makeDir() && writeWithBackup(slot, bytes);
 }
 
+void SaveSlot::keepDamaged(const fs::path& main) const {
+  // A second name for the same file, so the bytes survive the replace without a copy.
+  const fs::path aside = withSuffix(main, ".damaged");
+  std::error_code ec;
+  if (!fs::is_regular_file(fs::symlink_status(main, ec))) return;
+  discard(aside);
+  fs::create_hard_link(main, aside, ec);
+  if (ec)
+    log("the damaged slot could not be kept as " + aside.filename().string() + ": " + ec.message());
+  else
+    log("the damaged slot is kept as " + aside.filename().string());
+}
+
 bool SaveSlot::writeWithBackup(const std::string& slot, const std::string& bytes) {
   const fs::path main = slotPath(dir_, slot);
   const fs::path fresh = withSuffix(main, ".tmp");
@@ -170,6 +192,15 @@ bool SaveSlot::writeWithBackup(const std::string& slot, const std::string& bytes
   // The backup is a copy, not a rename, so the slot itself is never missing. A damaged slot
   // is never made the backup: the last good one stays.
   SlotFile previous = readSlotFile(main);
+  // A slot that loading did not or would not take whole is damaged too, however well-formed.
+  if (previous.state == SlotFile::State::Good) {
+    std::optional<std::string> unreadable = firstUnreadableValue(previous);
+    if (unreadable || rejectedOnLoad_.count(slot)) {
+      previous.state = SlotFile::State::Damaged;
+      previous.problem = main.string() + " holds a value that " +
+                         (unreadable ? "cannot be read: " + *unreadable : std::string("was rejected when it was loaded"));
+    }
+  }
   if (previous.state == SlotFile::State::Good) {
     if (!writeFileDurably(freshBackup, previous.bytes, error) ||
         !replaceFile(freshBackup, backup, error)) {
@@ -180,12 +211,14 @@ bool SaveSlot::writeWithBackup(const std::string& slot, const std::string& bytes
     }
   } else if (previous.state == SlotFile::State::Damaged) {
     log("the damaged slot is replaced and the backup kept (" + previous.problem + ")");
+    keepDamaged(main);
   }
   if (!replaceFile(fresh, main, error)) {
     discard(fresh);
     log("slot \"" + slot + "\" not written: " + error);
     return false;
   }
+  rejectedOnLoad_.erase(slot);
   syncDirectory(dir_);
   return true;
 }
@@ -205,12 +238,16 @@ bool SaveSlot::load(const std::string& slot, GameAttributes& store) {
     log("slot \"" + slot + "\" read from its backup");
     file = std::move(backup);
   }
-  applyAttributes(slot, file.doc["attributes"], store);
+  if (applyAttributes(slot, file.doc["attributes"], store))
+    rejectedOnLoad_.erase(slot);
+  else
+    rejectedOnLoad_.insert(slot);
   return true;
 }
 
-void SaveSlot::applyAttributes(const std::string& slot, const Json& attributes,
+bool SaveSlot::applyAttributes(const std::string& slot, const Json& attributes,
                                GameAttributes& store) const {
+  bool whole = true;
   for (const auto& [name, json] : attributes.items()) {
     std::string why;
     std::optional<Value> loaded = savedValueFromJson(json, why);
@@ -218,6 +255,7 @@ void SaveSlot::applyAttributes(const std::string& slot, const Json& attributes,
     std::optional<std::string> problem = loaded ? misfit(current, *loaded) : std::optional(why);
     if (problem) {
       log("slot \"" + slot + "\": rejected " + quoted(name) + ": " + *problem);
+      whole = false;
       continue;
     }
     // Scripts may hold the store's list, so a loaded list fills it in place.
@@ -226,6 +264,7 @@ void SaveSlot::applyAttributes(const std::string& slot, const Json& attributes,
     else
       store.set(name, std::move(*loaded));
   }
+  return whole;
 }
 
 bool SaveSlot::saveJoystickConfig(const std::string& name, const Json& config) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -35,15 +36,19 @@ class SaveSlot {
   bool saveJoystickConfig(const std::string& name, const nlohmann::json& config);
 
  private:
-  void applyAttributes(const std::string& slot, const nlohmann::json& attributes,
+  // False when any value was rejected.
+  bool applyAttributes(const std::string& slot, const nlohmann::json& attributes,
                        GameAttributes& store) const;
   bool writeWithBackup(const std::string& slot, const std::string& bytes);
+  void keepDamaged(const std::filesystem::path& main) const;
   bool acceptsName(const std::string& name, const char* what) const;
   bool makeDir() const;
   void log(const std::string& line) const;
 
   std::filesystem::path dir_;
   TraceSink log_;
+  // Slots from which a load rejected a value: the file on disk may not become the backup.
+  std::set<std::string> rejectedOnLoad_;
 };
 
 }  // namespace dx

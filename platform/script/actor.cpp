@@ -127,8 +127,9 @@ void Actor::setAnimation(const std::string& name) {
   if (!isAlive() || name == animation_) return;  // the current one does not restart
   const Animation* a = type_ ? type_->animation(name) : nullptr;
   if (!a) {
-    engine_->trace("Animation \"" + name + "\" does not exist for actor type " +
-                   (type_ ? std::to_string(type_->id) : std::string("?")));
+    if (missingAnimations_.insert(name).second)
+      engine_->trace("Animation \"" + name + "\" does not exist for actor type " +
+                     (type_ ? std::to_string(type_->id) : std::string("?")));
     return;
   }
   animation_ = name;

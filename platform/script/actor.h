@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,8 @@ class Actor : public std::enable_shared_from_this<Actor> {
   double frameClock_ = 0;
   bool animationPlaying_ = false;
   std::map<std::string, Value> values_;
+  // Animation names already reported missing: a script asking every step logs one line.
+  std::set<std::string> missingAnimations_;
   BodyId body_;
   ActorRef lastCollided_;
   // The scripts in data order (the type script first), and the behaviours by name.

@@ -23,7 +23,7 @@ double AttributeKind<double>::fromContent(Engine&, const Value& v) {
 template <>
 int AttributeKind<int>::fromContent(Engine&, const Value& v) {
   double d = asNumber(v);
-  return std::isfinite(d) ? static_cast<int>(d) : 0;
+  return checkedInt(d);
 }
 template <>
 bool AttributeKind<bool>::fromContent(Engine&, const Value& v) {
@@ -53,37 +53,37 @@ List AttributeKind<List>::fromContent(Engine&, const Value& v) {
 template <>
 ActorRef AttributeKind<ActorRef>::fromContent(Engine& e, const Value& v) {
   if (v.isActor()) return v.actor();
-  if (v.isNumber()) return e.getActor(static_cast<int>(v.number()));
+  if (v.isNumber()) return e.getActor(checkedInt(v.number(), -1));
   return {};
 }
 template <>
 const ActorType* AttributeKind<const ActorType*>::fromContent(Engine& e, const Value& v) {
   if (v.kind() == Value::Kind::ActorType) return v.actorType();
-  if (v.isNumber()) return e.actorType(static_cast<int>(v.number()));
+  if (v.isNumber()) return e.actorType(checkedInt(v.number(), -1));
   return nullptr;
 }
 template <>
 Group AttributeKind<Group>::fromContent(Engine&, const Value& v) {
   if (v.kind() == Value::Kind::Group) return v.group();
-  return Group{static_cast<int>(asNumber(v))};
+  return Group{checkedInt(asNumber(v), -1)};
 }
 template <>
 RegionRef AttributeKind<RegionRef>::fromContent(Engine& e, const Value& v) {
   if (v.kind() == Value::Kind::Region) return v.region();
-  if (v.isNumber()) return e.getRegion(static_cast<int>(v.number()));
+  if (v.isNumber()) return e.getRegion(checkedInt(v.number(), -1));
   return nullptr;
 }
 template <>
 const Sound* AttributeKind<const Sound*>::fromContent(Engine& e, const Value& v) {
   if (v.kind() == Value::Kind::Sound) return v.sound();
-  if (v.isNumber()) return e.resources().sound(static_cast<int>(v.number()));
+  if (v.isNumber()) return e.resources().sound(checkedInt(v.number(), -1));
   if (v.isText()) return e.resources().soundByName(v.text());
   return nullptr;
 }
 template <>
 const Font* AttributeKind<const Font*>::fromContent(Engine& e, const Value& v) {
   if (v.kind() == Value::Kind::Font) return v.font();
-  if (v.isNumber()) return e.resources().font(static_cast<int>(v.number()));
+  if (v.isNumber()) return e.resources().font(checkedInt(v.number(), -1));
   return nullptr;
 }
 

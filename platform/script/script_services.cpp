@@ -26,7 +26,7 @@ bool nullTarget(const Script& s, bool isNull, const char* what) {
   return true;
 }
 
-int channelOf(double c) { return std::isfinite(c) ? static_cast<int>(c) : -1; }
+int channelOf(double c) { return checkedInt(c, -1); }
 
 }  // namespace
 

@@ -20,7 +20,7 @@ struct Transition {
   // Whole steps of 10 ms that the transition lasts; lengths from content are capped at an hour.
   int steps() const {
     if (!(seconds > 0) || !std::isfinite(seconds)) return 0;
-    return static_cast<int>(std::ceil(std::min(seconds, 3600.0) * 100 - 1e-9));
+    return checkedInt(std::ceil(std::min(seconds, 3600.0) * 100 - 1e-9));
   }
 };
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "platform/script/actor.h"
 #include "platform/content/resources.h"
@@ -153,11 +154,25 @@ double parseFloatPrefix(const std::string& s) {
   return std::strtod(s.substr(start, i - start).c_str(), nullptr);
 }
 
+int checkedInt(double d, int fallback) {
+  // Both ends are exact doubles; anything strictly between them truncates into range.
+  constexpr double kLow = -2147483648.0, kHigh = 2147483648.0;
+  if (std::isnan(d)) return fallback;
+  if (std::isinf(d)) {
+    valueTrace("The number " + numberToText(d) + " is not a whole number; " + std::to_string(fallback) + " is used");
+    return fallback;
+  }
+  if (d > kLow - 1 && d < kHigh) return static_cast<int>(d);
+  int end = d < 0 ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+  valueTrace("The number " + numberToText(d) + " is too large for a whole number; " + std::to_string(end) + " is used");
+  return end;
+}
+
 int parseIntOr0(const std::string& s) {
   double d = parseFloatPrefix(s);
   if (std::isnan(d) || std::isinf(d)) return 0;
   if (d > 2147483647.0 || d < -2147483648.0) return 0;
-  return static_cast<int>(d);
+  return checkedInt(d);
 }
 
 double asNumber(const Value& v) {

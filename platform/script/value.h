@@ -142,6 +142,12 @@ std::vector<std::string> split(const std::string& s, char sep);
 std::string twoDigits(int n);  // 1 → "01"
 std::string charFromCharCode(int code);  // empty for codes < 32 and 127-159
 
+// A number from content, a save, the input or a script as an int: truncated toward zero, NaN
+// and infinities give `fallback`, and a value past either end of int's range is clamped to
+// that end. A clamped or infinite number leaves a trace line, so a hostile value is seen and
+// never reaches a conversion C++ leaves undefined.
+int checkedInt(double d, int fallback = 0);
+
 // Halves up: floor(v + 0.5), for negative values too.
 double roundHalfUp(double v);
 

@@ -9,7 +9,7 @@ void ActorEvents_1001::init() {
   runLater(100, [this] {
     if (actor->getXVelocity() != 0) setAndNotify(_IsMoving, true);
   }, actor);
-  addPropertyChangeListener("_IsMoving", [this](const Value& v) {
+  onChange(_IsMoving, [this](const Value& v) {
     if (isEnabled() && v.boolean()) runLater(200, [this] { recycleActor(actor); }, actor);
   });
   addStopAtScenery(*this);

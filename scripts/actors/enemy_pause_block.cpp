@@ -37,8 +37,8 @@ void EnemyPauseBlock::init() {
   addAnyGamepadPressedListener([this](const std::string& button) {
     if (isEnabled() && (button == "0, 6" || button == "0, 9")) runLater(100, [this] { syncIsPaused(); }, actor);
   });
-  addPropertyChangeListener("_IsPaused", [this](const Value& v) { pauseEnemy(v); });
-  addPropertyChangeListener("_IsPaused", [this](const Value& v) { resumeEnemy(v); });
+  onChange(_IsPaused, [this](const Value& v) { pauseEnemy(v); });
+  onChange(_IsPaused, [this](const Value& v) { resumeEnemy(v); });
 }
 
 void EnemyPauseBlock::syncIsPaused() { setAndNotify(_IsPaused, game::gameFlag(*this, game::ga::kIsPaused)); }

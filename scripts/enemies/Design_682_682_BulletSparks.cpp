@@ -24,7 +24,7 @@ void Design_682_682_BulletSparks::init() {
     for (bool rightSide : {true, false})
       addSceneCollisionListener(kShotGroup + GROUP_OFFSET, group + GROUP_OFFSET,
                                 [this, group, rightSide](Collision& c) { contact(c, group, rightSide); });
-  addPropertyChangeListener("_Hit", [this](const Value& v) { burst(v); });
+  onChange(_Hit, [this](const Value& v) { burst(v); });
 }
 
 void Design_682_682_BulletSparks::contact(const Collision& c, int group, bool rightSide) {

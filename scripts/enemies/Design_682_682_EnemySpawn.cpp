@@ -12,7 +12,7 @@ void Design_682_682_EnemySpawn::init() {
   runPeriodically(_SpawnTimer * 1000, [this] {
     if (isEnabled() && !_Eject) setAndNotify(_Eject, true);
   }, actor);
-  addPropertyChangeListener("_Eject", [this](const Value& v) {
+  onChange(_Eject, [this](const Value& v) {
     if (!isEnabled() || !v.boolean()) return;
     setAndNotify(_Eject, false);
     createRecycledActor(_SpawnActor, actor->getXCenter() + xOffset, actor->getYCenter() + yOffset, FRONT);

@@ -29,7 +29,7 @@ void Design_700_700_DeathSpawner::init() {
   setAndNotify(_Randomizer, static_cast<double>(randomInt(1, 17)));
   setAndNotify(_SpawnIt, false);
   for (const DropRule& rule : kDrops)
-    addPropertyChangeListener("_SpawnIt", [this, &rule](const Value& v) {
+    onChange(_SpawnIt, [this, &rule](const Value& v) {
       if (!isEnabled() || !isTrue(v)) return;
       for (int roll : rule.rolls)
         if (_Randomizer == roll) drop(rule.item);

@@ -10,7 +10,7 @@ void Design_858_858_HealthManagerBeast::init() {
     setAndNotify(_FlareHit, true);
     runLater(1000, [this] { setAndNotify(_FlareHit, false); }, actor);
   });
-  addPropertyChangeListener("_FlareHit", [this](const Value& v) {
+  onChange(_FlareHit, [this](const Value& v) {
     if (isEnabled() && isTrue(v)) trace("HEALTH:  " + numberToText(_Health));
   });
 }

@@ -1,17 +1,20 @@
 // Runs the built program (its path in DX_BINARY) headless, as players' bug reports and the
 // end-to-end tests do, and reads its snapshot.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "config/default_controls.h"
 #include "config/scene_table.h"
+#include "support/fresh_folder.h"
 
 namespace dx {
 namespace {
@@ -35,18 +38,14 @@ class ProgramTest : public ::testing::Test {
     const char* binary = std::getenv("DX_BINARY");
     if (!binary || !*binary) GTEST_SKIP() << "DX_BINARY is not set";
     binary_ = binary;
-    dir_ = fs::temp_directory_path() / ("dx_program_test_" + std::to_string(::getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    if (!dir_.empty()) fs::remove_all(dir_);
+    folder_ = std::make_unique<testing::FreshFolder>("dx-program");
+    dir_ = folder_->path();
   }
 
   RunResult run(const std::string& args, const fs::path& cwd = {}, const fs::path& binary = {}) const {
     fs::path log = dir_ / "output.txt";
-    std::string cmd = "cd " + quoted((cwd.empty() ? dir_ : cwd).string()) + " && " +
+    // The timeout ends a run that hangs, so the test fails instead of waiting for ever.
+    std::string cmd = "cd " + quoted((cwd.empty() ? dir_ : cwd).string()) + " && timeout 120 " +
                       quoted((binary.empty() ? fs::path(binary_) : binary).string()) + " " + args + " > " +
                       quoted(log.string()) + " 2>&1";
     int status = std::system(cmd.c_str());
@@ -65,6 +64,7 @@ class ProgramTest : public ::testing::Test {
   }
 
   std::string binary_;
+  std::unique_ptr<testing::FreshFolder> folder_;
   fs::path dir_;
 };
 
@@ -164,7 +164,6 @@ TEST_F(ProgramTest, FailuresGiveAMessageAndTheirExitCode) {
       {"--frobnicate", 2, "unknown argument"},
       {"--headless --input bad.txt", 2, "line 2: unknown action"},
       {"--headless --input missing.txt", 2, "cannot be read"},
-      {"--headless --dump " + quoted((dir_ / "no" / "such" / "dir" / "out.json").string()), 1, "snapshot could not be written"},
   };
   for (const Case& c : cases) {
     RunResult r = run(c.args);
@@ -174,6 +173,39 @@ TEST_F(ProgramTest, FailuresGiveAMessageAndTheirExitCode) {
   RunResult help = run("--help");
   EXPECT_EQ(help.code, 0);
   EXPECT_NE(help.output.find("--scene NAME|ID"), std::string::npos);
+}
+
+// A path that is not what its option says stops the program at once, before the game starts:
+// a FIFO given as the replay must not leave it waiting for a writer.
+TEST_F(ProgramTest, PathsThatAreNotWhatTheyClaimStopTheProgramAtOnce) {
+  const fs::path fifo = dir_ / "fifo", folder = dir_ / "folder", file = dir_ / "file.txt";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  fs::create_directories(folder);
+  std::ofstream(file) << "";
+  struct Case {
+    std::string args;
+    std::string mentions;
+  };
+  const Case cases[] = {
+      {"--input " + quoted(fifo.string()), "--input " + fifo.string() + " cannot be read: it is not a regular file"},
+      {"--input " + quoted(folder.string()), "--input " + folder.string() + " cannot be read: it is not a regular file"},
+      {"--dump " + quoted(fifo.string()), "--dump " + fifo.string() + " cannot be written: it is not a regular file"},
+      {"--dump " + quoted(folder.string()), "cannot be written: it is not a regular file"},
+      {"--dump " + quoted((dir_ / "no" / "such" / "out.json").string()), "its folder " + (dir_ / "no" / "such").string() + " does not exist"},
+      {"--save-dir " + quoted(file.string()), "the save folder " + file.string() + " cannot be created"},
+      {"--save-dir " + quoted((file / "sub").string()), "the save folder " + (file / "sub").string() + " cannot be created"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    RunResult r = run("--headless --steps 5 " + c.args);
+    EXPECT_EQ(r.code, 2) << r.output;
+    EXPECT_NE(r.output.find(c.mentions), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("Error"), std::string::npos) << r.output;
+  }
+  // A screenshot is taken in a window, and the check comes before the window opens.
+  RunResult shot = run("--windowed --steps 1 --screenshot " + quoted(folder.string()));
+  EXPECT_EQ(shot.code, 2) << shot.output;
+  EXPECT_NE(shot.output.find("--screenshot " + folder.string() + " cannot be written"), std::string::npos) << shot.output;
 }
 
 }  // namespace

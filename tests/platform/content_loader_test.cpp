@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "config/scene_table.h"
+#include "support/fresh_folder.h"
 
 namespace dx {
 namespace {
@@ -159,15 +163,10 @@ TEST_F(RealContentTest, GameDataHoldsDefaultsInOrderAndTheContactPairs) {
 
 class ContentFilesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = std::filesystem::path(::testing::TempDir()) /
-          ("content-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir); }
+  void SetUp() override { dir = folder.path(); }
   void write(const std::string& name, const std::string& text) { std::ofstream(dir / name, std::ios::binary) << text; }
 
+  testing::FreshFolder folder{"dx-content"};
   std::filesystem::path dir;
 };
 
@@ -234,6 +233,14 @@ class BadSceneTest : public ContentFilesTest, public ::testing::WithParamInterfa
 #define SCENE(body) R"({"id": 7, "name": "Yard", "size": [64, 32], )" body "}"
 #define ONE_ACTOR(fields) SCENE(R"("actors": [{"id": 1, "type": 514, "x": 0, "y": 0, )" fields "}]")
 
+std::string repeated(int n, const std::string& piece) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += piece;
+  return out;
+}
+const std::string kNestedTooDeep = R"({"id": 7, "a": )" + repeated(100000, "[");
+const std::string kTooDeepAt = "/a" + repeated(255, "/0");
+
 const BadScene kBadScenes[] = {
     {"missing file", nullptr, "", "an existing file"},
     {"bad json", R"({"id": 7, "name": )", "", "valid JSON"},
@@ -255,6 +262,7 @@ const BadScene kBadScenes[] = {
     {"object among values",
      SCENE(R"("scripts": [{"class": "Walk", "values": {"Sound": {"id": 714}}}])"), "/scripts/0/values/Sound",
      "not an object"},
+    {"nesting too deep for any file", kNestedTooDeep.c_str(), kTooDeepAt.c_str(), "nested at most 256 deep"},
     {"lists nested too deep", SCENE(R"("scripts": [{"class": "W", "values": {"L": [[[[[[[[[1]]]]]]]]]}}])"),
      "/scripts/0/values/L/0/0/0/0/0/0/0/0", "nested at most 8 deep"},
     {"script without class", SCENE(R"("scripts": [{"name": "Walking"}])"), "/scripts/0/class", "required"},
@@ -297,6 +305,46 @@ TEST_F(ContentFilesTest, OversizedFileIsRefusedUnread) {
   auto error = ContentLoader(dir).loadScene(7, scene);
   ASSERT_TRUE(error);
   EXPECT_EQ(error->message(), "scene-7.json: expected a file of at most 16 MiB");
+}
+
+// Reading a file takes time in proportion to its length: four times the entries take
+// about four times as long, never sixteen. Timed as a ratio so a slow machine cannot fail it.
+TEST_F(ContentFilesTest, ReadingTimeGrowsInProportionToTheFile) {
+  struct Case {
+    const char* label;
+    std::function<std::string(int)> scene;  // a scene with n entries in one list or object
+  };
+  auto joined = [](int n, const std::function<std::string(int)>& entry) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += (i ? "," : "") + entry(i);
+    return out;
+  };
+  const std::string kHead = R"({"id": 7, "name": "Yard", "size": [64, 32], )";
+  const std::vector<Case> cases = {
+      {"a long list of empty actors",
+       [&](int n) { return kHead + R"("actors": [)" + joined(n, [](int) { return std::string("{}"); }) + "]}"; }},
+      {"a script with many values", [&](int n) {
+         return kHead + R"("scripts": [{"class": "W", "values": {)" +
+                joined(n, [](int i) { return "\"v" + std::to_string(i) + "\": " + std::to_string(i); }) + "}}]}";
+       }},
+  };
+  auto bestTime = [&](const std::string& text) {
+    write("scene-7.json", text);
+    double best = 1e9;
+    for (int run = 0; run < 5; ++run) {
+      SceneData scene;
+      auto start = std::chrono::steady_clock::now();
+      ContentLoader(dir).loadScene(7, scene);
+      best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    return best;
+  };
+  constexpr int kSmall = 20000;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    double small = bestTime(c.scene(kSmall)), large = bestTime(c.scene(4 * kSmall));
+    EXPECT_LT(large / small, 8.0) << small << " s for " << kSmall << " entries, " << large << " s for four times as many";
+  }
 }
 
 struct BadFile {

@@ -1,6 +1,9 @@
 // Actors in a running scene: recycling, stale handles, regions, mouse, collisions, drawing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "platform/script/graphics.h"
 #include "support/scene_harness.h"
 #include "support/probe_scripts.h"
@@ -55,6 +58,25 @@ TEST_F(EngineActors, RecycleInsideAHandlerChainStopsTheRestAndFiresKillListeners
   step(6);
   std::vector<std::string> expected = {"first", "killed", "gone", "freeTimer"};
   EXPECT_EQ(seen, expected);
+}
+
+TEST_F(EngineActors, AMissingAnimationIsReportedOncePerActorAndName) {
+  addType(5);
+  SceneData& d = addScene(1, "S");
+  place(d, 3, 5, 100, 100);
+  place(d, 4, 5, 200, 100);
+  start(1);
+  engine().log().clear();
+  for (int i = 0; i < 3; ++i) {
+    engine().getActor(3)->setAnimation("Run Right");
+    engine().getActor(3)->setAnimation("Run Left");
+    engine().getActor(4)->setAnimation("Run Right");
+  }
+  const auto& lines = engine().log().lines();
+  auto count = [&](const std::string& part) { return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; }); };
+  EXPECT_EQ(count("Animation \"Run Right\" does not exist for actor type 5"), 2) << "once for each actor";
+  EXPECT_EQ(count("Animation \"Run Left\" does not exist for actor type 5"), 1);
+  EXPECT_EQ(engine().getActor(3)->getAnimation(), "idle") << "the actor keeps the look it had";
 }
 
 TEST_F(EngineActors, AStaleHandleIsInertAndKeepsItsLastValues) {

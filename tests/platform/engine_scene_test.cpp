@@ -80,10 +80,13 @@ TEST_F(EngineScenes, UnknownSceneIdsAreRejectedWithATrace) {
   start(1);
   probe().switchScene(Value(99), {}, {});
   probe().switchScene(Value("Two"), {}, {});
+  probe().switchScene(Value(1e308), {}, {});  // clamped to the largest id, which no scene has
   EXPECT_FALSE(engine().isTransitioning());
   step(1);
   EXPECT_EQ(engine().currentSceneName(), "One");
   EXPECT_TRUE(traced("Cannot switch to scene 99"));
+  EXPECT_TRUE(traced("The number 1e+308 is too large for a whole number; 2147483647 is used"));
+  EXPECT_TRUE(traced("Cannot switch to scene 1e+308"));
   EXPECT_EQ(probe().getIDForScene("Two"), 2);
   EXPECT_EQ(probe().getIDForScene("Nowhere"), -1);
 }

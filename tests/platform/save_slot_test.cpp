@@ -310,6 +310,46 @@ TEST_F(SaveSlotTest, SavingKeepsThePreviousGoodSlotAsBackup) {
     EXPECT_FALSE(fs::exists(dir / leftover)) << leftover;
 }
 
+// A slot that loads only in part is damaged: the next save keeps the good backup, and the
+// damaged file is kept beside it for a bug report.
+TEST_F(SaveSlotTest, ASlotWithARejectedValueNeverBecomesTheBackup) {
+  struct Case {
+    const char* label;
+    std::string value;  // of "Bad", beside a good "PlayerScore"
+  };
+  const std::vector<Case> cases = {
+      {"a value of the wrong kind", R"("twenty")"},
+      {"lists nested too deep", nested(5, "1")},
+      {"a huge text", "\"" + std::string(64 * 1024 + 1, 'a') + "\""},
+      {"an object", R"({"a": 1})"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    fs::remove_all(dir);
+    const std::string goodBackup = slotWith(R"("PlayerScore": 100, "Bad": 1)");
+    const std::string damaged = slotWith(R"("PlayerScore": 200, "Bad": )" + c.value);
+    writeText(backupFile(), goodBackup);
+    writeText(mainFile(), damaged);
+    SaveSlot session = makeSlot(dir);
+    GameAttributes store;
+    store.set("Bad", 1);
+    ASSERT_TRUE(session.load("mySave", store));
+    EXPECT_EQ(store.get("PlayerScore"), Value(200));
+    EXPECT_EQ(store.get("Bad"), Value(1));
+
+    logs.clear();
+    store.set("PlayerScore", 300);
+    ASSERT_TRUE(session.save("mySave", store));
+    EXPECT_EQ(readText(backupFile()), goodBackup);
+    EXPECT_EQ(readText(dir / "mySave.json.damaged"), damaged);
+    EXPECT_EQ(logsWith({"damaged slot is replaced and the backup kept"}), 1);
+
+    // The slot just written is whole, so the save after it rotates it into the backup.
+    ASSERT_TRUE(session.save("mySave", store));
+    EXPECT_NE(readText(backupFile()).find("300"), std::string::npos);
+  }
+}
+
 TEST_F(SaveSlotTest, AMissingSlotWithABackupLoadsTheBackup) {
   writeText(backupFile(), slotWith(R"("LevelUnlock": 4)"));
   GameAttributes store;

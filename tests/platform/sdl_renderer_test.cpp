@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "platform/backend/sdl/sdl_backend.h"
+#include "support/fresh_folder.h"
 
 namespace dx {
 namespace {
@@ -50,7 +51,7 @@ class SdlRendererTest : public ::testing::Test {
     backend_ = SdlBackend::create(options, error);
     ASSERT_TRUE(backend_) << error;
     renderer_ = backend_->backend().renderer;
-    shot_ = (std::filesystem::temp_directory_path() / ("dx_sdl_shot_" + std::to_string(getpid()) + ".png")).string();
+    shot_ = (shotFolder_ / "shot.png").string();
   }
   void TearDown() override {
     if (image_) SDL_FreeSurface(image_);
@@ -77,6 +78,7 @@ class SdlRendererTest : public ::testing::Test {
 
   std::unique_ptr<SdlBackend> backend_;
   Renderer* renderer_ = nullptr;
+  testing::FreshFolder shotFolder_{"dx-sdl-shot"};
   std::string shot_;
   SDL_Surface* image_ = nullptr;
   double scale_ = 1;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "platform/content/resources.h"
 #include "platform/script/value.h"
@@ -73,6 +74,31 @@ TEST(ValueNumbers, OtherKindsTraceAndGiveZero) {
   setValueTraceSink(nullptr);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0], "[1] is not a number!");
+}
+
+// Numbers from outside become ints truncated, with NaN and infinities falling back and the
+// ends of the range clamped; only the values that do not fit leave a trace.
+TEST(ValueNumbers, CheckedIntTruncatesFallsBackAndClamps) {
+  struct Case {
+    double d;
+    int expected;
+    bool traced;
+  };
+  const double inf = std::numeric_limits<double>::infinity();
+  const Case cases[] = {
+      {2.9, 2, false},           {-2.9, -2, false},          {2147483647.9, 2147483647, false},
+      {-2147483648.9, -2147483647 - 1, false},                {2147483648.0, 2147483647, true},
+      {1e308, 2147483647, true}, {-1e308, -2147483647 - 1, true}, {std::nan(""), 7, false},
+      {inf, 7, true},            {-inf, 7, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.d);
+    std::vector<std::string> lines;
+    setValueTraceSink([&](const std::string& l) { lines.push_back(l); });
+    EXPECT_EQ(checkedInt(c.d, 7), c.expected);
+    setValueTraceSink(nullptr);
+    EXPECT_EQ(lines.size(), c.traced ? 1u : 0u);
+  }
 }
 
 TEST(ValueNumbers, TextFormOfNumbers) {

@@ -18,7 +18,7 @@ constexpr double kScanlineDarkness = 0.35;  // when the effect brings no amount 
 
 Uint8 alphaByte(double alpha) {
   if (!(alpha > 0)) return 0;  // also NaN
-  return Uint8(std::lround(std::min(alpha, 1.0) * 255));
+  return Uint8(checkedInt(std::round(std::clamp(alpha, 0.0, 1.0) * 255)));
 }
 
 SDL_Color toColor(uint32_t rgb, double alpha) {
@@ -180,7 +180,7 @@ void SdlRenderer::fillRect(double x, double y, double w, double h, uint32_t colo
 void SdlRenderer::drawText(const std::string& text, double pointSize, double x, double y, uint32_t color,
                            double alpha, bool centred, const std::string& face) {
   if (text.empty() || !(pointSize > 0)) return;
-  auto image = text_.get(text, int(std::lround(std::min(pointSize, 1000.0) * scale_)), face);
+  auto image = text_.get(text, checkedInt(std::round(std::min(pointSize, 1000.0) * scale_)), face);
   if (!image.texture) return;
   SDL_Color c = toColor(color, alpha);
   SDL_SetTextureColorMod(image.texture, c.r, c.g, c.b);

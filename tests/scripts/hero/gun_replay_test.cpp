@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/fresh_folder.h"
+
 namespace dx {
 namespace {
 
@@ -24,9 +26,8 @@ struct Counts {
 TEST(GunReplay, EachPressOfFireSpendsOneRoundOfTheLoadAndOfAmmunition) {
   const char* binary = std::getenv("DX_BINARY");
   if (!binary || !*binary) GTEST_SKIP() << "DX_BINARY is not set";
-  const fs::path dir = fs::temp_directory_path() / ("dx_gun_replay_" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  const testing::FreshFolder folder("dx-gun-replay");
+  const fs::path& dir = folder.path();
   std::ofstream(dir / "fire.txt") << "# three taps of Fire, each after the last cool-down\n"
                                      "50 press Fire\n52 release Fire\n80 press Fire\n82 release Fire\n"
                                      "110 press Fire\n112 release Fire\n";
@@ -56,7 +57,6 @@ TEST(GunReplay, EachPressOfFireSpendsOneRoundOfTheLoadAndOfAmmunition) {
     // Shots end at what they strike (the first enemy stands in their way) or after a second.
     EXPECT_LE(bullets, c.bullets);
   }
-  fs::remove_all(dir);
 }
 
 }  // namespace

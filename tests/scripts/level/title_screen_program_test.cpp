@@ -15,6 +15,7 @@
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/engine/engine.h"
 #include "scripts/register_scripts.h"
+#include "support/fresh_folder.h"
 
 namespace dx {
 namespace {
@@ -27,7 +28,8 @@ TEST(TitleScreenContent, ShowsItsNameAndTheLabelledMenuButtons) {
   HeadlessBackend headless;
   EngineConfig config;
   config.dataDir = fs::path(DX_SOURCE_DIR) / "assets" / "data";
-  config.saveDir = fs::temp_directory_path() / ("dx_title_content_" + std::to_string(::getpid()));
+  const testing::FreshFolder saves("dx-title-content");
+  config.saveDir = saves.path();
   Engine engine(registry, headless.backend(), config);
   std::map<int, std::string> table;
   for (const SceneRow& row : sceneTable()) table[row.id] = row.name;
@@ -43,7 +45,6 @@ TEST(TitleScreenContent, ShowsItsNameAndTheLabelledMenuButtons) {
   }
   EXPECT_NE(std::find(texts.begin(), texts.end(), "MainMenu"), texts.end());
   EXPECT_EQ(labels, (std::vector<std::string>{"MISSION 01", "TUTORIAL"}));
-  fs::remove_all(config.saveDir);
 }
 
 std::string quoted(const fs::path& p) {
@@ -55,9 +56,8 @@ std::string quoted(const fs::path& p) {
 TEST(TitleScreenProgram, AClickOnTheMissionButtonSavesAndEntersMissionOne) {
   const char* binary = std::getenv("DX_BINARY");
   if (!binary || !*binary) GTEST_SKIP() << "DX_BINARY is not set";
-  fs::path dir = fs::temp_directory_path() / ("dx_title_screen_" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  const testing::FreshFolder folder("dx-title-screen");
+  const fs::path& dir = folder.path();
   // The MISSION 01 button spans (164, 250) to (230, 274). The click comes after the title's
   // 0.5 s fade-in, during which a switch would be ignored.
   std::ofstream(dir / "input.txt") << "55 mouse 197 262 down\n58 mouse 197 262 up\n";
@@ -78,7 +78,6 @@ TEST(TitleScreenProgram, AClickOnTheMissionButtonSavesAndEntersMissionOne) {
   EXPECT_EQ(switches[0]["to"], 39);
   EXPECT_EQ(dump["scene"]["id"], 39);
   EXPECT_FALSE(fs::is_empty(dir / "save")) << "the click saved the game first";
-  fs::remove_all(dir);
 }
 
 }  // namespace
