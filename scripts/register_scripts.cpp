@@ -11,6 +11,9 @@ void registerGameScripts(ClassRegistry& registry) {
   registerActorScripts(registry);
   registerFlowScripts(registry);
   registerSoundScripts(registry);
+  registerMenuScripts(registry);
+  registerHudScripts(registry);
+  registerPrefsScripts(registry);
 }
 
 }  // namespace dx

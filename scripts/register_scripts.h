@@ -15,5 +15,8 @@ void registerEnemyScripts(ClassRegistry& registry);  // scripts/enemies/
 void registerActorScripts(ClassRegistry& registry);  // scripts/actors/
 void registerFlowScripts(ClassRegistry& registry);   // scripts/flow/
 void registerSoundScripts(ClassRegistry& registry);  // scripts/sound/
+void registerMenuScripts(ClassRegistry& registry);   // scripts/menu/
+void registerHudScripts(ClassRegistry& registry);    // scripts/hud/
+void registerPrefsScripts(ClassRegistry& registry);  // scripts/prefs/
 
 }  // namespace dx

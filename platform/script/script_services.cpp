@@ -5,9 +5,11 @@
 #include "platform/script/actor.h"
 #include "platform/engine/actor_slot.h"
 #include "platform/engine/engine.h"
+#include "platform/input/key_codes.h"
 #include "platform/script/region.h"
 #include "platform/engine/scene_runtime.h"
 #include "platform/script/script.h"
+#include "platform/script/shaders.h"
 
 namespace dx {
 
@@ -115,6 +117,9 @@ void Script::addMousePressedListener(std::function<void()> fn) {
 void Script::addMouseReleasedListener(std::function<void()> fn) {
   if (SceneRuntime* sc = engine_.scene()) registerOn(engine_, *this, sc->mouseReleased, std::move(fn));
 }
+void Script::addSwipeListener(std::function<void()> fn) {
+  if (SceneRuntime* sc = engine_.scene()) registerOn(engine_, *this, sc->swipe, std::move(fn));
+}
 
 void Script::addMouseOverActorListener(ActorRef actor, std::function<void(int)> fn) {
   addActorListener(actor, &Actor::Slot::mouseOver, std::move(fn));
@@ -159,10 +164,27 @@ bool Script::isKeyReleased(const std::string& c) const { return engine_.input().
 void Script::simulateKeyPress(const std::string& c) { engine_.simulateKey(c, true); }
 void Script::simulateKeyRelease(const std::string& c) { engine_.simulateKey(c, false); }
 bool Script::isMouseDown() const { return engine_.input().isMouseDown(); }
+bool Script::swipedUp() const { return engine_.input().swipedUp(); }
+bool Script::swipedDown() const { return engine_.input().swipedDown(); }
+bool Script::swipedLeft() const { return engine_.input().swipedLeft(); }
+bool Script::swipedRight() const { return engine_.input().swipedRight(); }
 void Script::enableJoystick() { engine_.input().enableJoystick(); }
 void Script::setJoySensitivity(double sensitivity) { engine_.input().setJoySensitivity(sensitivity); }
 double Script::getMouseX() const { return engine_.input().mouseX(); }
 double Script::getMouseY() const { return engine_.input().mouseY(); }
+
+// --- Control map and pad ------------------------------------------------------------------
+List Script::getControlKeys(const std::string& c) const { return engine_.input().codes(c); }
+const std::vector<std::string>& Script::getControlNames() const { return engine_.input().controlNames(); }
+void Script::defineControl(const std::string& c, List codes) { engine_.input().define(c, std::move(codes)); }
+int Script::keyCodeForName(const std::string& name) { return keyCodeByName(name); }
+void Script::mapJoystickButton(const std::string& pad, const std::string& c) { engine_.input().mapJoystickButton(pad, c); }
+void Script::saveJoystickConfig(const std::string& name) {
+  nlohmann::json bindings = nlohmann::json::object();
+  for (const auto& [pad, control] : engine_.input().padBindings()) bindings[pad] = control;
+  nlohmann::json config = {{"bindings", bindings}, {"sensitivity", engine_.input().joySensitivity()}};
+  if (!engine_.saveSlot().saveJoystickConfig(name, config)) trace("The pad bindings could not be kept as " + name + ".");
+}
 
 // --- Behaviours and messages ------------------------------------------------------------
 void Script::shoutToScene(const std::string& event, const Args& args) { engine_.shoutToScene(event, args); }
@@ -241,6 +263,9 @@ double Script::getTextWidth(const Font* font, const std::string& text) const {
   return engine_.graphics().getTextWidth(font, text);
 }
 double Script::engineScale() const { return engine_.config().scale; }
+void Script::clearShaders() { engine_.effects().clear(); }
+void GrainShader::enable() { owner_.engine().effects().add(effect_); }
+void ScanlineShader::enable() { owner_.engine().effects().add(effect_); }
 
 // --- Sound ------------------------------------------------------------------------------
 const Sound* Script::getSound(int id) const { return engine_.resources().sound(id); }
