@@ -14,5 +14,6 @@ void registerLevelScripts(ClassRegistry& registry);  // scripts/level/
 void registerEnemyScripts(ClassRegistry& registry);  // scripts/enemies/
 void registerActorScripts(ClassRegistry& registry);  // scripts/actors/
 void registerSoundScripts(ClassRegistry& registry);  // scripts/sound/
+void registerOpsScripts(ClassRegistry& registry);    // scripts/ops/
 
 }  // namespace dx

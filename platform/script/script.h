@@ -142,6 +142,9 @@ class Script : public std::enable_shared_from_this<Script> {
   void simulateKeyPress(const std::string& control);
   void simulateKeyRelease(const std::string& control);
   bool isMouseDown() const;
+  // Pad input counts only after this; an axis counts as pushed beyond the sensitivity.
+  void enableJoystick();
+  void setJoySensitivity(double sensitivity);
   double getMouseX() const;
   double getMouseY() const;
 

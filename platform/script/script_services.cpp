@@ -159,6 +159,8 @@ bool Script::isKeyReleased(const std::string& c) const { return engine_.input().
 void Script::simulateKeyPress(const std::string& c) { engine_.simulateKey(c, true); }
 void Script::simulateKeyRelease(const std::string& c) { engine_.simulateKey(c, false); }
 bool Script::isMouseDown() const { return engine_.input().isMouseDown(); }
+void Script::enableJoystick() { engine_.input().enableJoystick(); }
+void Script::setJoySensitivity(double sensitivity) { engine_.input().setJoySensitivity(sensitivity); }
 double Script::getMouseX() const { return engine_.input().mouseX(); }
 double Script::getMouseY() const { return engine_.input().mouseY(); }
 
