@@ -48,6 +48,8 @@ OJson actorJson(const Actor& a) {
           {"type", a.getType() ? a.getType()->id : -1},
           {"x", a.getX()},
           {"y", a.getY()},
+          {"width", a.getWidth()},
+          {"height", a.getHeight()},
           {"alive", a.isAlive()},
           {"animation", a.getAnimation()},
           {"values", values},
@@ -82,6 +84,12 @@ OJson makeSnapshot(Engine& engine) {
   }
   out["controls"] = controls;
   out["camera"] = {{"x", engine.camera().getScreenX()}, {"y", engine.camera().getScreenY()}};
+  // What the drawing handlers wrote on the last frame, as the player read it.
+  OJson texts = OJson::array();
+  for (const DrawCommand& c : engine.lastFrame().commands)
+    if (c.kind == DrawCommand::Kind::Text)
+      texts.push_back({{"text", c.text}, {"x", c.x}, {"y", c.y}, {"font", c.fontId}});
+  out["frame"] = {{"texts", texts}};
   OJson trace = OJson::array();
   for (const std::string& line : engine.log().lines()) trace.push_back(line);
   out["trace"] = trace;

@@ -11,6 +11,7 @@ void registerGameScripts(ClassRegistry& registry) {
   registerActorScripts(registry);
   registerSoundScripts(registry);
   registerOpsScripts(registry);
+  registerMenuScripts(registry);
 }
 
 }  // namespace dx

@@ -227,6 +227,7 @@ void Engine::phaseTweens() {
 void Engine::phaseMouse() {
   if (input_.mousePressedThisStep()) scene_->mousePressed.dispatch(errorSink_);
   if (scene_ && input_.mouseReleasedThisStep()) scene_->mouseReleased.dispatch(errorSink_);
+  if (scene_ && input_.swipedThisStep()) scene_->swipe.dispatch(errorSink_);
   if (!scene_) return;
   // Mouse-over states of regions: 1 entered, 3 pressed over, 5 released over, -1 left.
   auto regions = scene_->regions;

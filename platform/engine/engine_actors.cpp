@@ -118,6 +118,7 @@ void Engine::removeDeadActors() {
   sc.anyKeyReleased.compact();
   sc.anyPad.compact();
   sc.mousePressed.compact();
+  sc.swipe.compact();
   sc.mouseReleased.compact();
   for (auto& [k, l] : sc.keyState) l.compact();
   for (auto& [k, l] : sc.typeKilled) l.compact();

@@ -59,7 +59,7 @@ struct SceneRuntime {
   std::map<std::string, HandlerList<std::function<void(bool, bool)>>> keyState;
   HandlerList<std::function<void(const KeyEvent&)>> anyKeyPressed, anyKeyReleased;
   HandlerList<std::function<void(const std::string&)>> anyPad;
-  HandlerList<std::function<void()>> mousePressed, mouseReleased;
+  HandlerList<std::function<void()>> mousePressed, mouseReleased, swipe;
   std::map<int, HandlerList<std::function<void(ActorRef)>>> typeKilled;  // type id or group id + offset
   std::vector<SceneCollisionPair> sceneCollisions;
   TimerQueue timers;

@@ -303,9 +303,23 @@ void Input::applyMouse(const DeviceEvent& event, Batch& batch) {
     mouseDown_ = true;
     mousePressedStep_ = true;
     batch.mouse = true;
+    pressX_ = mouseX_;
+    pressY_ = mouseY_;
   } else if (event.type == DeviceEvent::Type::MouseUp && mouseDown_) {
     mouseDown_ = false;
     mouseReleasedStep_ = true;
+    recogniseSwipe();
+  }
+}
+
+void Input::recogniseSwipe() {
+  double dx = mouseX_ - pressX_, dy = mouseY_ - pressY_;
+  if (std::abs(dy) >= std::abs(dx)) {
+    if (std::abs(dy) < kSwipeDistance) return;
+    (dy < 0 ? swipedUp_ : swipedDown_) = true;
+  } else {
+    if (std::abs(dx) < kSwipeDistance) return;
+    (dx < 0 ? swipedLeft_ : swipedRight_) = true;
   }
 }
 
@@ -347,6 +361,7 @@ std::vector<ControlEdge> Input::takeControlEdges() {
 void Input::endStep() {
   for (Control& c : controls_) c.pressedStep = c.releasedStep = false;
   mousePressedStep_ = mouseReleasedStep_ = false;
+  swipedUp_ = swipedDown_ = swipedLeft_ = swipedRight_ = false;
 }
 
 void Input::simulateKeyPress(const std::string& control, const InputHooks& hooks) {

@@ -79,6 +79,17 @@ class Input {
   bool mousePressedThisStep() const { return mousePressedStep_; }
   bool mouseReleasedThisStep() const { return mouseReleasedStep_; }
 
+  // --- Swipes --------------------------------------------------------------------------
+  // The mouse carries touches: a press and release that moved at least kSwipeDistance
+  // logical pixels, mostly along one axis, is a swipe in that direction. The flags hold
+  // for the step of the release.
+  static constexpr double kSwipeDistance = 40;
+  bool swipedThisStep() const { return swipedUp_ || swipedDown_ || swipedLeft_ || swipedRight_; }
+  bool swipedUp() const { return swipedUp_; }
+  bool swipedDown() const { return swipedDown_; }
+  bool swipedLeft() const { return swipedLeft_; }
+  bool swipedRight() const { return swipedRight_; }
+
   // --- Step integration ----------------------------------------------------------------
   void queue(const DeviceEvent& event);
   // Applies the queued events in arrival order. A release whose press came in this same
@@ -150,6 +161,9 @@ class Input {
   double joySensitivity_ = kDefaultJoySensitivity;
   double mouseX_ = 0, mouseY_ = 0;
   bool mouseDown_ = false, mousePressedStep_ = false, mouseReleasedStep_ = false;
+  double pressX_ = 0, pressY_ = 0;  // where the mouse button went down
+  bool swipedUp_ = false, swipedDown_ = false, swipedLeft_ = false, swipedRight_ = false;
+  void recogniseSwipe();
   std::function<void(const std::string&)> log_;
 };
 

@@ -127,10 +127,11 @@ class Script : public std::enable_shared_from_this<Script> {
   void addWhenTypeGroupKilledListener(const Value& typeOrGroup, std::function<void(ActorRef)> fn);
   void addWhenCreatedListener(ActorRef actor, std::function<void()> fn);
   void addActorPositionListener(ActorRef actor, std::function<void(bool, bool, bool, bool)> fn);
+  // Runs once for each recognised swipe; swipedUp() and the others tell its direction.
+  void addSwipeListener(std::function<void()> fn);
   // Touch and online services: nothing arrives on the desktop.
   void addMultiTouchStartListener(std::function<void(const Value&)> fn) {}
   void addMultiTouchEndListener(std::function<void(const Value&)> fn) {}
-  void addSwipeListener(std::function<void()> fn) {}
   void addGameCenterListener(int kind, std::function<void(const std::string&)> fn) {}
   void gameCenterSubmitScore(double score, const std::string& board) {}
   void gameCenterSubmitAchievement(const std::string& id, double percent) {}
@@ -142,6 +143,10 @@ class Script : public std::enable_shared_from_this<Script> {
   void simulateKeyPress(const std::string& control);
   void simulateKeyRelease(const std::string& control);
   bool isMouseDown() const;
+  bool swipedUp() const;
+  bool swipedDown() const;
+  bool swipedLeft() const;
+  bool swipedRight() const;
   // Pad input counts only after this; an axis counts as pushed beyond the sensitivity.
   void enableJoystick();
   void setJoySensitivity(double sensitivity);

@@ -115,6 +115,9 @@ void Script::addMousePressedListener(std::function<void()> fn) {
 void Script::addMouseReleasedListener(std::function<void()> fn) {
   if (SceneRuntime* sc = engine_.scene()) registerOn(engine_, *this, sc->mouseReleased, std::move(fn));
 }
+void Script::addSwipeListener(std::function<void()> fn) {
+  if (SceneRuntime* sc = engine_.scene()) registerOn(engine_, *this, sc->swipe, std::move(fn));
+}
 
 void Script::addMouseOverActorListener(ActorRef actor, std::function<void(int)> fn) {
   addActorListener(actor, &Actor::Slot::mouseOver, std::move(fn));
@@ -159,6 +162,10 @@ bool Script::isKeyReleased(const std::string& c) const { return engine_.input().
 void Script::simulateKeyPress(const std::string& c) { engine_.simulateKey(c, true); }
 void Script::simulateKeyRelease(const std::string& c) { engine_.simulateKey(c, false); }
 bool Script::isMouseDown() const { return engine_.input().isMouseDown(); }
+bool Script::swipedUp() const { return engine_.input().swipedUp(); }
+bool Script::swipedDown() const { return engine_.input().swipedDown(); }
+bool Script::swipedLeft() const { return engine_.input().swipedLeft(); }
+bool Script::swipedRight() const { return engine_.input().swipedRight(); }
 void Script::enableJoystick() { engine_.input().enableJoystick(); }
 void Script::setJoySensitivity(double sensitivity) { engine_.input().setJoySensitivity(sensitivity); }
 double Script::getMouseX() const { return engine_.input().mouseX(); }

@@ -45,7 +45,7 @@ void Design_725_725_Atmosphere::init() {
 void Design_725_725_Atmosphere::rainTick() {
   const double wanted = std::trunc(_RainNumber);
   if (!(wanted > 0)) return;
-  const int n = static_cast<int>(std::min<double>(wanted, kMostDropsPerTick));
+  const int n = checkedInt(std::min<double>(wanted, kMostDropsPerTick));
   for (int i = 0; i < n; ++i) makeDrop();
 }
 

@@ -328,22 +328,28 @@ TEST_F(ContentFilesTest, ReadingTimeGrowsInProportionToTheFile) {
                 joined(n, [](int i) { return "\"v" + std::to_string(i) + "\": " + std::to_string(i); }) + "}}]}";
        }},
   };
-  auto bestTime = [&](const std::string& text) {
-    write("scene-7.json", text);
-    double best = 1e9;
-    for (int run = 0; run < 5; ++run) {
-      SceneData scene;
-      auto start = std::chrono::steady_clock::now();
-      ContentLoader(dir).loadScene(7, scene);
-      best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  // Best of several runs, small and large taken in turns, so a busy machine slows both alike.
+  auto bestTimes = [&](const std::string& smallText, const std::string& largeText) {
+    double best[2] = {1e9, 1e9};
+    for (int run = 0; run < 7; ++run) {
+      for (int which = 0; which < 2; ++which) {
+        write("scene-7.json", which ? largeText : smallText);
+        SceneData scene;
+        auto start = std::chrono::steady_clock::now();
+        ContentLoader(dir).loadScene(7, scene);
+        best[which] =
+            std::min(best[which], std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+      }
     }
-    return best;
+    return std::pair{best[0], best[1]};
   };
-  constexpr int kSmall = 20000;
+  // Eight times the entries: linear reading takes about 8 times as long, quadratic 64 times.
+  constexpr int kSmall = 10000, kFactor = 8;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    double small = bestTime(c.scene(kSmall)), large = bestTime(c.scene(4 * kSmall));
-    EXPECT_LT(large / small, 8.0) << small << " s for " << kSmall << " entries, " << large << " s for four times as many";
+    const auto [small, large] = bestTimes(c.scene(kSmall), c.scene(kFactor * kSmall));
+    EXPECT_LT(large / small, 3.0 * kFactor) << small << " s for " << kSmall << " entries, " << large << " s for "
+                                            << kFactor << " times as many";
   }
 }
 

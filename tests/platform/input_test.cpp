@@ -501,5 +501,35 @@ TEST_F(InputTest, AFailingHandlerDoesNotStopTheOtherEvents) {
   EXPECT_NE(logLines[0].find("boom"), std::string::npos);
 }
 
+TEST_F(InputTest, AMouseDragFarEnoughAlongOneAxisIsASwipeForTheStepOfTheRelease) {
+  struct Case {
+    const char* name;
+    double x0, y0, x1, y1;
+    bool up, down, left, right;
+  } cases[] = {
+      {"up", 200, 250, 200, 100, true, false, false, false},
+      {"down, a little sideways", 200, 50, 230, 250, false, true, false, false},
+      {"left", 400, 100, 100, 120, false, false, true, false},
+      {"right", 100, 100, 300, 90, false, false, false, true},
+      {"too short", 200, 200, 200, 170, false, false, false, false},
+      {"a click", 50, 50, 50, 50, false, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    input.queue(mouseEvent(Type::MouseDown, c.x0, c.y0));
+    input.applyQueued(hooks);
+    input.endStep();
+    input.queue(mouseEvent(Type::MouseMove, c.x1, c.y1));
+    input.queue(mouseEvent(Type::MouseUp, c.x1, c.y1));
+    input.applyQueued(hooks);
+    EXPECT_EQ(input.swipedUp(), c.up);
+    EXPECT_EQ(input.swipedDown(), c.down);
+    EXPECT_EQ(input.swipedLeft(), c.left);
+    EXPECT_EQ(input.swipedRight(), c.right);
+    input.endStep();
+    EXPECT_FALSE(input.swipedThisStep()) << "the swipe lasts one step";
+  }
+}
+
 }  // namespace
 }  // namespace dx

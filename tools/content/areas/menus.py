@@ -1,13 +1,68 @@
-"""The menus: title, story, end and credits screens, the keyboard scene, the small menu and
-developer scenes, and for now the stand-in title screen."""
+"""The menus: the title menu, the name entry and its keyboard, the prompts and the "Vote"
+scene, the story, end and credits screens, and the developers' test scenes."""
 
-from ..kit import COLORS, Area, anim, centred, place, place_row, region, script
+from ..kit import COLORS, SCREEN_W, Area, anim, centred, place, place_row, region, script
+from ..resources import actor_type
+
+# Types of our own: one picture per key of the name entry's on-screen keyboard (type
+# FIRST_KEY + the key's region id), and a button that saves and leads on (the way out of the
+# "Vote" scene).
+FIRST_KEY, LEAVE_BUTTON = 1500, 1540
+
+# The on-screen keyboard as the name entry lays it out: key columns (left edges, offsets
+# from the middle of the screen) and rows (top edge, first key region, characters).
+KEY_COLUMNS = [-215, -170, -126, -81, -37, 7, 52, 98, 141, 186]
+KEY_ROWS = [(121, 0, "1234567890"), (161, 10, "QWERTYUIOP"), (201, 20, "ASDFGHJKL"), (242, 29, "ZXCVBNM")]
+KEY_SIZE = (40, 35)
+DELETE_KEY, ENTER_KEY = 36, 37
+
+
+def keyboard_keys():
+    """(region id, look, x, y) of every key where the name entry puts its region."""
+    mid = SCREEN_W // 2
+    keys = []
+    for top, first, chars in KEY_ROWS:
+        for col, ch in enumerate(chars):
+            keys.append((first + col, ch, mid + KEY_COLUMNS[col], top))
+    keys.append((ENTER_KEY, "ENTER", mid + KEY_COLUMNS[7], 242))
+    keys.append((DELETE_KEY, "DEL", mid + 183, 58))
+    return keys
+
+
+def keyboard_key_types():
+    return [actor_type(FIRST_KEY + rid, f"Key {look}", [anim(look, KEY_SIZE, COLORS["menu"], label=look)])
+            for rid, look, _, _ in keyboard_keys()]
+
+
+def leave_button_type():
+    return actor_type(LEAVE_BUTTON, "Leave Button", [anim("back", (96, 24), COLORS["menu"], label="BACK TO HUB"),
+                                                     anim("back down", (96, 24), COLORS["touch"], label="BACK TO HUB")])
 
 
 def keyboard_scene(s):
-    place(s, 29, 1103, 120, 10)
-    for k in range(38):
-        region(s, k, f"Key {k}", 10 + (k % 11) * 42, 60 + (k // 11) * 40, 40, 35)
+    """The name entry: its picture (actor 29), a key picture under each key region, and the
+    38 regions themselves; the scene script moves the regions onto the pictures."""
+    place(s, 29, 1103, 120, 0)  # above the top row of keys
+    for rid, look, x, y in keyboard_keys():
+        region(s, rid, f"Key {look}", x, y, *KEY_SIZE)
+        place(s, 100 + rid, FIRST_KEY + rid, x, y)
+
+
+def title_menu(s):
+    # The title picture; the menu centres it and creates its buttons itself.
+    place(s, 1, 1103, (SCREEN_W - 240) // 2, 4)
+
+
+def vote_scene(s):
+    """Where the prompts end: one button that saves and returns to the hub through "PreOps"."""
+    place(s, 1, LEAVE_BUTTON, (SCREEN_W - 96) // 2, 200, values={"Menu Button": {
+        "Normal Animation": "back", "Pressed Animation": "back down", "Scene Switcher": 124}})
+
+
+def music_tests(s):
+    # LAST, STOP and NEXT, left to right under the names the scene writes below the stage.
+    for aid, x in ((2, 100), (3, 200), (1, 300)):
+        place(s, aid, 1097, x, 260)
 
 
 def end_scene(s):
@@ -24,45 +79,28 @@ def story(s):
     s["tileLayers"].append({"name": "3", "rows": []})
 
 
-# The stand-in title screen, until the real title menu lands: menu buttons (type 1101 with
-# the menu-button behaviour) that save and lead to mission "01" and to the tutorial, and the
-# scene's name drawn top left. Remove this block and its entries in content() when the title
-# menu takes over scene 76.
-TITLE_BUTTONS = [(2, "mission", "MISSION 01", 39), (3, "tutorial", "TUTORIAL", 150)]  # id, look, label, scene
-
-
-def title_looks():
-    looks = []
-    for _, look, label, _ in TITLE_BUTTONS:
-        looks.append(anim(look, (66, 24), COLORS["menu"], label=label))
-        looks.append(anim(look + " down", (66, 24), COLORS["touch"], label=label))
-    return looks
-
-
-def title_screen(s):
-    centred(s, 1, 1103, 240, 120)
-    for i, (aid, look, _, scene) in enumerate(TITLE_BUTTONS):
-        place(s, aid, 1101, 164 + 86 * i, 250, values={"Menu Button": {
-            "Normal Animation": look, "Pressed Animation": look + " down", "Scene Switcher": scene}})
+# Each scene's event script, first in its list.
+SCENE_EVENTS = [76, 77, 153, 154, 155, 156, 159, 139, 149, 141, 142, 143, 144, 145, 158, 72, 20, 138, 127]
 
 
 def content():
     return Area(
         "menus",
-        looks={1101: title_looks()},
-        type_scripts={1101: [script("Design_413_413_MenuButton", "Menu Button")]},
-        scene_scripts={76: [script("Design_682_682_ShowSceneName", "Show Scene Name")]},
+        types=keyboard_key_types() + [leave_button_type()],
+        type_scripts={LEAVE_BUTTON: [script("Design_413_413_MenuButton", "Menu Button")]},
+        scene_scripts={sid: [script(f"SceneEvents_{sid}")] for sid in SCENE_EVENTS},
         scenes={
             75: lambda s: centred(s, 1, 1097, 80, 24),
-            76: title_screen,
+            76: title_menu,
             77: keyboard_scene,
             120: lambda s: centred(s, 1, 1238, 32, 32),
             128: story,
             129: end_scene, 130: end_scene, 131: end_scene, 132: end_scene, 133: end_scene,
-            139: buttons([1, 2, 3]),
+            139: music_tests,
             148: lambda s: centred(s, 1, 1097, 80, 24),
             149: lambda s: place_row(s, [1, 2, 3, 4, 5], 1097, 20, 260, step=90),
             153: buttons([1, 2, 3]),
+            154: vote_scene,
             156: buttons([1, 2]),
             159: lambda s: centred(s, 3, 1097, 80, 24),
         },

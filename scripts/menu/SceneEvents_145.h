@@ -1,0 +1,13 @@
+// The test page "FPS04": an upward swipe leads on to "FPS05".
+#pragma once
+
+#include "scripts/menu/swipe_page.h"
+
+namespace dx {
+
+class SceneEvents_145 : public menu::SwipePage {
+ public:
+  explicit SceneEvents_145(Engine& engine) : SwipePage(engine, 144) {}
+};
+
+}  // namespace dx

@@ -1,0 +1,16 @@
+// Save and return: saves the game as it stands and, two seconds later, goes back to the
+// title menu. Sounds that are playing carry on.
+#pragma once
+
+#include "platform/script/script.h"
+
+namespace dx {
+
+class SceneEvents_155 : public SceneScript {
+ public:
+  static constexpr int kMainMenu = 76;
+  explicit SceneEvents_155(Engine& engine) : SceneScript(engine) {}
+  void init() override;
+};
+
+}  // namespace dx
