@@ -12,6 +12,8 @@ void registerGameScripts(ClassRegistry& registry) {
   registerSoundScripts(registry);
   registerOpsScripts(registry);
   registerMenuScripts(registry);
+  registerHudScripts(registry);
+  registerPrefsScripts(registry);
 }
 
 }  // namespace dx

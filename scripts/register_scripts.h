@@ -16,5 +16,7 @@ void registerActorScripts(ClassRegistry& registry);  // scripts/actors/
 void registerSoundScripts(ClassRegistry& registry);  // scripts/sound/
 void registerOpsScripts(ClassRegistry& registry);    // scripts/ops/
 void registerMenuScripts(ClassRegistry& registry);   // scripts/menu/
+void registerHudScripts(ClassRegistry& registry);    // scripts/hud/
+void registerPrefsScripts(ClassRegistry& registry);  // scripts/prefs/
 
 }  // namespace dx

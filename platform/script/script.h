@@ -153,6 +153,21 @@ class Script : public std::enable_shared_from_this<Script> {
   double getMouseX() const;
   double getMouseY() const;
 
+  // The control map: controls bound to lists of key codes (the engine's Input).
+  // The live list of a control, or null when the name was never defined.
+  List getControlKeys(const std::string& control) const;
+  // Every defined control, in definition order.
+  const std::vector<std::string>& getControlNames() const;
+  // Binds the control to that list object, defining the name if it is new.
+  void defineControl(const std::string& control, List codes);
+  // The key code of a keyboard constant name ("SPACE" 32, "LEFTBRACKET" 219), case-sensitive;
+  // -1 for an unknown name.
+  static int keyCodeForName(const std::string& name);
+  // Pad 0: an input text ("0, 3", "0, up hat", "0, +axis 5") drives the control.
+  void mapJoystickButton(const std::string& padInput, const std::string& control);
+  // Keeps the pad bindings and sensitivity under that name, beside the save slot.
+  void saveJoystickConfig(const std::string& name);
+
   // Behaviours and messages
   void shoutToScene(const std::string& event, const Args& args = {});
   void sayToScene(const std::string& behaviour, const std::string& event, const Args& args = {});
@@ -217,6 +232,8 @@ class Script : public std::enable_shared_from_this<Script> {
   const Font* getFont(int id) const;
   double getTextWidth(const Font* font, const std::string& text) const;  // asset pixels
   double engineScale() const;  // Engine.SCALE
+  // Full-screen effects (see shaders.h): one at a time; this removes the one shown.
+  void clearShaders();
 
   // Sound
   const Sound* getSound(int id) const;

@@ -86,6 +86,9 @@ inline constexpr const char* kScanlines = "Scanlines";
 inline constexpr const char* kChangedControls = "Changed Controls";
 inline constexpr const char* kKeyboardList = "Keyboard_List";
 inline constexpr const char* kGamepadList = "Gamepad_List";
+// The pad input bound to each action, and the keyboard bindings as the control map's texts.
+inline constexpr const char* kGamepadControls = "Gamepad_Controls";
+inline constexpr const char* kControls = "controls";
 // The tutorial's current step.
 inline constexpr const char* kTutorialIndex = "TutorialIndex";
 }  // namespace ga
@@ -99,6 +102,8 @@ inline constexpr const char* kPrefs = "_customEvent_PREFS";
 inline constexpr const char* kOpsTab = "_customEvent_OPSTAB";
 // Shouted by the hub's store after a purchase; the statistics tab redraws the upgrades.
 inline constexpr const char* kBuyStuff = "_customEvent_BUYSTUFF";
+// The preferences' tab bar has opened a tab: each page re-reads its flag.
+inline constexpr const char* kPrefsTab = "_customEvent_PREFSTAB";
 // For the HUD: redraw a part of it.
 inline constexpr const char* kUpdateLoad = "_customEvent_UpdateLoad";
 inline constexpr const char* kUpdatePlayer = "_customEvent_UpdatePlayer";

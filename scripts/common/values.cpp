@@ -31,6 +31,12 @@ double countAttribute(const Script& self, const std::string& name) {
   return 0;
 }
 
+bool sceneFlag(const Script& self, const std::string& behaviour, const std::string& attribute) {
+  return isTrue(self.getValueForScene(behaviour, attribute));
+}
+
+bool gamepadSensed(const Script& self) { return sceneFlag(self, bh::kGamepadSensor, "_Gamepad"); }
+
 Value argument(const Args& args, size_t i) { return i < args.size() ? args[i] : Value(); }
 
 }  // namespace dx::game

@@ -34,6 +34,13 @@ bool isMobileSwitchedOn(const Script& self);
 // test, so it is logged and read as 0.
 double countAttribute(const Script& self, const std::string& name);
 
+// An attribute of another scene behaviour, read as a flag: the boolean true or the text
+// "true"; a missing behaviour or attribute reads false. The menu pages read their tab bar's
+// flags this way.
+bool sceneFlag(const Script& self, const std::string& behaviour, const std::string& attribute);
+// The pad has come into use, as "Gamepad Sensor" tells the pages that ask it after a pad press.
+bool gamepadSensed(const Script& self);
+
 // The i-th argument of an event or block, null when the caller gave fewer.
 Value argument(const Args& args, size_t i);
 

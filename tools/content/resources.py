@@ -2,7 +2,7 @@
 the fonts. Areas add scripts and looks to these types, or types of their own, in their modules."""
 
 from .game import (G_BLAST, G_CRUSHER, G_DEBRIS, G_ENEMY, G_ENEMY_2, G_ENEMY_SHOT, G_GRENADE, G_HAZARD,
-                   G_HERO, G_HERO_SHOT, G_KIT, G_LADDER, G_PICKUP, G_REMOVER, G_SAW, G_TERRAIN, G_THROWN,
+                   G_HERO, G_HERO_SHOT, G_HUD, G_KIT, G_LADDER, G_PICKUP, G_REMOVER, G_SAW, G_TERRAIN, G_THROWN,
                    G_WATER)
 from .kit import COLORS, SCREEN_H, SCREEN_W, anim, body, box
 
@@ -126,7 +126,7 @@ def actor_types():
               simple(990, "Water Test", ["default"], (16, 16), c["water"])]
     # HUD, touch controls and menus: no bodies.
     types += [actor_type(1242, "HUD", [anim("blackHUD", (100, 24), c["hud"]), anim("base", (100, 24), c["hud"]),
-                                       anim("flare", (8, 8), c["shot"])]),
+                                       anim("flare", (8, 8), c["shot"])], group=G_HUD),
               menu_type(1231, "Touch Buttons", ["base", "fire", "reload", "jump", "grenade", "prefs", "recon", "left",
                                                 "right", "joystick_l", "joystick_s"], (40, 40), c["touch"], labels=True),
               menu_type(1097, "Menu Button", ["1", "3", "on", "off", "blank"], (80, 24), labels=True),

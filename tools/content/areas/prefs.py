@@ -1,0 +1,19 @@
+"""The preferences scene "Prefs": its tab bar and the pages behind the tabs. The sound area
+puts the music and effect switches on the scene first; the pages follow in init order."""
+
+from ..kit import Area, script
+
+PREFS = 122
+
+PAGES = [
+    script("Design_801_801_PrefsMatrix", "PrefsMatrix"),
+    script("Design_798_798_PrefsMain", "PrefsMain"),
+    script("Design_799_799_PrefsContinue", "PrefsContinue"),
+    script("Design_798_798_PrefsSettings", "PrefsSettings"),
+    # The STORE tab's page joins here when the store lands; until then the tab opens onto
+    # the bare background.
+]
+
+
+def content():
+    return Area("prefs", scene_scripts={PREFS: PAGES})
