@@ -2,6 +2,8 @@
 // and choosing a mission.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -226,6 +228,20 @@ TEST(OpsLevels, TheBottomRowButtonsLeaveForTheTitleThePreferencesAndTheStory) {
     hub.step(30);
     EXPECT_EQ(hub.lastSwitch(), e.scene);
   }
+}
+
+TEST(OpsLevels, AMissionStillStartsWhenTheSaveCannotBeWritten) {
+  OpsHub hub({{"LevelUnlock", 4}});
+  hub.open();
+  hub.chooseTab(kLevels);
+  // A plain file where the save folder should be: every save of this run fails.
+  std::filesystem::remove_all(hub.saveDir());
+  std::ofstream(hub.saveDir()) << "not a folder";
+  hub.click(button(hub, 3));
+  hub.step(50);
+  EXPECT_TRUE(hub.traced("cannot create the folder"));
+  EXPECT_EQ(hub.game("SceneName"), Value("03"));
+  EXPECT_EQ(hub.lastSwitch(), ops::kLoading);
 }
 
 }  // namespace
