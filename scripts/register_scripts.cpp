@@ -11,6 +11,7 @@ void registerGameScripts(ClassRegistry& registry) {
   registerActorScripts(registry);
   registerFlowScripts(registry);
   registerSoundScripts(registry);
+  registerOpsScripts(registry);
   registerMenuScripts(registry);
   registerHudScripts(registry);
   registerPrefsScripts(registry);
