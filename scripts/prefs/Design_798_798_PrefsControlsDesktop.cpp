@@ -9,6 +9,7 @@
 #include "scripts/common/keys.h"
 #include "scripts/common/sounds.h"
 #include "scripts/common/values.h"
+#include "scripts/prefs/pad_check.h"
 #include "scripts/prefs/prefs_slot.h"
 
 namespace dx {
@@ -25,7 +26,7 @@ constexpr int kSwitchFont = 830, kPromptFont = 1105, kKeyFont = 1279, kPadFont =
 constexpr int kMenuClick = 1151;
 constexpr double kParked = -100;
 constexpr double kSaveMs = 200, kKeyLabelMs = 100, kFirstLayoutMs = 200, kFlagReadMs = 100;
-constexpr double kPadBindMs = 100, kSensorCheckMs = 100;
+constexpr double kPadBindMs = 100;
 constexpr double kToggleY = 200, kSwitchLabelY = 202, kSwitchLabelGap = 60;
 constexpr double kTextLeft = -33, kLabelCentre = 20;
 constexpr double kFocused = 1.0, kUnfocused = 0.5;
@@ -185,14 +186,7 @@ void Design_798_798_PrefsControlsDesktop::init() {
         if (_GamepadIndex == a.focus) pick(a, true);
     });
   });
-  addAnyGamepadPressedListener([this](const std::string&) {
-    if (!isEnabled()) return;
-    runLater(kSensorCheckMs, [this] {
-      if (!game::gamepadSensed(*this)) return;
-      setAndNotify(_Gamepad, true);
-      setAndNotify(_recalc, true);
-    });
-  });
+  prefs::checkPadOnEveryButton(*this, _Gamepad, [this] { setAndNotify(_recalc, true); });
 }
 
 void Design_798_798_PrefsControlsDesktop::installDefaultPad() {

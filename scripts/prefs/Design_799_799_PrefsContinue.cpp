@@ -4,6 +4,7 @@
 #include "platform/script/graphics.h"
 #include "scripts/common/keys.h"
 #include "scripts/common/values.h"
+#include "scripts/prefs/pad_check.h"
 #include "scripts/prefs/prefs_slot.h"
 
 namespace dx {
@@ -16,7 +17,7 @@ namespace ev = game::ev;
 constexpr int kButtonType = 1097;
 constexpr int kLabelFont = 1218;
 constexpr double kParked = -100;
-constexpr double kFlagReadMs = 100, kPlaceMs = 100, kHighlightMs = 100, kSensorCheckMs = 100;
+constexpr double kFlagReadMs = 100, kPlaceMs = 100, kHighlightMs = 100;
 constexpr double kMouseWaitMs = 300, kPadReturnWaitMs = 200;
 constexpr double kCrossfadeSeconds = 0.1;
 constexpr double kChosen = 1.0, kOther = 0.5;
@@ -94,12 +95,7 @@ void Design_799_799_PrefsContinue::init() {
       leave(kPreMain, kMouseWaitMs);
     }
   });
-  addAnyGamepadPressedListener([this](const std::string&) {
-    if (!isEnabled()) return;
-    runLater(kSensorCheckMs, [this] {
-      if (game::gamepadSensed(*this)) setAndNotify(_Gamepad, true);
-    });
-  });
+  prefs::checkPadOnEveryButton(*this, _Gamepad);
 }
 
 void Design_799_799_PrefsContinue::place() {
