@@ -1,5 +1,6 @@
 #include "scripts/prefs/Design_798_798_PrefsControlsDesktop.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "platform/script/actor.h"
@@ -343,11 +344,27 @@ void Design_798_798_PrefsControlsDesktop::endKeyCapture() {
   runLater(kSaveMs, [this] { prefs::saveSlot(*this, "the new key"); });
 }
 
+// A pad input drives one action only. An action that held it before loses it in the lists
+// too: otherwise the next visit, which maps the saved inputs in list order, could hand it
+// back to that action and undo the player's choice.
+void Design_798_798_PrefsControlsDesktop::releaseFromOthers(const std::string& input, const std::array<bool, 9>& bound) {
+  if (std::find(bound.begin(), bound.end(), true) == bound.end()) return;
+  const Value inputs = getGameAttribute(ga::kGamepadControls);
+  for (size_t i = 0; i < kActions.size(); ++i) {
+    const Action& a = kActions[i];
+    if (bound[i] || !inputs.isList() || i >= inputs.list().size() || toText(inputs.list()[i]) != input) continue;
+    game::setBindingElement(*this, ga::kGamepadControls, i, "");
+    game::setBindingElement(*this, ga::kGamepadList, i, "");
+    setAndNotify(this->*a.padLabel, std::string());
+  }
+}
+
 void Design_798_798_PrefsControlsDesktop::capturePad(const std::string& input) {
   for (const PadLabel& p : kPadLabels)
     if (input == p.input) setAndNotify(_pTextHolder, std::string(p.label));
   // The binding waits a moment, so that an action picked with this very press is bound too.
   runLater(kPadBindMs, [this, input] {
+    std::array<bool, 9> bound{};
     for (size_t i = 0; i < kActions.size(); ++i) {
       const Action& a = kActions[i];
       if (!(this->*a.capture)) continue;
@@ -356,7 +373,9 @@ void Design_798_798_PrefsControlsDesktop::capturePad(const std::string& input) {
       game::setBindingElement(*this, ga::kGamepadControls, i, input);
       setAndNotify(this->*a.padLabel, _pTextHolder.get());
       setAndNotify(this->*a.capture, false);
+      bound[i] = true;
     }
+    releaseFromOthers(input, bound);
   });
   setAndNotify(_ChangeKey, false);
   runLater(kPadBindMs, [this] { prefs::saveSlot(*this, "the new pad input"); });
