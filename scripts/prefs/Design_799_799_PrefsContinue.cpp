@@ -21,6 +21,8 @@ constexpr double kFlagReadMs = 100, kPlaceMs = 100, kHighlightMs = 100;
 constexpr double kMouseWaitMs = 300, kPadReturnWaitMs = 200;
 constexpr double kCrossfadeSeconds = 0.1;
 constexpr double kChosen = 1.0, kOther = 0.5;
+// The touch build frees the game's picture atlases on the way out.
+constexpr int kFirstAtlas = 8, kLastAtlas = 23;
 
 // The two buttons: top edge and label line from a third of the screen's height.
 struct Button {
@@ -119,6 +121,9 @@ void Design_799_799_PrefsContinue::leave(int scene, double waitMs) {
   prefs::keepPreferences(*this);
   // The hub and the menus have no gravity of their own.
   if (scene == kPreOps || scene == kPreMain) setGravity(0, 0);
+  if (_Mobile)
+    for (int atlas = kFirstAtlas; atlas <= kLastAtlas; ++atlas)
+      if (atlasIsLoaded(atlas)) unloadAtlas(atlas);
   runLater(waitMs, [this, scene] {
     stopAllSounds();
     switchScene(Value(scene), Transition{}, createCrossfadeTransition(kCrossfadeSeconds));
