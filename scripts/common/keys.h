@@ -61,6 +61,12 @@ inline constexpr const char* kMap10 = "Map10";
 inline constexpr const char* kMap20 = "Map20";
 inline constexpr const char* kMapOver = "MapOver";
 inline constexpr const char* kCentralStationReferrer = "CentralStationReferrer";
+inline constexpr const char* kCompleteLevel = "CompleteLevel";
+inline constexpr const char* kDidUnlockWeapon = "DidUnlockWeapon";
+inline constexpr const char* kTimer = "Timer";
+// The prompts: whether to ask for a vote or a review on the way back to the hub.
+inline constexpr const char* kCanVote = "CanVote";
+inline constexpr const char* kCanReview = "canReview";
 // The Ops hub.
 inline constexpr const char* kWeaponArmed = "WeaponArmed";
 inline constexpr const char* kPlayerAvatar = "PlayerAvatar";
