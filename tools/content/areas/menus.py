@@ -70,8 +70,9 @@ def end_scene(s):
     place(s, 2, 1131, 120, 190)
 
 
-def buttons(ids, type_id=1097):
-    return lambda s: place_row(s, ids, type_id, 40, 260, step=100)
+def pictures(ids):
+    # The prompts' side pictures; the prompt moves them beside its question.
+    return lambda s: place_row(s, ids, 838, 40, 200, step=100)
 
 
 def story(s):
@@ -99,9 +100,9 @@ def content():
             139: music_tests,
             148: lambda s: centred(s, 1, 1097, 80, 24),
             149: lambda s: place_row(s, [1, 2, 3, 4, 5], 1097, 20, 260, step=90),
-            153: buttons([1, 2, 3]),
+            153: pictures([1, 2, 3]),
             154: vote_scene,
-            156: buttons([1, 2]),
+            156: pictures([1, 2]),
             159: lambda s: centred(s, 3, 1097, 80, 24),
         },
     )
