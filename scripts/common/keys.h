@@ -110,6 +110,15 @@ inline constexpr const char* kFireOff = "_customEvent_FIREOFF";
 inline constexpr const char* kReloader = "_customEvent_RELOADER";
 inline constexpr const char* kGrenade = "_customEvent_GRENADE";
 inline constexpr const char* kUseFlares = "_customEvent_UseFlares";
+// Shouted to an enemy by its own behaviours, heard by its voice: on screen and near, or not;
+// a blocked hit; the beast's scream.
+inline constexpr const char* kFollow = "_customEvent_Follow";
+inline constexpr const char* kStatic = "_customEvent_Static";
+inline constexpr const char* kShield = "_customEvent_Shield";
+inline constexpr const char* kScreamSound = "_customEvent_ScreamSound";
+// The boss sensor's: a boss came within range, a boss died (to the scene and to the boss).
+inline constexpr const char* kBossRange = "_customEvent_BossRange";
+inline constexpr const char* kBossDeath = "_customEvent_BossDeath";
 }  // namespace ev
 
 // Behaviour names, used as addresses of events and blocks and as switches.

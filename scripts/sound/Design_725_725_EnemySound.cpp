@@ -43,16 +43,16 @@ const Length kLengths[] = {
 }  // namespace
 
 Design_725_725_EnemySound::Design_725_725_EnemySound(Engine& engine) : ActorScript(engine) {
-  event("_customEvent_BossRange", [this](const Args&) { setAndNotify(_InRange, true); });
-  event("_customEvent_Follow", [this](const Args&) {
+  event(game::ev::kBossRange, [this](const Args&) { setAndNotify(_InRange, true); });
+  event(game::ev::kFollow, [this](const Args&) {
     setAndNotify(_InRange, true);
     setAndNotify(_Walking, true);
   });
-  event("_customEvent_Static", [this](const Args&) { setAndNotify(_Walking, false); });
+  event(game::ev::kStatic, [this](const Args&) { setAndNotify(_Walking, false); });
   event(game::ev::kDamaged, [this](const Args&) {
     if (!_Hit) setAndNotify(_Hit, true);
   });
-  event("_customEvent_BossDeath", [this](const Args&) { dying(); });
+  event(game::ev::kBossDeath, [this](const Args&) { dying(); });
   event(game::ev::kHealthDepleted, [this](const Args&) { dying(); });
 }
 

@@ -22,10 +22,10 @@ constexpr TrackDraw kLater[] = {{3, 1176}, {4, 1177}};
 }  // namespace
 
 Design_731_731_SceneMux::Design_731_731_SceneMux(Engine& engine) : SceneScript(engine) {
-  event("_customEvent_BossRange", [this](const Args&) {
+  event(game::ev::kBossRange, [this](const Args&) {
     if (!_BossMusicPlaying) setAndNotify(_BossMusicPlaying, true);
   });
-  event("_customEvent_BossDeath", [this](const Args&) {
+  event(game::ev::kBossDeath, [this](const Args&) {
     if (_BossMusicPlaying) setAndNotify(_BossMusicPlaying, false);
   });
 }

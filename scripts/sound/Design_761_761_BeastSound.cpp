@@ -15,12 +15,12 @@ constexpr double kBeastWalkSeconds = 1.042;
 
 Design_761_761_BeastSound::Design_761_761_BeastSound(Engine& engine) : ActorScript(engine) {
   _ShieldSound = getSound(kShieldSound);
-  event("_customEvent_ScreamSound", [this](const Args&) {
+  event(game::ev::kScreamSound, [this](const Args&) {
     if (!_ScreamSound.get()) return;
     if (_Walking) setAndNotify(_Walking, false);
     game::playEffect(*this, _ScreamSound);
   });
-  event("_customEvent_Shield", [this](const Args&) { game::playEffect(*this, _ShieldSound); });
+  event(game::ev::kShield, [this](const Args&) { game::playEffect(*this, _ShieldSound); });
   event(game::ev::kDamaged, [this](const Args&) { game::playEffect(*this, _DamageSound); });
   event(game::ev::kHealthDepleted, [this](const Args&) {
     if (!_DeathSound.get()) return;

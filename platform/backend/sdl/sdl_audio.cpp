@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/script/value.h"
+
 namespace dx {
 
 SdlAudio::SdlAudio(std::string assetRoot) : assetRoot_(std::move(assetRoot)) {
@@ -76,7 +78,7 @@ void SdlAudio::setVolume(int channel, double volume) {
     SDL_Log("Sound: channel %d keeps its volume; %f is no volume", channel, volume);
     return;
   }
-  Mix_Volume(channel, int(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)));
+  Mix_Volume(channel, checkedInt(std::round(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)));
 }
 
 }  // namespace dx

@@ -7,6 +7,7 @@
 
 #include "platform/backend/sdl/sdl_shape_mesh.h"
 #include "platform/backend/sdl/sdl_window.h"
+#include "platform/script/value.h"
 
 namespace dx {
 namespace {
@@ -220,7 +221,7 @@ void SdlRenderer::drawGrain(double amount, double size) {
   Uint8 a = alphaByte(amount);
   if (a == 0) return;
   double grainSize = std::clamp(size, 1.0, 16.0);
-  int w = int(std::ceil(kStageW / grainSize)), h = int(std::ceil(kStageH / grainSize));
+  int w = checkedInt(std::ceil(kStageW / grainSize), 1), h = checkedInt(std::ceil(kStageH / grainSize), 1);
   if (!grain_ || w != grainW_ || h != grainH_) {
     if (grain_) SDL_DestroyTexture(grain_);
     grain_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
