@@ -17,6 +17,7 @@ constexpr size_t kMaxFileBytes = 16u << 20;
 constexpr size_t kMaxLineBytes = 4096;
 constexpr long kMaxStep = 1'000'000'000;
 constexpr int kMaxKeyCode = 65535;
+constexpr long kMaxFinger = 1'000'000;
 
 struct LineError {
   std::string what;
@@ -65,7 +66,7 @@ double coordinate(const std::string& text) {
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, v);
   if (text.empty() || ec != std::errc() || ptr != end || !std::isfinite(v))
-    throw LineError{"a mouse position must be a number, not \"" + text + "\""};
+    throw LineError{"a position must be a number, not \"" + text + "\""};
   return v;
 }
 
@@ -73,6 +74,13 @@ bool upOrDown(const std::string& text) {
   if (text == "down") return true;
   if (text == "up") return false;
   throw LineError{"expected down or up, not \"" + text + "\""};
+}
+
+DeviceEvent::Type touchStage(const std::string& text) {
+  if (text == "down") return DeviceEvent::Type::TouchDown;
+  if (text == "move") return DeviceEvent::Type::TouchMove;
+  if (text == "up") return DeviceEvent::Type::TouchUp;
+  throw LineError{"expected down, move or up, not \"" + text + "\""};
 }
 
 void expectCount(const std::vector<std::string>& t, size_t n, const char* form) {
@@ -105,8 +113,15 @@ ReplayEvent parseLine(const std::vector<std::string>& t) {
     if (t[2].empty() || t[2].size() > 64) throw LineError{"a pad input must name a pad and an input, as \"0, 7\""};
     e.pad = t[2];
     e.down = upOrDown(t[3]);
+  } else if (action == "touch") {
+    expectCount(t, 6, "STEP touch ID X Y down|move|up");
+    e.kind = ReplayEvent::Kind::Touch;
+    e.finger = wholeNumber(t[2], 0, kMaxFinger, "a finger id");
+    e.x = coordinate(t[3]);
+    e.y = coordinate(t[4]);
+    e.touch = touchStage(t[5]);
   } else {
-    throw LineError{"unknown action \"" + action + "\" (press, release, key, mouse, pad)"};
+    throw LineError{"unknown action \"" + action + "\" (press, release, key, mouse, pad, touch)"};
   }
   return e;
 }
@@ -222,6 +237,15 @@ std::vector<DeviceEvent> ReplayQueue::take(long stepsRun, const Input& input, st
           d.type = e.down ? DeviceEvent::Type::PadDown : DeviceEvent::Type::PadUp;
         }
         d.pad = e.pad;
+        out.push_back(d);
+        break;
+      }
+      case ReplayEvent::Kind::Touch: {
+        DeviceEvent d;
+        d.type = e.touch;
+        d.finger = e.finger;
+        d.x = e.x;
+        d.y = e.y;
         out.push_back(d);
         break;
       }

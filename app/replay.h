@@ -4,6 +4,7 @@
 //   300 key 65 down        one key by its code (down or up)
 //   400 mouse 240 160 down the mouse button at a stage position (down or up)
 //   500 pad "0, 7" down    a pad input: button, hat ("0, up hat") or axis ("0, +axis 5")
+//   600 touch 1 50 270 down  finger 1 at a stage position (down, move or up)
 // "#" starts a comment; blank lines are skipped. An event of step N is queued once N steps
 // have run, so the step after them is the first to see it.
 #pragma once
@@ -20,15 +21,17 @@ namespace dx {
 class Input;
 
 struct ReplayEvent {
-  enum class Kind { Press, Release, Key, Mouse, Pad };
+  enum class Kind { Press, Release, Key, Mouse, Pad, Touch };
   long step = 0;
   Kind kind = Kind::Key;
   int line = 0;          // in the file, for complaints
   std::string control;   // press, release
   int keyCode = 0;       // key
-  double x = 0, y = 0;   // mouse
+  double x = 0, y = 0;   // mouse, touch
   std::string pad;       // pad
   bool down = true;      // key, mouse, pad
+  long long finger = 0;  // touch
+  DeviceEvent::Type touch = DeviceEvent::Type::TouchDown;
 };
 
 struct ReplayParse {

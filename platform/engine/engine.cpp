@@ -228,6 +228,12 @@ void Engine::phaseMouse() {
   if (input_.mousePressedThisStep()) scene_->mousePressed.dispatch(errorSink_);
   if (scene_ && input_.mouseReleasedThisStep()) scene_->mouseReleased.dispatch(errorSink_);
   if (scene_ && input_.swipedThisStep()) scene_->swipe.dispatch(errorSink_);
+  // Each finger's start and end, in the order they happened.
+  for (const Touches::Change& c : input_.touches().takeChanges()) {
+    if (!scene_) break;
+    TouchPoint p = c.point;
+    (c.kind == Touches::Change::Kind::Down ? scene_->touchStart : scene_->touchEnd).dispatch(errorSink_, p);
+  }
   if (!scene_) return;
   // Mouse-over states of regions: 1 entered, 3 pressed over, 5 released over, -1 left.
   auto regions = scene_->regions;

@@ -119,6 +119,8 @@ void Engine::removeDeadActors() {
   sc.anyPad.compact();
   sc.mousePressed.compact();
   sc.swipe.compact();
+  sc.touchStart.compact();
+  sc.touchEnd.compact();
   sc.mouseReleased.compact();
   for (auto& [k, l] : sc.keyState) l.compact();
   for (auto& [k, l] : sc.typeKilled) l.compact();

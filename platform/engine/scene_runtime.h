@@ -60,6 +60,7 @@ struct SceneRuntime {
   HandlerList<std::function<void(const KeyEvent&)>> anyKeyPressed, anyKeyReleased;
   HandlerList<std::function<void(const std::string&)>> anyPad;
   HandlerList<std::function<void()>> mousePressed, mouseReleased, swipe;
+  HandlerList<std::function<void(const TouchPoint&)>> touchStart, touchEnd;
   std::map<int, HandlerList<std::function<void(ActorRef)>>> typeKilled;  // type id or group id + offset
   std::vector<SceneCollisionPair> sceneCollisions;
   TimerQueue timers;

@@ -196,6 +196,8 @@ bool Input::holdsBack(const DeviceEvent& e, const Batch& batch) const {
     }
     case DeviceEvent::Type::MouseUp:
       return batch.mouse;
+    case DeviceEvent::Type::TouchUp:
+      return batch.fingers.count(e.finger) > 0;
     case DeviceEvent::Type::FocusLost:
       return batch.any();
     default:
@@ -229,6 +231,11 @@ void Input::apply(const DeviceEvent& event, const InputHooks& hooks, Batch& batc
     case DeviceEvent::Type::MouseUp:
     case DeviceEvent::Type::MouseMove:
       applyMouse(event, batch);
+      break;
+    case DeviceEvent::Type::TouchDown:
+    case DeviceEvent::Type::TouchMove:
+    case DeviceEvent::Type::TouchUp:
+      applyTouch(event, batch);
       break;
     case DeviceEvent::Type::FocusLost:
       releaseAll();
@@ -312,6 +319,20 @@ void Input::applyMouse(const DeviceEvent& event, Batch& batch) {
   }
 }
 
+void Input::applyTouch(const DeviceEvent& event, Batch& batch) {
+  std::string why;
+  bool ok = true;
+  if (event.type == DeviceEvent::Type::TouchDown) {
+    ok = touches_.down(event.finger, event.x, event.y, &why);
+    if (ok) batch.fingers.insert(event.finger);
+  } else if (event.type == DeviceEvent::Type::TouchMove) {
+    ok = touches_.move(event.finger, event.x, event.y, &why);
+  } else {
+    ok = touches_.up(event.finger, event.x, event.y, &why);
+  }
+  if (!ok) log(why);
+}
+
 void Input::recogniseSwipe() {
   double dx = mouseX_ - pressX_, dy = mouseY_ - pressY_;
   if (std::abs(dy) >= std::abs(dx)) {
@@ -362,6 +383,7 @@ void Input::endStep() {
   for (Control& c : controls_) c.pressedStep = c.releasedStep = false;
   mousePressedStep_ = mouseReleasedStep_ = false;
   swipedUp_ = swipedDown_ = swipedLeft_ = swipedRight_ = false;
+  touches_.takeChanges();
 }
 
 void Input::simulateKeyPress(const std::string& control, const InputHooks& hooks) {
@@ -395,6 +417,7 @@ void Input::releaseAll() {
   padsDown_.clear();
   axisDirection_.clear();
   simulatedKey_.clear();
+  touches_.liftAll();
   if (mouseDown_) {
     mouseDown_ = false;
     mouseReleasedStep_ = true;

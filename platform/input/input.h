@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/input/device_event.h"
+#include "platform/input/touches.h"
 #include "platform/script/value.h"
 
 namespace dx {
@@ -86,6 +87,12 @@ class Input {
   bool mousePressedThisStep() const { return mousePressedStep_; }
   bool mouseReleasedThisStep() const { return mouseReleasedStep_; }
 
+  // --- Touches ------------------------------------------------------------------------
+  // Fingers by id and the on-screen joysticks. A finger lifted in the batch that put it
+  // down waits for the next step, as a key does.
+  Touches& touches() { return touches_; }
+  const Touches& touches() const { return touches_; }
+
   // --- Swipes --------------------------------------------------------------------------
   // The mouse carries touches: a press and release that moved at least kSwipeDistance
   // logical pixels, mostly along one axis, is a swipe in that direction. The flags hold
@@ -128,8 +135,9 @@ class Input {
   struct Batch {
     std::set<int> keys;
     std::set<std::string> pads;
+    std::set<long long> fingers;
     bool mouse = false;
-    bool any() const { return !keys.empty() || !pads.empty() || mouse; }
+    bool any() const { return !keys.empty() || !pads.empty() || !fingers.empty() || mouse; }
   };
 
   const Control* find(const std::string& control) const;
@@ -147,6 +155,7 @@ class Input {
   void applyPad(const DeviceEvent& event, const InputHooks& hooks, Batch& batch);
   void applyAxis(const DeviceEvent& event, const InputHooks& hooks, Batch& batch);
   void applyMouse(const DeviceEvent& event, Batch& batch);
+  void applyTouch(const DeviceEvent& event, Batch& batch);
   void pressKey(int code, int charCode, const InputHooks& hooks);
   void releaseKey(int code, int charCode, const InputHooks& hooks);
   void pressPad(const std::string& padInput, const InputHooks& hooks);
@@ -163,6 +172,7 @@ class Input {
   std::map<int, int> axisDirection_;                // axis → -1, 0 or +1
   std::map<std::string, int> simulatedKey_;         // control → the key its simulation holds
   std::deque<DeviceEvent> queue_;
+  Touches touches_;
   bool keyboardEnabled_ = false;
   bool joystickEnabled_ = false;
   double joySensitivity_ = kDefaultJoySensitivity;

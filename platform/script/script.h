@@ -18,6 +18,7 @@
 
 #include "platform/script/attribute.h"
 #include "platform/content/scene_data.h"
+#include "platform/input/touches.h"
 #include "platform/script/stage.h"
 #include "platform/script/transition.h"
 #include "platform/script/value.h"
@@ -130,9 +131,10 @@ class Script : public std::enable_shared_from_this<Script> {
   void addActorPositionListener(ActorRef actor, std::function<void(bool, bool, bool, bool)> fn);
   // Runs once for each recognised swipe; swipedUp() and the others tell its direction.
   void addSwipeListener(std::function<void()> fn);
-  // Touch and online services: nothing arrives on the desktop.
-  void addMultiTouchStartListener(std::function<void(const Value&)> fn) {}
-  void addMultiTouchEndListener(std::function<void(const Value&)> fn) {}
+  // Each finger's touch as it starts and as it ends: its id and its stage position.
+  void addMultiTouchStartListener(std::function<void(const TouchPoint&)> fn);
+  void addMultiTouchEndListener(std::function<void(const TouchPoint&)> fn);
+  // Online services: nothing arrives on the desktop.
   void addGameCenterListener(int kind, std::function<void(const std::string&)> fn) {}
   void gameCenterSubmitScore(double score, const std::string& board) {}
   void gameCenterSubmitAchievement(const std::string& id, double percent) {}
@@ -153,6 +155,14 @@ class Script : public std::enable_shared_from_this<Script> {
   void setJoySensitivity(double sensitivity);
   double getMouseX() const;
   double getMouseY() const;
+  // On-screen joysticks, steered by a finger that goes down in their ring. The centre is in
+  // logical stage pixels; the images are named pictures from assets/data/.
+  void addJoystick(int id, double x, double y, bool hidden = false);
+  void removeJoystick(int id);
+  void setJoystickImage(int id, const std::string& outer, const std::string& inner);
+  // distance true: the knob's deflection from 0 to 1; false: its direction in degrees from
+  // 0 to 360, 0 right and growing clockwise (90 down).
+  double getJoystickDisDir(int id, bool distance) const;
 
   // The control map: controls bound to lists of key codes (the engine's Input).
   // The live list of a control, or null when the name was never defined.

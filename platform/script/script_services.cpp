@@ -121,6 +121,13 @@ void Script::addSwipeListener(std::function<void()> fn) {
   if (SceneRuntime* sc = engine_.scene()) registerOn(engine_, *this, sc->swipe, std::move(fn));
 }
 
+void Script::addMultiTouchStartListener(std::function<void(const TouchPoint&)> fn) {
+  if (SceneRuntime* sc = engine_.scene()) registerOn(engine_, *this, sc->touchStart, std::move(fn));
+}
+void Script::addMultiTouchEndListener(std::function<void(const TouchPoint&)> fn) {
+  if (SceneRuntime* sc = engine_.scene()) registerOn(engine_, *this, sc->touchEnd, std::move(fn));
+}
+
 void Script::addMouseOverActorListener(ActorRef actor, std::function<void(int)> fn) {
   addActorListener(actor, &Actor::Slot::mouseOver, std::move(fn));
 }
@@ -172,6 +179,15 @@ void Script::enableJoystick() { engine_.input().enableJoystick(); }
 void Script::setJoySensitivity(double sensitivity) { engine_.input().setJoySensitivity(sensitivity); }
 double Script::getMouseX() const { return engine_.input().mouseX(); }
 double Script::getMouseY() const { return engine_.input().mouseY(); }
+void Script::addJoystick(int id, double x, double y, bool hidden) { engine_.input().touches().addJoystick(id, x, y, hidden); }
+void Script::removeJoystick(int id) { engine_.input().touches().removeJoystick(id); }
+void Script::setJoystickImage(int id, const std::string& outer, const std::string& inner) {
+  engine_.input().touches().setJoystickImages(id, outer, inner);
+}
+double Script::getJoystickDisDir(int id, bool distance) const {
+  const Touches& t = engine_.input().touches();
+  return distance ? t.deflection(id) : t.direction(id);
+}
 
 // --- Control map and pad ------------------------------------------------------------------
 List Script::getControlKeys(const std::string& c) const { return engine_.input().codes(c); }

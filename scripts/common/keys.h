@@ -29,6 +29,15 @@ namespace ga {
 inline constexpr const char* kIsMobile = "IsMobile";
 inline constexpr const char* kDebug = "Debug";
 inline constexpr const char* kAppVersion = "AppVersion";
+// The touch build's on-screen joystick: chosen as the control scheme, on the left-hand side,
+// and whether the hero's walking has put it on the screen.
+inline constexpr const char* kJoystick = "Joystick";
+inline constexpr const char* kJoystickLeft = "Left";
+inline constexpr const char* kCreatedJoystick = "CreatedJoystick";
+// The touch buttons' slots (1, 2 or 3 along the bottom) chosen on the touch layout page.
+inline constexpr const char* kFireSlot = "Fire";
+inline constexpr const char* kGrenadeSlot = "Grenade";
+inline constexpr const char* kJumpSlot = "Jump";
 // The hero.
 inline constexpr const char* kPlayerHealth = "PlayerHealth";
 inline constexpr const char* kLivesLost = "LivesLost";
@@ -121,6 +130,8 @@ inline constexpr const char* kReconOff = "_customEvent_ReconOFF";
 // The touch HUD's buttons, heard by the hero.
 inline constexpr const char* kFireOn = "_customEvent_FIREON";
 inline constexpr const char* kFireOff = "_customEvent_FIREOFF";
+inline constexpr const char* kJumpOn = "_customEvent_JUMPON";
+inline constexpr const char* kJumpOff = "_customEvent_JUMPOFF";
 inline constexpr const char* kReloader = "_customEvent_RELOADER";
 inline constexpr const char* kGrenade = "_customEvent_GRENADE";
 inline constexpr const char* kUseFlares = "_customEvent_UseFlares";

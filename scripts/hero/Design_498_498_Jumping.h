@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/script/script.h"
+#include "scripts/hero/jump_step.h"
 
 namespace dx {
 
@@ -34,8 +35,10 @@ class Design_498_498_Jumping : public ActorScript {
 
  private:
   void jumpStep();
-  void land();
-  bool onGround() const;
+
+  hero::JumpState jump_{_KeyReleased,     _CanJump,        _MaxJumpTime,     _JumpRightAnimation,
+                        _JumpLeftAnimation, _ElapsedJumpTime, _oldY,            _JumpingSlowdown,
+                        _JumpSound,        _JumpForce,      _AnimationCategory};
 };
 
 }  // namespace dx

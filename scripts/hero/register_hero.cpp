@@ -20,7 +20,9 @@
 #include "scripts/hero/Design_549_549_ClimbLadder.h"
 #include "scripts/hero/Design_682_682_HEROSpawner.h"
 #include "scripts/hero/Design_682_682_HealthManagerHero.h"
+#include "scripts/hero/Design_682_682_JumpingMobile.h"
 #include "scripts/hero/Design_682_682_ThrowExplosive.h"
+#include "scripts/hero/Design_682_682_WalkingMobile.h"
 #include "scripts/hero/Design_694_694_GrenadePickup.h"
 #include "scripts/hero/Design_785_785_Recon.h"
 #include "scripts/hero/Design_833_833_GunLogic.h"
@@ -34,6 +36,8 @@ void registerHeroScripts(ClassRegistry& registry) {
   DX_REGISTER(registry, Design_504_504_Walking);
   DX_REGISTER(registry, Design_500_500_OnGround);
   DX_REGISTER(registry, Design_498_498_Jumping);
+  DX_REGISTER(registry, Design_682_682_WalkingMobile);
+  DX_REGISTER(registry, Design_682_682_JumpingMobile);
   DX_REGISTER(registry, Design_502_502_Falling);
   DX_REGISTER(registry, Design_499_499_Slowdown);
   DX_REGISTER(registry, Design_497_497_Running);

@@ -53,8 +53,10 @@ void Design_710_710_SceneLogic::foundGoal() {
   runLater(kSwitchDelayMs, [this] {
     stopAllSounds();
     switchScene(kTally, {}, createCrossfadeTransition(kCrossfadeSeconds));
-    if (game::isMobileTrue(*this) && game::gameFlag(*this, "CreatedJoystick"))
+    if (game::isMobileTrue(*this) && game::gameFlag(*this, "CreatedJoystick")) {
+      removeJoystick(1);
       setGameAttribute("CreatedJoystick", false);
+    }
   });
 }
 

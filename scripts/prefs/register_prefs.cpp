@@ -2,6 +2,7 @@
 
 #include "platform/script/class_registry.h"
 #include "scripts/prefs/Design_798_798_PrefsControlsDesktop.h"
+#include "scripts/prefs/Design_798_798_PrefsControlsMobile.h"
 #include "scripts/prefs/Design_798_798_PrefsMain.h"
 #include "scripts/prefs/Design_798_798_PrefsSettings.h"
 #include "scripts/prefs/Design_799_799_PrefsContinue.h"
@@ -16,6 +17,7 @@ void registerPrefsScripts(ClassRegistry& registry) {
   DX_REGISTER(registry, Design_799_799_PrefsContinue);
   DX_REGISTER(registry, Design_798_798_PrefsSettings);
   DX_REGISTER(registry, Design_798_798_PrefsControlsDesktop);
+  DX_REGISTER(registry, Design_798_798_PrefsControlsMobile);
 }
 
 }  // namespace dx

@@ -37,6 +37,26 @@ TEST(ReplayParseTest, EveryActionAndComments) {
   EXPECT_EQ(r.events[6].pad, "0, 7");
 }
 
+TEST(ReplayParseTest, TouchLinesGiveEachFingerItsDownMovesAndUp) {
+  auto r = parseReplay(
+      "20 touch 1 430 270 down\n"
+      "21 touch 1 465.5 270 move\n"
+      "21 touch 2 30 300 down\n"
+      "90 touch 1 465 270 up\n");
+  ASSERT_TRUE(r.error.empty()) << r.error;
+  ASSERT_EQ(r.events.size(), 4u);
+  Input input;
+  ReplayQueue queue(r.events);
+  const auto first = queue.take(21, input);
+  ASSERT_EQ(first.size(), 3u);
+  EXPECT_EQ(first[0].type, Type::TouchDown);
+  EXPECT_EQ(first[1].type, Type::TouchMove);
+  EXPECT_EQ(first[1].finger, 1);
+  EXPECT_DOUBLE_EQ(first[1].x, 465.5);
+  EXPECT_EQ(first[2].finger, 2);
+  EXPECT_EQ(queue.take(90, input).at(0).type, Type::TouchUp);
+}
+
 TEST(ReplayParseTest, ABadLineIsAnErrorNamingIt) {
   struct Case {
     const char* text;
@@ -53,7 +73,11 @@ TEST(ReplayParseTest, ABadLineIsAnErrorNamingIt) {
       {"10 key A down\n", "line 1: a key code"},
       {"10 key 70000 down\n", "line 1: a key code"},
       {"10 key 65 pressed\n", "line 1: expected down or up"},
-      {"10 mouse 1 nan down\n", "line 1: a mouse position"},
+      {"10 mouse 1 nan down\n", "line 1: a position"},
+      {"10 touch 1 2 3\n", "line 1: expected \"STEP touch"},
+      {"10 touch -1 2 3 down\n", "line 1: a finger id"},
+      {"10 touch 1 2 inf down\n", "line 1: a position"},
+      {"10 touch 1 2 3 drag\n", "line 1: expected down, move or up"},
       {"10 mouse 1 2 3 down\n", "line 1: expected"},
       {"# ok\n\n10 pad \"0, 7 down\n", "line 3: a quote is not closed"},
       {"10 pad \"\" down\n", "line 1: a pad input"},

@@ -207,6 +207,14 @@ void SceneHarness::mouse(double x, double y, bool down) {
   engine_->queueDeviceEvent(e);
 }
 
+void SceneHarness::finger(DeviceEvent::Type type, long long id, double x, double y) {
+  DeviceEvent e;
+  e.type = type;
+  e.finger = id;
+  e.x = x, e.y = y;
+  engine_->queueDeviceEvent(e);
+}
+
 void SceneHarness::movePointer(double x, double y) {
   DeviceEvent e;
   e.type = DeviceEvent::Type::MouseMove;

@@ -32,7 +32,8 @@
 //   texts()                the texts drawn in the last frame (text, x, y, width, font, size);
 //                          draw() draws a frame first when the test has only stepped
 // Input takes effect in the next step: press/release/tap a bound control, key(code, down),
-// mouse(x, y, down), movePointer(x, y), touch(x, y, down) (touches arrive as the mouse).
+// mouse(x, y, down), movePointer(x, y), touch(x, y, down) (a single touch, as the mouse),
+// fingerDown/fingerMove/fingerUp(id, x, y) (fingers by id, and the on-screen joysticks).
 //
 // A test that builds its content piece by piece (several scenes, edited types) uses the
 // SceneTest fixture, fills registry, gameData, resources and addScene()/addType()/place(), and
@@ -145,6 +146,11 @@ class SceneHarness {
   void mouse(double x, double y, bool down);
   void movePointer(double x, double y);
   void touch(double x, double y, bool down) { mouse(x, y, down); }
+  // One finger of several, by id: its down, move and up, as a touch screen reports them.
+  void fingerDown(long long id, double x, double y) { finger(DeviceEvent::Type::TouchDown, id, x, y); }
+  void fingerMove(long long id, double x, double y) { finger(DeviceEvent::Type::TouchMove, id, x, y); }
+  void fingerUp(long long id, double x, double y) { finger(DeviceEvent::Type::TouchUp, id, x, y); }
+  void finger(DeviceEvent::Type type, long long id, double x, double y);
 
   // --- Reading ------------------------------------------------------------------------
   ActorRef actor(int placedId) const { return engine_->getActor(placedId); }

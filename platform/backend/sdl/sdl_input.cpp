@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/backend/sdl/sdl_keymap.h"
+#include "platform/script/stage.h"
 
 namespace dx {
 namespace {
@@ -50,6 +51,20 @@ void SdlInput::handle(const SDL_Event& e, std::vector<DeviceEvent>& out) {
       m.x = mouseX_ = e.button.x;
       m.y = mouseY_ = e.button.y;
       out.push_back(m);
+      break;
+    }
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      // SDL gives finger positions as fractions of the window; the game wants stage pixels.
+      // Menus keep working from the mouse events SDL makes of the first finger.
+      auto t = event(e.type == SDL_FINGERDOWN ? DeviceEvent::Type::TouchDown
+                     : e.type == SDL_FINGERUP ? DeviceEvent::Type::TouchUp
+                                              : DeviceEvent::Type::TouchMove);
+      t.finger = static_cast<long long>(e.tfinger.fingerId);
+      t.x = e.tfinger.x * kStageWidth;
+      t.y = e.tfinger.y * kStageHeight;
+      out.push_back(t);
       break;
     }
     case SDL_WINDOWEVENT:

@@ -17,9 +17,10 @@ TEST(RegisterHeroScripts, EveryMovementAndCombatClassIsCreatedByItsFullName) {
         "Design_833_833_GunLogic", "Design_682_682_HealthManagerHero", "Design_519_519_DieinPit2",
         "Design_225_225_ReloadSceneonDeath", "Design_247_247_ReloadSceneOnActorDeath",
         "Design_279_279_ReturntoMainSceneAfterTime", "Design_682_682_HEROSpawner", "Design_682_682_ThrowExplosive",
-        "Design_694_694_GrenadePickup", "Design_785_785_Recon"})
+        "Design_694_694_GrenadePickup", "Design_785_785_Recon", "Design_682_682_WalkingMobile",
+        "Design_682_682_JumpingMobile"})
     EXPECT_TRUE(registry.has(name)) << name;
-  EXPECT_EQ(registry.names().size(), 23u);
+  EXPECT_EQ(registry.names().size(), 25u);
 }
 
 }  // namespace

@@ -176,6 +176,25 @@ ScriptUse jumpingUse() {
              {{"Jump Right Animation", "Jump Right"}, {"Jump Left Animation", "Jump Left"},
               {"Jump Sound", kJumpSound}});
 }
+ScriptUse walkingMobileUse() {
+  return scriptUse("Design_682_682_WalkingMobile", "Walking_Mobile",
+             {{"Walk Right animation", "Walk Right"}, {"Walk Left animation", "Walk Left"},
+              {"Idle Right animation", "Idle Right"}, {"Idle Left animation", "Idle Left"},
+              {"Duck Right animation", "Duck Right"}, {"Duck Left animation", "Duck Left"},
+              {"Fire Right Animation", "Fire Right"}, {"Fire Left Animation", "Fire Left"},
+              {"Reload Animation", "Reload Right"}, {"Death Animation", "Death"}});
+}
+ScriptUse jumpingMobileUse() {
+  return scriptUse("Design_682_682_JumpingMobile", "Jumping_Mobile",
+             {{"Jump Right Animation", "Jump Right"}, {"Jump Left Animation", "Jump Left"},
+              {"Jump Sound", kJumpSound}});
+}
+void makeTouchBuild(SceneSpec& spec) {
+  spec.gameAttributes.push_back({"IsMobile", true});
+  spec.gameAttributes.push_back({"Joystick", true});
+  spec.gameAttributes.push_back({"Left", false});
+  spec.gameAttributes.push_back({"CreatedJoystick", false});
+}
 ScriptUse fallingUse() {
   return scriptUse("Design_502_502_Falling", "Falling",
              {{"Fall Right Animation", "Fall Right"}, {"Fall Left Animation", "Fall Left"}});

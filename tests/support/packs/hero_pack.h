@@ -52,6 +52,10 @@ ScriptUse animationManagerUse();
 ScriptUse onGroundUse();
 ScriptUse walkingUse();
 ScriptUse jumpingUse();
+// The touch twins, and the game attributes of the touch build with the joystick chosen.
+ScriptUse walkingMobileUse();
+ScriptUse jumpingMobileUse();
+void makeTouchBuild(SceneSpec& spec);
 ScriptUse fallingUse();
 ScriptUse slowdownUse();
 ScriptUse runningUse();

@@ -29,6 +29,7 @@ PrefsScene::PrefsScene() : scene(addScene(prefs::kScene, "Prefs")) {
   menuType(*this, 1101, 66, 24, {"1", "7", "8", "14", "15"});
   menuType(*this, 1280, 120, 20, {"1", "2", "3"});
   menuType(*this, 1233, 60, 20, {"Toggle1", "Toggle2"});
+  menuType(*this, 1231, 40, 40, {"left", "right", "fire", "jump", "grenade", "joystick_l", "joystick_s"});
   for (const ControlDefinition& d : defaultControls()) bind(d.control, d.keyCode);
   for (int id : {prefs::kTabClick, prefs::kMenuClick}) resources.sounds[id] = Sound{id, "Click", "", 100};
   for (auto [id, name] : {std::pair{prefs::kPreOps, "PreOps"}, std::pair{prefs::kPreMain, "PreMain"},

@@ -17,6 +17,13 @@ MOVEMENT = [
         "Duck Right Animation": "Duck Right", "Duck Left Animation": "Duck Left",
         "Fire Right Animation": "Fire Right", "Fire Left Animation": "Fire Left",
         "Reload Animation": "Reload Right", "Death Animation": "Death"}),
+    # Its touch twin: the on-screen joystick walks the hero when "IsMobile" is on.
+    script("Design_682_682_WalkingMobile", "Walking_Mobile", values={
+        "Walk Right animation": "Walk Right", "Walk Left animation": "Walk Left",
+        "Idle Right animation": "Idle Right", "Idle Left animation": "Idle Left",
+        "Duck Right animation": "Duck Right", "Duck Left animation": "Duck Left",
+        "Fire Right Animation": "Fire Right", "Fire Left Animation": "Fire Left",
+        "Reload Animation": "Reload Right", "Death Animation": "Death"}),
     script("Design_497_497_Running", "Running", values={
         "Run Key": "SHIFT", "Right Key": "Right", "Left Key": "Left",
         "Run Right Animation": "Run Right", "Run Left Animation": "Run Left",
@@ -24,6 +31,9 @@ MOVEMENT = [
         "Full Run Right Animation": "Full Run Right", "Full Run Left Animation": "Full Run Left"}),
     script("Design_499_499_Slowdown", "Slowdown"),
     script("Design_498_498_Jumping", "Jumping", values={
+        "Jump Right Animation": "Jump Right", "Jump Left Animation": "Jump Left", "Jump Sound": 1153}),
+    # Its touch twin, on the touch HUD's JUMP button.
+    script("Design_682_682_JumpingMobile", "Jumping_Mobile", values={
         "Jump Right Animation": "Jump Right", "Jump Left Animation": "Jump Left", "Jump Sound": 1153}),
     script("Design_502_502_Falling", "Falling",
            values={"Fall Right Animation": "Fall Right", "Fall Left Animation": "Fall Left"}),

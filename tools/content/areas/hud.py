@@ -1,5 +1,5 @@
 """The HUD and input: every mission and the tutorial carry the mission HUD, the pause keys,
-gamepad detection, the default bindings and the screen effects."""
+gamepad detection, the default bindings, the screen effects and the touch buttons."""
 
 from ..kit import Area, script
 
@@ -15,6 +15,8 @@ def hud_scripts(goal):
         script("Design_682_682_HUDRender", "HUD Render", values={"Scene Goal": goal}),
         script("Design_854_854_EscSwitch", "ESC Switch"),
         script("Design_842_842_SceneShaders", "Scene Shaders"),
+        # The touch buttons, on the touch build only.
+        script("Design_775_775_MobileHUD", "Mobile HUD"),
     ]
 
 

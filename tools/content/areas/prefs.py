@@ -13,6 +13,8 @@ PAGES = [
     script("Design_799_799_PrefsContinue", "PrefsContinue"),
     script("Design_798_798_PrefsSettings", "PrefsSettings"),
     script("Design_798_798_PrefsControlsDesktop", "PrefsControlsDesktop"),
+    # The same tab on a touch screen: the layout of the touch buttons.
+    script("Design_798_798_PrefsControlsMobile", "PrefsControlsMobile"),
     # The STORE tab's page joins here when the store lands; until then the tab opens onto
     # the bare background.
 ]
