@@ -9,7 +9,9 @@ void registerGameScripts(ClassRegistry& registry) {
   registerLevelScripts(registry);
   registerEnemyScripts(registry);
   registerActorScripts(registry);
+  registerFlowScripts(registry);
   registerSoundScripts(registry);
+  registerOpsScripts(registry);
   registerMenuScripts(registry);
   registerHudScripts(registry);
   registerPrefsScripts(registry);

@@ -4,7 +4,8 @@
 
 #include "scripts/common/keys.h"
 #include "scripts/common/values.h"
-#include "scripts/hud/CustomControls.h"
+#include "scripts/common/CustomControls.h"
+#include "scripts/common/bindings.h"
 
 namespace dx {
 
@@ -44,22 +45,6 @@ struct DefaultKey {
 // The default keys, in the order they are bound.
 constexpr DefaultKey kDefaultKeys[] = {{"Fire", 88},  {"Grenades", 67}, {"Jump", 90}, {"Reload", 82},
                                        {"Climb", 38}, {"Duck", 40},     {"Recon", 66}, {"ESC", 27}};
-
-bool allDigits(const std::string& s) {
-  if (s.empty() || s.size() > 2) return false;
-  for (char c : s)
-    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-  return true;
-}
-
-// A pad input text of pad 0, as the engine names them: "0, 3", "0, +axis 5", "0, up hat".
-bool isPadInput(const Value& v) {
-  if (!v.isText() || v.text().rfind("0, ", 0) != 0) return false;
-  const std::string rest = v.text().substr(3);
-  if (allDigits(rest)) return true;
-  if ((rest.rfind("+axis ", 0) == 0 || rest.rfind("-axis ", 0) == 0) && allDigits(rest.substr(6))) return true;
-  return rest == "up hat" || rest == "down hat" || rest == "left hat" || rest == "right hat";
-}
 
 }  // namespace
 
@@ -114,16 +99,7 @@ void Design_854_854_ControlsDesktop::installKeys() {
 // run its missions on the start-up keys until the player opened the settings.
 void Design_854_854_ControlsDesktop::restoreSavedBindings() {
   CustomControls::applyControlConfig(*this, getGameAttribute("controls"));
-  const Value pads = getGameAttribute("Gamepad_Controls");
-  if (!pads.isList()) {
-    trace("Saved pad bindings are not a list; the pad keeps its bindings.");
-    return;
-  }
-  const ValueVector inputs = pads.list();
-  for (size_t i = 0; i < 9; ++i) {
-    if (i < inputs.size() && isPadInput(inputs[i])) mapJoystickButton(inputs[i].text(), kActions[i].control);
-    else trace(std::string("Refused a saved pad binding for ") + kActions[i].control + "; it keeps its binding.");
-  }
+  game::restorePadBindings(*this);
 }
 
 void Design_854_854_ControlsDesktop::copyLabels(const char* list, const std::array<Attr<std::string>*, 9>& labels,

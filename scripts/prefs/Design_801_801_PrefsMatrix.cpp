@@ -2,9 +2,12 @@
 
 #include "platform/script/actor.h"
 #include "platform/script/graphics.h"
+#include "scripts/common/CustomControls.h"
+#include "scripts/common/bindings.h"
 #include "scripts/common/keys.h"
 #include "scripts/common/sounds.h"
 #include "scripts/common/values.h"
+#include "scripts/prefs/pad_check.h"
 
 namespace dx {
 
@@ -18,11 +21,12 @@ using M = Design_801_801_PrefsMatrix;
 constexpr int kBackdropType = 1287, kTabType = 1097, kIconType = 1099, kBackgroundType = 1103;
 constexpr int kLabelFont = 1279;
 constexpr int kTabClick = 1150;
-constexpr double kSetUpMs = 300, kPlaceMs = 100, kAnnounceMs = 200, kPadStepMs = 100, kSensorCheckMs = 100;
+constexpr double kSetUpMs = 300, kPlaceMs = 100, kAnnounceMs = 200, kPadStepMs = 100;
 constexpr double kParked = -265, kParkedSmall = -100;
 constexpr double kBackdropGrowth = 1.8, kBackdropGrowSeconds = 0.1;
 constexpr double kIconRise = 42, kLabelRise = 14, kBackgroundTop = 25;
 constexpr double kFillerLeft = -360, kFillerRight = 240;
+constexpr double kPadSensitivity = 0.15;
 
 bool isOne(const std::string& b, const char* a, const char* c) { return b == a || b == c; }
 
@@ -51,6 +55,11 @@ void Design_801_801_PrefsMatrix::init() {
   light(1);
   open(1);
   setAndNotify(_Gamepad, game::gameFlag(*this, ga::kGamepad));
+  if (!game::gameFlag(*this, ga::kIsMobile)) {
+    enableJoystick();
+    setJoySensitivity(kPadSensitivity);
+  }
+  if (!_Mobile && game::gameFlag(*this, ga::kChangedControls)) restoreBindings();
   applySettingSwitch(ga::kPlayMusic, game::bh::kPlayMusic);
   applySettingSwitch(ga::kPlaySfx, game::bh::kPlaySfx);
   runLater(kSetUpMs, [this] { setUp(); });
@@ -89,12 +98,7 @@ void Design_801_801_PrefsMatrix::init() {
   addAnyGamepadPressedListener([this](const std::string& button) {
     if (isEnabled() && _Gamepad && _recalc) step(button);
   });
-  addAnyGamepadPressedListener([this](const std::string&) {
-    if (!isEnabled()) return;
-    runLater(kSensorCheckMs, [this] {
-      if (game::gamepadSensed(*this)) setAndNotify(_Gamepad, true);
-    });
-  });
+  prefs::checkPadOnEveryButton(*this, _Gamepad);
 }
 
 // Only a setting that is a plain on or off moves the switch; anything else leaves the state
@@ -103,6 +107,14 @@ void Design_801_801_PrefsMatrix::applySettingSwitch(const char* setting, const c
   const Value v = getGameAttribute(setting);
   if (isStrictTrue(v)) enableBehaviorForScene(behaviour);
   else if (isStrictFalse(v)) disableBehaviorForScene(behaviour);
+}
+
+// The player's bindings as the store holds them. The store is at least as new as the slot, so
+// they are not read back from the slot: that would also undo whatever the mission changed
+// since its last save (the referrer, the checkpoint, the kills).
+void Design_801_801_PrefsMatrix::restoreBindings() {
+  CustomControls::applyControlConfig(*this, getGameAttribute(ga::kControls));
+  game::restorePadBindings(*this);
 }
 
 void Design_801_801_PrefsMatrix::setUp() {

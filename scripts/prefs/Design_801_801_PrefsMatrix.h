@@ -66,6 +66,7 @@ class Design_801_801_PrefsMatrix : public SceneScript {
   void step(const std::string& button);
   void applyPadStep();
   void applySettingSwitch(const char* setting, const char* behaviour);
+  void restoreBindings();
 };
 
 }  // namespace dx

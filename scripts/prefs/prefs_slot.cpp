@@ -1,5 +1,6 @@
 #include "scripts/prefs/prefs_slot.h"
 
+#include "scripts/common/CustomControls.h"
 #include "scripts/common/keys.h"
 #include "scripts/common/values.h"
 
@@ -12,6 +13,8 @@ void saveSlot(Script& self, const std::string& what) {
 }
 
 void keepPreferences(Script& self) {
+  if (game::gameFlag(self, game::ga::kChangedControls))
+    self.setGameAttribute(game::ga::kControls, CustomControls::getControlConfig(self));
   saveSlot(self, "the preferences");
 }
 

@@ -1,6 +1,7 @@
 #include "scripts/register_scripts.h"
 
 #include "platform/script/class_registry.h"
+#include "scripts/prefs/Design_798_798_PrefsControlsDesktop.h"
 #include "scripts/prefs/Design_798_798_PrefsMain.h"
 #include "scripts/prefs/Design_798_798_PrefsSettings.h"
 #include "scripts/prefs/Design_799_799_PrefsContinue.h"
@@ -14,6 +15,7 @@ void registerPrefsScripts(ClassRegistry& registry) {
   DX_REGISTER(registry, Design_798_798_PrefsMain);
   DX_REGISTER(registry, Design_799_799_PrefsContinue);
   DX_REGISTER(registry, Design_798_798_PrefsSettings);
+  DX_REGISTER(registry, Design_798_798_PrefsControlsDesktop);
 }
 
 }  // namespace dx

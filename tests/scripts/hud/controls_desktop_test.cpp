@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "hud_fixture.h"
-#include "scripts/hud/CustomControls.h"
+#include "scripts/common/CustomControls.h"
 #include "scripts/hud/Design_854_854_ControlsDesktop.h"
 
 namespace dx::testing {

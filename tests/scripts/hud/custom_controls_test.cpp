@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "hud_fixture.h"
-#include "scripts/hud/CustomControls.h"
+#include "scripts/common/CustomControls.h"
 
 namespace dx::testing {
 namespace {

@@ -162,3 +162,29 @@ TEST(PrefsTabBar, APlainOnOrOffSettingSetsTheSceneSwitchAndAnythingElseLeavesIt)
 
 }  // namespace
 }  // namespace dx::testing
+
+namespace dx::testing {
+namespace {
+
+TEST(PrefsTabBar, EnteringWithChangedBindingsBringsThemBackFromTheStoreWithoutRevertingTheMission) {
+  PrefsScene w;
+  w.start();
+  // Saved earlier in the run, before the mission moved on: none of it may come back.
+  w.setGame("Checkpoint", 1.0);
+  w.engine().saveGame("mySave", [](bool) {});
+  w.setGame("Checkpoint", 3.0);
+  w.setGame("Changed Controls", true);
+  w.setGame("controls", makeList({"Jump;81", "Fire;70,71", "Nonsense;5", 12.0, "Left;abc"}));
+  w.setGame("Gamepad_Controls", makeList({"0, 1", "rm -rf", "0, 4"}));
+  w.bar().switchScene(Value(prefs::kScene));
+  ASSERT_GT(w.stepUntil([&] { return w.keys("Jump") == std::vector<int>{81}; }, 50), 0);
+  EXPECT_EQ(w.keys("Fire"), (std::vector<int>{70, 71}));
+  EXPECT_EQ(w.keys("Left"), std::vector<int>{37}) << "a damaged entry leaves the control as it was";
+  EXPECT_TRUE(w.keys("Nonsense").empty()) << "no made-up control";
+  EXPECT_TRUE(w.traced("Refused a saved pad binding for Grenades"));
+  EXPECT_TRUE(w.traced("Refused a saved pad binding for Right"));
+  EXPECT_DOUBLE_EQ(asNumber(w.game("Checkpoint")), 3) << "the store is not read back from the slot";
+}
+
+}  // namespace
+}  // namespace dx::testing

@@ -1,5 +1,6 @@
 #include "support/packs/prefs_pack.h"
 
+#include "config/default_controls.h"
 #include "platform/input/device_event.h"
 #include "platform/script/actor.h"
 
@@ -28,6 +29,7 @@ PrefsScene::PrefsScene() : scene(addScene(prefs::kScene, "Prefs")) {
   menuType(*this, 1101, 66, 24, {"1", "7", "8", "14", "15"});
   menuType(*this, 1280, 120, 20, {"1", "2", "3"});
   menuType(*this, 1233, 60, 20, {"Toggle1", "Toggle2"});
+  for (const ControlDefinition& d : defaultControls()) bind(d.control, d.keyCode);
   for (int id : {prefs::kTabClick, prefs::kMenuClick}) resources.sounds[id] = Sound{id, "Click", "", 100};
   for (auto [id, name] : {std::pair{prefs::kPreOps, "PreOps"}, std::pair{prefs::kPreMain, "PreMain"},
                           std::pair{prefs::kLoading, "Loading"}, std::pair{prefs::kPreTutorial, "PreTutorial"}})
@@ -117,6 +119,13 @@ bool PrefsScene::drew(const std::string& text) {
   for (const DrawnText& t : texts())
     if (t.text == text) return true;
   return false;
+}
+
+std::vector<int> PrefsScene::keys(const std::string& control) {
+  std::vector<int> out;
+  if (List codes = engine().input().codes(control))
+    for (const Value& v : *codes) out.push_back(static_cast<int>(asNumber(v)));
+  return out;
 }
 
 }  // namespace dx::testing

@@ -1,5 +1,5 @@
 // The preferences scene for the scene harness: scene 122 "Prefs" with the music and effect
-// switches and the tab bar, the menu actor types in the sizes of the game's stand-ins, the
+// switches and the tab bar, the start-up's controls, the menu actor types in the sizes of the game's stand-ins, the
 // two clicks, the scenes the way out leads to, and the settings and binding lists as the
 // game data gives them. A test adds the pages it needs with pages(), changes attributes with
 // attribute(), calls start() and steps; the tab bar's timeline is in the constants.
@@ -43,6 +43,8 @@ class PrefsScene : public SceneHarness {
   bool switchOn(const std::string& name);
   int clicks(int sound);  // how often the sound was played since the start
   bool drew(const std::string& text);  // draws a frame; the text is in it
+  // The keys a control is bound to now.
+  std::vector<int> keys(const std::string& control);
 
   SceneData& scene;
 };

@@ -1,4 +1,4 @@
-#include "scripts/hud/CustomControls.h"
+#include "scripts/common/CustomControls.h"
 
 #include <cctype>
 #include <vector>
