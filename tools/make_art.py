@@ -523,7 +523,7 @@ def look_of(t):
     for word, body, legs, head in PALETTE_BY_WORD:
         if word in name:
             return "humanoid", (body, legs, head)
-    if any(a.get("label") for a in t["animations"]):
+    if any(a.get("label") for a in t["animations"]) or "panel" in name or "button" in name:
         return "button", None
     if "picture" in name or "backdrop" in name or "background" in name or "overlay" in name:
         return "picture", None
@@ -689,7 +689,10 @@ def backdrop(group, rng):
 
 
 def mission_group(scene_name):
-    """Missions "01"…"28" share a backdrop in groups of seven; other scenes use the menu one."""
+    """Missions share a backdrop in groups of seven ("01"…"07", "08"…"14", …), the tutorial
+    with the first; menus, the hub and the other screens use the menu one."""
+    if scene_name == "Tutorial":
+        return 1
     if scene_name.isdigit() and len(scene_name) == 2:
         return 1 + (int(scene_name) - 1) // 7 if int(scene_name) > 0 else 0
     return 0
