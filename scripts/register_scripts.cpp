@@ -11,6 +11,7 @@ void registerGameScripts(ClassRegistry& registry) {
   registerActorScripts(registry);
   registerSoundScripts(registry);
   registerMenuScripts(registry);
+  registerTutorialScripts(registry);
 }
 
 }  // namespace dx

@@ -15,5 +15,6 @@ void registerEnemyScripts(ClassRegistry& registry);  // scripts/enemies/
 void registerActorScripts(ClassRegistry& registry);  // scripts/actors/
 void registerSoundScripts(ClassRegistry& registry);  // scripts/sound/
 void registerMenuScripts(ClassRegistry& registry);   // scripts/menu/
+void registerTutorialScripts(ClassRegistry& registry);  // scripts/tutorial/
 
 }  // namespace dx

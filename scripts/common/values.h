@@ -34,6 +34,10 @@ bool isMobileSwitchedOn(const Script& self);
 // test, so it is logged and read as 0.
 double countAttribute(const Script& self, const std::string& name);
 
+// Empties a progress list ("EnemyList", "PickupList") in place; a saved value that is no
+// list is left alone, with a trace line.
+void emptyList(Script& self, const std::string& name);
+
 // The i-th argument of an event or block, null when the caller gave fewer.
 Value argument(const Args& args, size_t i);
 
