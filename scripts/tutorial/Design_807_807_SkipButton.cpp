@@ -51,8 +51,8 @@ void Design_807_807_SkipButton::init() {
   onChange(_Paused, [this](const Value& v) {
     if (!isEnabled() || v.boolean()) return;
     runLater(200, [this] {
-      _SkipButton->setY(buttonTop());
       _SkipButton->anchorToScreen();
+      _SkipButton->setY(buttonTop());
     });
   });
   onChange(_MouseOver, [this](const Value& v) {
@@ -84,9 +84,9 @@ double Design_807_807_SkipButton::buttonX() const {
 double Design_807_807_SkipButton::buttonTop() const { return getScreenHeight() - _ButtonYOffset; }
 
 void Design_807_807_SkipButton::place() {
+  _SkipButton->anchorToScreen();
   _SkipButton->setX(buttonX() - _SkipButton->getWidth() * 0.5);
   _SkipButton->setY(buttonTop());
-  _SkipButton->anchorToScreen();
 }
 
 void Design_807_807_SkipButton::drawLabel(Graphics& g, double alpha) {

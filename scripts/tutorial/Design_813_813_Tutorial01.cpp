@@ -99,9 +99,9 @@ void Design_813_813_Tutorial01::buildQuestion() {
   getLastCreatedActor()->setAnimation(kPanelLook);
   _Background = getLastCreatedActor();
   runLater(100, [this] {
+    _Background->anchorToScreen();
     _Background->setX(tutorial::centredX(*this, _Background));
     _Background->setY(getScreenHeight() / 2 - _Background->getHeight() / 2 + (_Mobile ? 0 : 15));
-    _Background->anchorToScreen();
   });
   createRecycledActor(getActorType(kButtonType), 0, 0, FRONT);
   getLastCreatedActor()->setAnimation(kButtonLook);
@@ -111,9 +111,9 @@ void Design_813_813_Tutorial01::buildQuestion() {
   _button2 = getLastCreatedActor();
   runLater(100, [this] {
     for (auto [button, top] : {std::pair{&_button1, kYesTop}, std::pair{&_button2, kNoTop}}) {
+      (*button)->anchorToScreen();
       (*button)->setX(tutorial::centredX(*this, *button));
       (*button)->setY(top);
-      (*button)->anchorToScreen();
     }
   });
 }

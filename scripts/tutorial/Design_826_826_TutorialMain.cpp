@@ -66,9 +66,9 @@ void Design_826_826_TutorialMain::showBox() {
   const ActorRef box = _TextBox;
   runLater(100, [this, box] {
     if (!box.alive()) return;  // taken away before it was placed
+    box->anchorToScreen();  // first, so that the place is in screen pixels wherever the camera is
     box->setX(tutorial::centredX(*this, box));
     box->setY(_Mobile ? kBoxTopTouch : kBoxTopDesktop);
-    box->anchorToScreen();
   });
 }
 
