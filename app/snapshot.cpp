@@ -84,11 +84,11 @@ OJson makeSnapshot(Engine& engine) {
   }
   out["controls"] = controls;
   out["camera"] = {{"x", engine.camera().getScreenX()}, {"y", engine.camera().getScreenY()}};
-  // What the drawing handlers wrote on the last frame, as the player read it.
+  // What the last drawn frame showed: each text of the drawing handlers (HUD, menus).
   OJson texts = OJson::array();
   for (const DrawCommand& c : engine.lastFrame().commands)
     if (c.kind == DrawCommand::Kind::Text)
-      texts.push_back({{"text", c.text}, {"x", c.x}, {"y", c.y}, {"font", c.fontId}});
+      texts.push_back({{"text", c.text}, {"x", c.x}, {"y", c.y}, {"width", c.w}, {"font", c.fontId}});
   out["frame"] = {{"texts", texts}};
   OJson trace = OJson::array();
   for (const std::string& line : engine.log().lines()) trace.push_back(line);

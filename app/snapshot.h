@@ -1,6 +1,6 @@
 // The JSON snapshot of a run, written at exit with --dump: the step, the scene, the game
-// attributes, the live actors, the sound, switch and trace logs, the control map and the
-// camera. Built from the engine's public state only.
+// attributes, the live actors, the sound, switch and trace logs, the control map, the camera
+// and the texts of the last drawn frame. Built from the engine's public state only.
 #pragma once
 
 #include <filesystem>

@@ -9,8 +9,12 @@ void registerGameScripts(ClassRegistry& registry) {
   registerLevelScripts(registry);
   registerEnemyScripts(registry);
   registerActorScripts(registry);
+  registerFlowScripts(registry);
   registerSoundScripts(registry);
+  registerOpsScripts(registry);
   registerMenuScripts(registry);
+  registerHudScripts(registry);
+  registerPrefsScripts(registry);
   registerTutorialScripts(registry);
 }
 

@@ -13,8 +13,12 @@ void registerHeroScripts(ClassRegistry& registry);   // scripts/hero/
 void registerLevelScripts(ClassRegistry& registry);  // scripts/level/
 void registerEnemyScripts(ClassRegistry& registry);  // scripts/enemies/
 void registerActorScripts(ClassRegistry& registry);  // scripts/actors/
+void registerFlowScripts(ClassRegistry& registry);   // scripts/flow/
 void registerSoundScripts(ClassRegistry& registry);  // scripts/sound/
+void registerOpsScripts(ClassRegistry& registry);    // scripts/ops/
 void registerMenuScripts(ClassRegistry& registry);   // scripts/menu/
+void registerHudScripts(ClassRegistry& registry);    // scripts/hud/
+void registerPrefsScripts(ClassRegistry& registry);  // scripts/prefs/
 void registerTutorialScripts(ClassRegistry& registry);  // scripts/tutorial/
 
 }  // namespace dx

@@ -5,15 +5,9 @@
 #include <string>
 
 #include "platform/media/draw_list.h"
+#include "platform/script/shaders.h"
 
 namespace dx {
-
-struct ScreenEffect {
-  std::string kind = "grain";  // "grain" or "scanlines"
-  double grainAmount = 0.05, colorAmount = 0.6, grainSize = 1.6, luminance = 1.0;
-  double scale = 2.0;          // scanlines
-  bool color = false;
-};
 
 class ScreenEffects {
  public:

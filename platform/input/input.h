@@ -71,6 +71,13 @@ class Input {
   double joySensitivity() const { return joySensitivity_; }
   // Turns pad input on; pad events that arrive before are ignored. Idempotent.
   void enableJoystick() { joystickEnabled_ = true; }
+  // Pad input → the one control it drives.
+  const std::map<std::string, std::string>& padBindings() const { return padControl_; }
+  // The control a pad input drives, or empty.
+  std::string padControl(const std::string& padInput) const {
+    auto it = padControl_.find(padInput);
+    return it == padControl_.end() ? std::string() : it->second;
+  }
 
   // --- Mouse (logical stage pixels) ----------------------------------------------------
   double mouseX() const { return mouseX_; }

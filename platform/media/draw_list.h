@@ -14,7 +14,7 @@ struct DrawCommand {
     Tile,         // a terrain tile: x, y, w, h, color, alpha
     Actor,        // an actor's stand-in shape: x, y, w, h (scaled size), color, outline, shape, label, angle
     Rect,         // a drawing-handler rectangle: filled or outlined, color, alpha, strokeSize
-    Text,         // a drawing-handler text: fontId, pointSize (logical), text, x, y (top-left), color, alpha
+    Text,         // a drawing-handler text: fontId, pointSize (logical), text, x, y (top-left), w (measured), color, alpha
     Effect,       // a full-screen effect: effect ("grain", "scanlines"), amount, size
     Overlay,      // a transition: overlay ("fade": color at alpha; "crossfade": the captured frame at alpha)
   };

@@ -7,6 +7,7 @@
 // (runLater, getGameAttribute, shoutToScene, playSound …), so a script reads like its design.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -153,6 +154,21 @@ class Script : public std::enable_shared_from_this<Script> {
   double getMouseX() const;
   double getMouseY() const;
 
+  // The control map: controls bound to lists of key codes (the engine's Input).
+  // The live list of a control, or null when the name was never defined.
+  List getControlKeys(const std::string& control) const;
+  // Every defined control, in definition order.
+  const std::vector<std::string>& getControlNames() const;
+  // Binds the control to that list object, defining the name if it is new.
+  void defineControl(const std::string& control, List codes);
+  // The key code of a keyboard constant name ("SPACE" 32, "LEFTBRACKET" 219), case-sensitive;
+  // -1 for an unknown name.
+  static int keyCodeForName(const std::string& name);
+  // Pad 0: an input text ("0, 3", "0, up hat", "0, +axis 5") drives the control.
+  void mapJoystickButton(const std::string& padInput, const std::string& control);
+  // Keeps the pad bindings and sensitivity under that name, beside the save slot.
+  void saveJoystickConfig(const std::string& name);
+
   // Behaviours and messages
   void shoutToScene(const std::string& event, const Args& args = {});
   void sayToScene(const std::string& behaviour, const std::string& event, const Args& args = {});
@@ -210,6 +226,9 @@ class Script : public std::enable_shared_from_this<Script> {
   double getScreenHeight() const { return kStageHeight; }
   void moveCamera(double x, double y);
   void startShakingScreen(double intensity, double seconds);
+  // A vertical gradient from top to bottom behind the scene, and a tile layer's alpha over time.
+  void setColorBackground(uint32_t top, uint32_t bottom);
+  void fadeTileLayerTo(const std::string& layer, double alpha, double seconds);
   double screenResolutionX() const;
   double screenResolutionY() const;
 
@@ -217,6 +236,8 @@ class Script : public std::enable_shared_from_this<Script> {
   const Font* getFont(int id) const;
   double getTextWidth(const Font* font, const std::string& text) const;  // asset pixels
   double engineScale() const;  // Engine.SCALE
+  // Full-screen effects (see shaders.h): one at a time; this removes the one shown.
+  void clearShaders();
 
   // Sound
   const Sound* getSound(int id) const;

@@ -5,9 +5,11 @@
 #include "platform/script/actor.h"
 #include "platform/engine/actor_slot.h"
 #include "platform/engine/engine.h"
+#include "platform/input/key_codes.h"
 #include "platform/script/region.h"
 #include "platform/engine/scene_runtime.h"
 #include "platform/script/script.h"
+#include "platform/script/shaders.h"
 
 namespace dx {
 
@@ -171,6 +173,19 @@ void Script::setJoySensitivity(double sensitivity) { engine_.input().setJoySensi
 double Script::getMouseX() const { return engine_.input().mouseX(); }
 double Script::getMouseY() const { return engine_.input().mouseY(); }
 
+// --- Control map and pad ------------------------------------------------------------------
+List Script::getControlKeys(const std::string& c) const { return engine_.input().codes(c); }
+const std::vector<std::string>& Script::getControlNames() const { return engine_.input().controlNames(); }
+void Script::defineControl(const std::string& c, List codes) { engine_.input().define(c, std::move(codes)); }
+int Script::keyCodeForName(const std::string& name) { return keyCodeByName(name); }
+void Script::mapJoystickButton(const std::string& pad, const std::string& c) { engine_.input().mapJoystickButton(pad, c); }
+void Script::saveJoystickConfig(const std::string& name) {
+  nlohmann::json bindings = nlohmann::json::object();
+  for (const auto& [pad, control] : engine_.input().padBindings()) bindings[pad] = control;
+  nlohmann::json config = {{"bindings", bindings}, {"sensitivity", engine_.input().joySensitivity()}};
+  if (!engine_.saveSlot().saveJoystickConfig(name, config)) trace("The pad bindings could not be kept as " + name + ".");
+}
+
 // --- Behaviours and messages ------------------------------------------------------------
 void Script::shoutToScene(const std::string& event, const Args& args) { engine_.shoutToScene(event, args); }
 void Script::sayToScene(const std::string& b, const std::string& event, const Args& args) {
@@ -235,6 +250,10 @@ double Script::getScreenX() const { return engine_.camera().getScreenX(); }
 double Script::getScreenY() const { return engine_.camera().getScreenY(); }
 void Script::moveCamera(double x, double y) { engine_.camera().moveCamera(x, y); }
 void Script::startShakingScreen(double intensity, double seconds) { engine_.camera().startShakingScreen(intensity, seconds); }
+void Script::setColorBackground(uint32_t top, uint32_t bottom) { engine_.setColorBackground(top, bottom); }
+void Script::fadeTileLayerTo(const std::string& layer, double alpha, double seconds) {
+  engine_.fadeTileLayerTo(layer, alpha, seconds);
+}
 double Script::screenResolutionX() const { return engine_.screenResolutionX(); }
 double Script::screenResolutionY() const { return engine_.screenResolutionY(); }
 
@@ -244,6 +263,9 @@ double Script::getTextWidth(const Font* font, const std::string& text) const {
   return engine_.graphics().getTextWidth(font, text);
 }
 double Script::engineScale() const { return engine_.config().scale; }
+void Script::clearShaders() { engine_.effects().clear(); }
+void GrainShader::enable() { owner_.engine().effects().add(effect_); }
+void ScanlineShader::enable() { owner_.engine().effects().add(effect_); }
 
 // --- Sound ------------------------------------------------------------------------------
 const Sound* Script::getSound(int id) const { return engine_.resources().sound(id); }

@@ -1,7 +1,7 @@
 #include "scripts/actors/ActorEvents_1213.h"
 
 #include "platform/script/actor.h"
-#include "scripts/actors/presence_shout.h"
+#include "scripts/common/presence_shout.h"
 
 namespace dx {
 

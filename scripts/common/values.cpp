@@ -39,6 +39,12 @@ void emptyList(Script& self, const std::string& name) {
     self.trace("\"" + name + "\" holds " + toText(v) + ", not a list; nothing to empty");
 }
 
+bool sceneFlag(const Script& self, const std::string& behaviour, const std::string& attribute) {
+  return isTrue(self.getValueForScene(behaviour, attribute));
+}
+
+bool gamepadSensed(const Script& self) { return sceneFlag(self, bh::kGamepadSensor, "_Gamepad"); }
+
 Value argument(const Args& args, size_t i) { return i < args.size() ? args[i] : Value(); }
 
 }  // namespace dx::game

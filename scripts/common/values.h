@@ -37,6 +37,12 @@ double countAttribute(const Script& self, const std::string& name);
 // Empties a progress list ("EnemyList", "PickupList") in place; a saved value that is no
 // list is left alone, with a trace line.
 void emptyList(Script& self, const std::string& name);
+// An attribute of another scene behaviour, read as a flag: the boolean true or the text
+// "true"; a missing behaviour or attribute reads false. The menu pages read their tab bar's
+// flags this way.
+bool sceneFlag(const Script& self, const std::string& behaviour, const std::string& attribute);
+// The pad has come into use, as "Gamepad Sensor" tells the pages that ask it after a pad press.
+bool gamepadSensed(const Script& self);
 
 // The i-th argument of an event or block, null when the caller gave fewer.
 Value argument(const Args& args, size_t i);

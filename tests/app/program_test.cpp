@@ -101,13 +101,15 @@ TEST_F(ProgramTest, EverySceneOfTheTableEnters) {
 }
 
 TEST_F(ProgramTest, ASceneNameWinsAndSetsReachTheStore) {
-  RunResult r = run("--headless --scene 01 --set Debug=true --set SceneName='\"07\"' --dump out.json");
+  RunResult r = run("--headless --scene 01 --set Debug=true --set PlayerName='\"ZED\"' --dump out.json");
   ASSERT_EQ(r.code, 0) << r.output;
   auto j = dump(dir_ / "out.json");
   EXPECT_EQ(j["scene"]["id"], 39);
   EXPECT_EQ(j["scene"]["name"], "01");
   EXPECT_EQ(j["gameAttributes"]["Debug"], true);
-  EXPECT_EQ(j["gameAttributes"]["SceneName"], "07");
+  EXPECT_EQ(j["gameAttributes"]["PlayerName"], "ZED");
+  // The mission names itself on entry, whatever the store held.
+  EXPECT_EQ(j["gameAttributes"]["SceneName"], "01");
 }
 
 TEST_F(ProgramTest, ReplaysAnInputFileAndNotesControlsWithoutKeys) {

@@ -4,6 +4,9 @@
 
 #include <cmath>
 
+#include "support/probe_scripts.h"
+#include "support/scene_harness.h"
+
 namespace dx {
 namespace {
 
@@ -47,3 +50,41 @@ TEST(SnapshotValueTest, AListHoldingItselfStops) {
 
 }  // namespace
 }  // namespace dx
+
+namespace dx::testing {
+namespace {
+
+class SnapshotFrame : public SceneTest {};
+
+TEST_F(SnapshotFrame, ListsEachTextOfTheLastFrameWithItsPlaceWidthAndFont) {
+  registerProbes(registry);
+  ProbeHooks::reset();
+  resources.fonts[1084] = Font{1084, "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf", 8, 0xFFFFFF};
+  ProbeHooks::onInit = [](Script& s) {
+    s.addWhenDrawingListener([&s](Graphics& g, double, double) {
+      g.setFont(s.getFont(1084));
+      g.drawString("100", 69.9, 4.2);
+      g.fillRect(0, 0, 10, 10);
+      g.setFont(nullptr);
+      g.drawString("GOAL", 300, 45);
+    });
+  };
+  addScene(1, "S").scripts = {scriptUse("SceneProbe", "Probe")};
+  start(1);
+  step();
+  const auto texts = makeSnapshot(engine())["frame"]["texts"];
+  ProbeHooks::reset();
+  ASSERT_EQ(texts.size(), 2u) << "texts only, in drawing order";
+  EXPECT_EQ(texts[0]["text"], "100");
+  EXPECT_EQ(texts[0]["x"], 69) << "drawn at whole pixels";
+  EXPECT_EQ(texts[0]["y"], 4);
+  EXPECT_EQ(texts[0]["font"], 1084);
+  const double width = engine().fonts().textWidth(*resources.font(1084), "100", 3) / 3;
+  EXPECT_DOUBLE_EQ(texts[0]["width"].get<double>(), width);
+  EXPECT_GT(width, 0);
+  EXPECT_EQ(texts[1]["text"], "GOAL");
+  EXPECT_EQ(texts[1]["font"], 1084) << "the font carries over to the next text";
+}
+
+}  // namespace
+}  // namespace dx::testing

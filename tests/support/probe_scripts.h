@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/script/class_registry.h"
 #include "platform/script/script.h"
 
 namespace dx::testing {

@@ -68,12 +68,12 @@ def template(sid, name, kind):
 
 def finish(s, kind, scripts, mission_scripts):
     """Closes the grid into the terrain layer and sets the scripts in init order: the scene's
-    own first, then on a mission that has scripts the mission template's."""
+    own first, then on every mission the mission template's."""
     grid = s.pop("grid", None)
     if grid:
         s["tileLayers"].append(terrain_layer(grid))
     s["scripts"] = list(scripts)
-    if kind == "mission" and s["scripts"]:
+    if kind == "mission":
         s["scripts"][1:1] = mission_scripts
     return s
 

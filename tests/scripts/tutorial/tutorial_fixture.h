@@ -1,5 +1,5 @@
-// The tutorial on the scene harness, with the game's own content for scene 150 and a
-// stand-in for the HUD that holds the magazine count the prompts follow.
+// The tutorial on the scene harness, with the game's own content for scene 150 (its HUD
+// included, which holds the magazine count the prompts follow).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -18,13 +18,6 @@
 
 namespace dx::testing {
 
-// What the tutorial reads of the HUD: the rounds in the magazine.
-class HudStandIn : public SceneScript {
- public:
-  explicit HudStandIn(Engine& e) : SceneScript(e) {}
-  DX_ATTR(double, _Load, "Load", 5);
-};
-
 class TutorialFixture : public ::testing::Test {
  protected:
   static constexpr int kTutorial = 150, kStory = 128, kResult = 148;
@@ -34,11 +27,9 @@ class TutorialFixture : public ::testing::Test {
   static constexpr int kHm249Region = 20;
 
   // Enters the scene with these game attributes set over the content's defaults.
-  void enter(const std::map<std::string, Value>& attributes = {}, int sceneId = kTutorial, bool withHud = true) {
+  void enter(const std::map<std::string, Value>& attributes = {}, int sceneId = kTutorial) {
     h_ = std::make_unique<SceneHarness>();
     addGameContent(*h_);
-    h_->registry.add<HudStandIn>("HudStandIn");
-    if (withHud) h_->scene(kTutorial).scripts.push_back(scriptUse("HudStandIn", "HUD Render"));
     for (int id : {kTutorial, kStory}) h_->scene(id).scripts.push_back(scriptUse("TestEventRecorder", "Event Recorder"));
     h_->makeEngine();
     for (const auto& [name, value] : attributes) h_->setGame(name, value);

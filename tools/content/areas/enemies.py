@@ -3,6 +3,7 @@ the shots' impact and life, the pickups, the spawner, the effects' fixed lives, 
 enemies placed for the player to meet in missions "01" and "02"."""
 
 from ..kit import TILE, Area, ground_y, place, script
+from .enemy_ai import ai_scripts
 
 # Health by type: (initial health, damage one bullet deals). Unlisted enemies keep the
 # behaviour's own 2 and 1.
@@ -35,6 +36,7 @@ def enemy_scripts(tid):
     if tid not in OWN_DEATH:
         scripts.append(script("Design_682_682_ExplodeOnDepletedHealth", "Explode On Depleted Health",
                               values={"Particle": 999, "Number of Particles": 16 if tid == 1213 else 8}))
+    scripts += ai_scripts(tid)
     scripts.append(script("Design_855_855_Awareness", "Awareness"))
     return scripts
 

@@ -1,4 +1,4 @@
-#include "scripts/actors/presence_shout.h"
+#include "scripts/common/presence_shout.h"
 
 #include "platform/script/actor.h"
 

@@ -1,0 +1,62 @@
+#include "scripts/common/bindings.h"
+
+#include <cctype>
+
+#include "scripts/common/keys.h"
+
+namespace dx::game {
+
+namespace {
+
+bool digits(const std::string& s) {
+  if (s.empty() || s.size() > 2) return false;
+  for (char c : s)
+    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
+}  // namespace
+
+std::string bindingLabel(const Script& self, const char* list, size_t i, const std::string& fallback) {
+  const Value v = self.getGameAttribute(list);
+  if (v.isList() && i < v.list().size() && v.list()[i].isText()) return v.list()[i].text();
+  self.trace(std::string(list) + " holds no label " + std::to_string(i) + "; showing " + fallback + ".");
+  return fallback;
+}
+
+void setBindingElement(Script& self, const char* list, size_t i, const std::string& value) {
+  Value v = self.getGameAttribute(list);
+  if (!v.isList()) {
+    self.trace(std::string(list) + " was no list; it starts again empty.");
+    v = Value(makeList());
+    self.setGameAttribute(list, v);
+  }
+  ValueVector& items = v.list();
+  while (items.size() <= i) items.push_back(std::string());
+  items[i] = value;
+}
+
+bool isPadInput(const Value& v) {
+  if (!v.isText() || v.text().rfind("0, ", 0) != 0) return false;
+  const std::string rest = v.text().substr(3);
+  if (digits(rest)) return true;
+  if ((rest.rfind("+axis ", 0) == 0 || rest.rfind("-axis ", 0) == 0) && digits(rest.substr(6))) return true;
+  return rest == "up hat" || rest == "down hat" || rest == "left hat" || rest == "right hat";
+}
+
+void restorePadBindings(Script& self) {
+  const Value pads = self.getGameAttribute(ga::kGamepadControls);
+  if (!pads.isList()) {
+    self.trace("Saved pad bindings are not a list; the pad keeps its bindings.");
+    return;
+  }
+  const ValueVector inputs = pads.list();
+  for (size_t i = 0; i < kActionControls.size(); ++i) {
+    // An empty entry: the player gave this action's input to another one.
+    if (i < inputs.size() && inputs[i].isText() && inputs[i].text().empty()) continue;
+    if (i < inputs.size() && isPadInput(inputs[i])) self.mapJoystickButton(inputs[i].text(), kActionControls[i]);
+    else self.trace(std::string("Refused a saved pad binding for ") + kActionControls[i] + "; it keeps its binding.");
+  }
+}
+
+}  // namespace dx::game
