@@ -230,8 +230,10 @@ def humanoid(w, h, frame, frames, name, body, legs, head=SKIN, gun=None, helmet=
         c.rect(cx, gy, gl, 2, gun)
         c.rect(cx + 1, gy + 2, 2, 2, gun)
         c.rect(cx - 1, ay, 3, 3, shade(body, 0.8))
-        if p == "fire" and cx + gl < w:
-            c.rect(cx + gl, gy - 1, min(3, w - cx - gl), 4, (255, 220, 80))
+        if p == "fire":
+            fx = min(cx + gl, w - 3)
+            c.rect(fx, gy - 1, 3, 4, (255, 220, 80))
+            c.put(fx + 1, gy, (255, 255, 230))
     else:
         reach = 3 if p == "attack" or hunched else 0
         c.rect(cx, ay + 1, max(3, tw // 2) + reach, 2, body if not hunched else head)
