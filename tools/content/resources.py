@@ -2,7 +2,7 @@
 the fonts. Areas add scripts and looks to these types, or types of their own, in their modules."""
 
 from .game import (G_BLAST, G_CRUSHER, G_DEBRIS, G_ENEMY, G_ENEMY_2, G_ENEMY_SHOT, G_GRENADE, G_HAZARD,
-                   G_HERO, G_HERO_SHOT, G_HUD, G_KIT, G_LADDER, G_PICKUP, G_REMOVER, G_SAW, G_SCENERY, G_TERRAIN,
+                   G_HERO, G_HERO_SHOT, G_HUD, G_KIT, G_LADDER, G_MENU, G_PICKUP, G_REMOVER, G_SAW, G_SCENERY, G_TERRAIN,
                    G_THROWN,
                    G_WATER)
 from .kit import COLORS, SCREEN_H, SCREEN_W, anim, body, box
@@ -23,8 +23,8 @@ def simple(tid, name, names, size, color, **kw):
     return actor_type(tid, name, [anim(n, size, color) for n in names], **kw)
 
 
-def menu_type(tid, name, names, size, color=COLORS["menu"], labels=False, **kw):
-    return actor_type(tid, name, [anim(n, size, color, label=(n if labels else None)) for n in names], **kw)
+def menu_type(tid, name, names, size, color=COLORS["menu"], labels=False):
+    return actor_type(tid, name, [anim(n, size, color, label=(n if labels else None)) for n in names], group=G_MENU)
 
 
 def sensor_type(tid, name, size, color, group, kind="static", names=("default",)):
@@ -129,9 +129,7 @@ def actor_types():
     types += [actor_type(1242, "HUD", [anim("blackHUD", (100, 24), c["hud"]), anim("base", (100, 24), c["hud"]),
                                        anim("flare", (8, 8), c["shot"])], group=G_HUD),
               menu_type(1231, "Touch Buttons", ["base", "fire", "reload", "jump", "grenade", "prefs", "recon", "left",
-                                                "right", "joystick_l", "joystick_s"], (40, 40), c["touch"], labels=True,
-                        # Out of the hero's group 0, where the touch HUD looks for the hero.
-                        group=G_HUD),
+                                                "right", "joystick_l", "joystick_s"], (40, 40), c["touch"], labels=True),
               menu_type(1097, "Menu Button", ["1", "3", "on", "off", "blank"], (80, 24), labels=True),
               menu_type(1101, "Menu Button 2", ["1", "4", "5", "7", "8", "9", "10", "14", "15"], (66, 24),
                         labels=True),
