@@ -2,9 +2,10 @@
 
   play_campaign.py BINARY ASSETS_DATA WORK [--cut-after 03]
 
-The first run starts a new game on the title menu and watches the story lead into the
-tutorial; the tutorial's result screen then sends the player to the hub, where mission "01"
-is chosen and played by replayed input, and its tally and rewards lead back to the hub.
+The first run starts a new game on the title menu, watches the story lead into the tutorial,
+declines the tutorial's opening question, and goes from its result screen to the hub, where
+mission "01" is started and played by replayed input; its tally and rewards lead back to
+the hub.
 Every further mission is one more start of the program on the same save folder: the title
 menu's CONTINUE, the hub, the chapter screen when one comes, the mission won with the
 developers' key "9", the tally, the rewards, the hub again. After mission "31" the victory
@@ -76,14 +77,15 @@ c.press_text(run, snap, "NEW GAME")
 story = run.wait_for(c.STORY, settle=5)
 expect(attrs(story, "LevelUnlock", "WeaponUnlock", "PlayerScore") ==
        {"LevelUnlock": 1, "WeaponUnlock": 1, "PlayerScore": 0}, f"a new game starts at {attrs(story, *PROGRESS)}")
-run.wait_for(c.TUTORIAL, budget=6000, settle=100)
-note(run)
+run.wait_for(c.TUTORIAL, budget=6000, settle=235)
 
-# The tutorial's result screen: CONTINUE leads to the hub.
-run = c.Run(opt.binary, opt.work, save, c.POST_TUTORIAL, "tutorial-result")
-snap = run.play(150)
-run.step = 150
-c.press_text(run, snap, "CONTINUE")
+# The tutorial's opening question is declined ("NO"): the tutorial is lost, and its result
+# screen's CONTINUE leads to the hub.
+question = run.play(run.step)
+expect(question["gameAttributes"]["IsPaused"] is True, "the tutorial's question does not pause it")
+c.press_text(run, question, "NO")
+result = run.wait_for(c.POST_TUTORIAL, settle=150)
+c.press_text(run, result, "CONTINUE")
 hub = run.wait_for(c.OPS, settle=c.HUB_SETTLE)
 expect(hub["gameAttributes"]["SceneName"] == "01", f"the hub names {hub['gameAttributes']['SceneName']} first")
 
@@ -95,7 +97,8 @@ expect(tally["gameAttributes"]["CompleteLevel"] is False, "mission 01 was won wi
 got = attrs(hub, *PROGRESS)
 expect(got["SceneName"] == "02" and got["LevelUnlock"] == 2 and got["WeaponUnlock"] == 2 and got["PlayerScore"] > 0,
        f"after mission 01 the hub holds {got}")
-expect(slot()["LevelUnlock"] == 2, "the rewards of mission 01 were not saved")
+expect(slot()["LevelUnlock"] == 2 and slot()["PlayerScore"] == got["PlayerScore"],
+       "the rewards of mission 01 were not saved")
 note(run)
 weapons = [got["WeaponUnlock"]]
 print(f"campaign: mission 01 played by hand for {got['PlayerScore']} points")
