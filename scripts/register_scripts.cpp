@@ -10,6 +10,7 @@ void registerGameScripts(ClassRegistry& registry) {
   registerEnemyScripts(registry);
   registerActorScripts(registry);
   registerSoundScripts(registry);
+  registerOpsScripts(registry);
   registerMenuScripts(registry);
   registerHudScripts(registry);
   registerPrefsScripts(registry);

@@ -14,6 +14,7 @@ void registerLevelScripts(ClassRegistry& registry);  // scripts/level/
 void registerEnemyScripts(ClassRegistry& registry);  // scripts/enemies/
 void registerActorScripts(ClassRegistry& registry);  // scripts/actors/
 void registerSoundScripts(ClassRegistry& registry);  // scripts/sound/
+void registerOpsScripts(ClassRegistry& registry);    // scripts/ops/
 void registerMenuScripts(ClassRegistry& registry);   // scripts/menu/
 void registerHudScripts(ClassRegistry& registry);    // scripts/hud/
 void registerPrefsScripts(ClassRegistry& registry);  // scripts/prefs/

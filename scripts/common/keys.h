@@ -61,10 +61,17 @@ inline constexpr const char* kMap10 = "Map10";
 inline constexpr const char* kMap20 = "Map20";
 inline constexpr const char* kMapOver = "MapOver";
 inline constexpr const char* kCentralStationReferrer = "CentralStationReferrer";
+inline constexpr const char* kCompleteLevel = "CompleteLevel";
+inline constexpr const char* kDidUnlockWeapon = "DidUnlockWeapon";
+inline constexpr const char* kTimer = "Timer";
+// The prompts: whether to ask for a vote or a review on the way back to the hub.
+inline constexpr const char* kCanVote = "CanVote";
+inline constexpr const char* kCanReview = "canReview";
 // The Ops hub.
 inline constexpr const char* kWeaponArmed = "WeaponArmed";
 inline constexpr const char* kPlayerAvatar = "PlayerAvatar";
 inline constexpr const char* kPlayerRank = "PlayerRank";
+inline constexpr const char* kPlayerName = "PlayerName";
 inline constexpr const char* kSceneName = "SceneName";
 inline constexpr const char* kSceneIndex = "SceneIndex";
 // The store's doublers: hit power and body armour.
@@ -93,6 +100,8 @@ inline constexpr const char* kDamaged = "_customEvent_Damaged";
 inline constexpr const char* kFoundGoal = "_customEvent_FoundGoal";
 inline constexpr const char* kPrefs = "_customEvent_PREFS";
 inline constexpr const char* kOpsTab = "_customEvent_OPSTAB";
+// Shouted by the hub's store after a purchase; the statistics tab redraws the upgrades.
+inline constexpr const char* kBuyStuff = "_customEvent_BUYSTUFF";
 // The preferences' tab bar has opened a tab: each page re-reads its flag.
 inline constexpr const char* kPrefsTab = "_customEvent_PREFSTAB";
 // For the HUD: redraw a part of it.
@@ -134,6 +143,8 @@ inline constexpr const char* kAnimationManager = "Animation Manager";
 inline constexpr const char* kGamepadSensor = "Gamepad Sensor";
 inline constexpr const char* kPrefsMatrix = "PrefsMatrix";
 inline constexpr const char* kOpsMatrix = "OpsMatrix";
+// The hub's weapons tab, whose selector the other tabs arm.
+inline constexpr const char* kOpsWeapons = "OpsWeapons";
 inline constexpr const char* kTutorialMain = "Tutorial_Main";
 // Sound effects play only while this scene behaviour is enabled, music only while the other is.
 inline constexpr const char* kPlaySfx = "PlaySFX";
