@@ -9,6 +9,7 @@ void registerGameScripts(ClassRegistry& registry) {
   registerLevelScripts(registry);
   registerEnemyScripts(registry);
   registerActorScripts(registry);
+  registerFlowScripts(registry);
   registerSoundScripts(registry);
   registerOpsScripts(registry);
   registerMenuScripts(registry);

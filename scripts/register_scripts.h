@@ -13,6 +13,7 @@ void registerHeroScripts(ClassRegistry& registry);   // scripts/hero/
 void registerLevelScripts(ClassRegistry& registry);  // scripts/level/
 void registerEnemyScripts(ClassRegistry& registry);  // scripts/enemies/
 void registerActorScripts(ClassRegistry& registry);  // scripts/actors/
+void registerFlowScripts(ClassRegistry& registry);   // scripts/flow/
 void registerSoundScripts(ClassRegistry& registry);  // scripts/sound/
 void registerOpsScripts(ClassRegistry& registry);    // scripts/ops/
 void registerMenuScripts(ClassRegistry& registry);   // scripts/menu/

@@ -7,6 +7,7 @@
 // (runLater, getGameAttribute, shoutToScene, playSound …), so a script reads like its design.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -225,6 +226,9 @@ class Script : public std::enable_shared_from_this<Script> {
   double getScreenHeight() const { return kStageHeight; }
   void moveCamera(double x, double y);
   void startShakingScreen(double intensity, double seconds);
+  // A vertical gradient from top to bottom behind the scene, and a tile layer's alpha over time.
+  void setColorBackground(uint32_t top, uint32_t bottom);
+  void fadeTileLayerTo(const std::string& layer, double alpha, double seconds);
   double screenResolutionX() const;
   double screenResolutionY() const;
 

@@ -250,6 +250,10 @@ double Script::getScreenX() const { return engine_.camera().getScreenX(); }
 double Script::getScreenY() const { return engine_.camera().getScreenY(); }
 void Script::moveCamera(double x, double y) { engine_.camera().moveCamera(x, y); }
 void Script::startShakingScreen(double intensity, double seconds) { engine_.camera().startShakingScreen(intensity, seconds); }
+void Script::setColorBackground(uint32_t top, uint32_t bottom) { engine_.setColorBackground(top, bottom); }
+void Script::fadeTileLayerTo(const std::string& layer, double alpha, double seconds) {
+  engine_.fadeTileLayerTo(layer, alpha, seconds);
+}
 double Script::screenResolutionX() const { return engine_.screenResolutionX(); }
 double Script::screenResolutionY() const { return engine_.screenResolutionY(); }
 

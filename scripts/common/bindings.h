@@ -23,8 +23,8 @@ std::string bindingLabel(const Script& self, const char* list, size_t i, const s
 void setBindingElement(Script& self, const char* list, size_t i, const std::string& value);
 // A pad input text of pad 0 as the engine names them: "0, 3", "0, +axis 5", "0, up hat".
 bool isPadInput(const Value& v);
-// Maps each action's saved pad input from "Gamepad_Controls"; a missing or malformed entry
-// is logged and the action keeps the input it has.
+// Maps each action's saved pad input from "Gamepad_Controls"; an empty entry maps nothing, a
+// missing or malformed one is logged, and either way the action keeps the input it has.
 void restorePadBindings(Script& self);
 
 }  // namespace dx::game

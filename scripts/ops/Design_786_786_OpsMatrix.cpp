@@ -6,6 +6,7 @@
 #include "scripts/common/ops_tabs.h"
 #include "scripts/common/sounds.h"
 #include "scripts/common/values.h"
+#include "scripts/ops/hub_actors.h"
 
 namespace dx {
 
@@ -33,16 +34,10 @@ std::array<Attr<ActorRef>*, 6> Design_786_786_OpsMatrix::icons() {
   return {&_tabicon1, &_tabicon2, &_tabicon3, &_tabicon4, &_tabicon5, &_tabicon6};
 }
 
-ActorRef Design_786_786_OpsMatrix::create(Attr<ActorRef>& into, int type, double x, double y, int layer) {
-  createRecycledActor(getActorType(type), x, y, layer);
-  setAndNotify(into, getLastCreatedActor());
-  return into;
-}
-
 void Design_786_786_OpsMatrix::init() {
   const double c = getScreenWidth() / 2, h = getScreenHeight();
   _Mobile = game::isMobileTrue(*this);
-  create(_BlueBkgd, kBackdrop, 0, 0, BACK);
+  ops::createInto(*this, _BlueBkgd, kBackdrop, 0, 0, BACK);
   _BlueBkgd->growTo(1.8, 1.8, 0.1);
   _BlueBkgd->setX(c - _BlueBkgd->getWidth() * 0.5 * 1.8);
   _BlueBkgd->setZIndex(0);
@@ -52,20 +47,20 @@ void Design_786_786_OpsMatrix::init() {
     setJoySensitivity(0.15);
   }
   setGameAttribute(game::ga::kIsPaused, false);
-  create(_BG1, kBackground, 0, 10, BACK)->setAnimation("6");
-  create(_VertBG1, kSidePanel, 0, 10, FRONT);
-  create(_VertBG2, kSidePanel, 0, 10, FRONT);
+  ops::createInto(*this, _BG1, kBackground, 0, 10, BACK)->setAnimation("6");
+  ops::createInto(*this, _VertBG1, kSidePanel, 0, 10, FRONT);
+  ops::createInto(*this, _VertBG2, kSidePanel, 0, 10, FRONT);
   runLater(100, [this] { placeBackground(); });
-  create(_OpsTabY, kTabButton, -200, -200, BACK)->setAlpha(0);
-  create(_tabBlank1, kTabButton, c - 4 * kSlot, h - _OpsTabY->getHeight(), BACK)->setAnimation("blank");
-  create(_tabBlank2, kTabButton, c + 3 * kSlot, h - _OpsTabY->getHeight(), BACK)->setAnimation("blank");
+  ops::createInto(*this, _OpsTabY, kTabButton, -200, -200, BACK)->setAlpha(0);
+  ops::createInto(*this, _tabBlank1, kTabButton, c - 4 * kSlot, h - _OpsTabY->getHeight(), BACK)->setAnimation("blank");
+  ops::createInto(*this, _tabBlank2, kTabButton, c + 3 * kSlot, h - _OpsTabY->getHeight(), BACK)->setAnimation("blank");
   for (int k = 0; k < game::opstab::kTabs; ++k)
-    create(*tabs()[k], kTabButton, c + (k - 3) * kSlot, h - _OpsTabY->getHeight(), MIDDLE);
+    ops::createInto(*this, *tabs()[k], kTabButton, c + (k - 3) * kSlot, h - _OpsTabY->getHeight(), MIDDLE);
   showActiveTab(game::opstab::kStatistics);
   _t1 = true;
-  create(_OpsIconY, kTabIcon, -200, -200, BACK)->setAlpha(0);
+  ops::createInto(*this, _OpsIconY, kTabIcon, -200, -200, BACK)->setAlpha(0);
   for (int k = 0; k < game::opstab::kTabs; ++k)
-    create(*icons()[k], kTabIcon, 0, k < 2 ? 215 : 245, FRONT)->setAnimation(std::to_string(k + 1));
+    ops::createInto(*this, *icons()[k], kTabIcon, 0, k < 2 ? 215 : 245, FRONT)->setAnimation(std::to_string(k + 1));
   runLater(200, [this] { placeIcons(); });
   for (int k = 0; k < game::opstab::kTabs; ++k) setAndNotify(*flags()[k], k == 0);
   showActiveTab(game::opstab::kStatistics);

@@ -51,7 +51,6 @@ class Design_786_786_OpsMatrix : public SceneScript {
   std::array<Attr<bool>*, 6> flags();
   std::array<Attr<ActorRef>*, 6> tabs();
   std::array<Attr<ActorRef>*, 6> icons();
-  ActorRef create(Attr<ActorRef>& into, int type, double x, double y, int layer);
   void showActiveTab(int tab);
   void chooseTab(int tab);
   void onFlag(int tab, const Value& v);

@@ -5,6 +5,7 @@
 #include "scripts/common/keys.h"
 #include "scripts/common/ops_tabs.h"
 #include "scripts/common/values.h"
+#include "scripts/ops/hub_actors.h"
 
 namespace dx {
 
@@ -18,23 +19,17 @@ Design_790_790_OpsCharacter::Design_790_790_OpsCharacter(Engine& engine) : Scene
   event(game::ev::kOpsTab, [this](const Args&) { game::opstab::answer(*this, _t2, game::opstab::kCharacter); });
 }
 
-ActorRef Design_790_790_OpsCharacter::create(Attr<ActorRef>& into, int type, double x, double y) {
-  createRecycledActor(getActorType(type), x, y, FRONT);
-  setAndNotify(into, getLastCreatedActor());
-  return into;
-}
-
 void Design_790_790_OpsCharacter::init() {
   setAndNotify(_Mobile, game::isMobileTrue(*this));
   setAndNotify(_PlayerAvatar, asNumber(getGameAttribute(game::ga::kPlayerAvatar)));
   const Value name = getGameAttribute(game::ga::kPlayerName);
   setAndNotify(_PlayerName, name.isNull() ? std::string() : toText(name));
-  create(_Avatar, kAvatarType, 60, 12)->growTo(kSmall, kSmall, kGrowSeconds);
+  ops::createInto(*this, _Avatar, kAvatarType, 60, 12)->growTo(kSmall, kSmall, kGrowSeconds);
   if (_PlayerAvatar == 1) _Avatar->setAnimation("1");
   else if (_PlayerAvatar == 2) _Avatar->setAnimation("2");
   setAndNotify(_Gamepad, game::gameFlag(*this, game::ga::kGamepad));
-  create(_ChangeName, kButtonType, -100, -100)->setAnimation("9");
-  create(_ChangeAvatar, kButtonType, -100, -100)->setAnimation("10");
+  ops::createInto(*this, _ChangeName, kButtonType, -100, -100)->setAnimation("9");
+  ops::createInto(*this, _ChangeAvatar, kButtonType, -100, -100)->setAnimation("10");
 
   onChange(_t2, [this](const Value& v) {
     if (isEnabled() && v.boolean()) show();

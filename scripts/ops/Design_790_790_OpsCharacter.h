@@ -28,7 +28,6 @@ class Design_790_790_OpsCharacter : public SceneScript {
   DX_ATTR(bool, _UseGameCenterName, "UseGameCenterName", false);
 
  private:
-  ActorRef create(Attr<ActorRef>& into, int type, double x, double y);
   void show();
   void hide();
   void switchLook();

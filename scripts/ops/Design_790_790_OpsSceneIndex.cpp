@@ -6,6 +6,7 @@
 #include "scripts/common/keys.h"
 #include "scripts/common/ops_tabs.h"
 #include "scripts/common/values.h"
+#include "scripts/ops/hub_actors.h"
 #include "scripts/ops/weapon_arming.h"
 
 namespace dx {
@@ -38,13 +39,6 @@ Design_790_790_OpsSceneIndex::Design_790_790_OpsSceneIndex(Engine& engine)
 
 Attr<ActorRef>& Design_790_790_OpsSceneIndex::missionButton(int k) { return *buttons_[k - 1]; }
 
-ActorRef Design_790_790_OpsSceneIndex::create(Attr<ActorRef>& into, int type, double x, double y, const char* look) {
-  createRecycledActor(getActorType(type), x, y, FRONT);
-  setAndNotify(into, getLastCreatedActor());
-  if (look) into->setAnimation(look);
-  return into;
-}
-
 bool Design_790_790_OpsSceneIndex::isOpen(int mission) const {
   const Value unlocked = getGameAttribute(game::ga::kLevelUnlock);
   return unlocked.isNumber() && unlocked.number() > mission;
@@ -57,19 +51,19 @@ int Design_790_790_OpsSceneIndex::page() const {
 void Design_790_790_OpsSceneIndex::init() {
   if (game::gameSwitch(*this, game::ga::kDebug)) setGameAttribute(game::ga::kLevelUnlock, kOpenAll);
   setAndNotify(_Mobile, game::isMobileTrue(*this));
-  for (int k = 1; k <= kMissions; ++k) create(missionButton(k), kButtonType, kParked, kParked);
-  create(_sceneMain, kButtonType, kParked, kParked, "main");
-  create(_sceneStory, kButtonType, kParked, kParked, "story");
-  create(_scenePrefs, kButtonType, kParked, kParked, "prefs");
-  create(_sceneback, kArrowType, kArrowsWaiting, kArrowsWaiting, "7");
-  create(_sceneforward, kArrowType, kArrowsWaiting, kArrowsWaiting, "8");
+  for (int k = 1; k <= kMissions; ++k) ops::createInto(*this, missionButton(k), kButtonType, kParked, kParked);
+  ops::createInto(*this, _sceneMain, kButtonType, kParked, kParked)->setAnimation("main");
+  ops::createInto(*this, _sceneStory, kButtonType, kParked, kParked)->setAnimation("story");
+  ops::createInto(*this, _scenePrefs, kButtonType, kParked, kParked)->setAnimation("prefs");
+  ops::createInto(*this, _sceneback, kArrowType, kArrowsWaiting, kArrowsWaiting)->setAnimation("7");
+  ops::createInto(*this, _sceneforward, kArrowType, kArrowsWaiting, kArrowsWaiting)->setAnimation("8");
   setAndNotify(_Gamepad, game::gameFlag(*this, game::ga::kGamepad));
   chooseStartingPage();
   // The page is known before the game's "SceneIndex" is written: a press reads that to learn
   // which page's buttons to test, so it must name the page shown from the start.
   setGameAttribute(game::ga::kSceneIndex, _SceneIndex.get());
   showFaces();
-  create(_HeaderText, kHeaderType, kArrowsWaiting, kArrowsWaiting, "1");
+  ops::createInto(*this, _HeaderText, kHeaderType, kArrowsWaiting, kArrowsWaiting)->setAnimation("1");
   trace("LEVEL UNLOCK: " + toText(getGameAttribute(game::ga::kLevelUnlock)));
 
   onChange(_SceneMenu, [this](const Value& v) {

@@ -74,7 +74,6 @@ class Design_790_790_OpsSceneIndex : public SceneScript {
 
  private:
   Attr<ActorRef>& missionButton(int k);  // 1 to 30
-  ActorRef create(Attr<ActorRef>& into, int type, double x, double y, const char* look = nullptr);
   bool isOpen(int mission) const;
   int page() const;  // _SceneIndex when it is 1, 2 or 3; 0 otherwise
   void showFaces();

@@ -6,6 +6,7 @@
 #include "scripts/common/keys.h"
 #include "scripts/common/ops_tabs.h"
 #include "scripts/common/values.h"
+#include "scripts/ops/hub_actors.h"
 #include "scripts/ops/weapon_arming.h"
 
 namespace dx {
@@ -23,12 +24,6 @@ Design_790_790_OpsWeapons::Design_790_790_OpsWeapons(Engine& engine) : SceneScri
   });
 }
 
-ActorRef Design_790_790_OpsWeapons::create(Attr<ActorRef>& into, int type) {
-  createRecycledActor(getActorType(type), kParked, kParked, FRONT);
-  into = getLastCreatedActor();
-  return into;
-}
-
 void Design_790_790_OpsWeapons::init() {
   setAndNotify(_Mobile, game::isMobileTrue(*this));
   const Value start = getGameAttribute(game::gameFlag(*this, game::ga::kDidUnlockWeapon) ? game::ga::kWeaponUnlock
@@ -40,9 +35,9 @@ void Design_790_790_OpsWeapons::init() {
   setAndNotify(_WeaponSelector, static_cast<double>(static_cast<int>(first)));
   setAndNotify(_SwitchWeapon, true);
   setAndNotify(_Gamepad, game::gameFlag(*this, game::ga::kGamepad));
-  create(_WeaponList, kPictureType);
-  create(_WeaponButtonLast, kButtonType)->setAnimation("7");
-  create(_WeaponButtonNext, kButtonType)->setAnimation("8");
+  ops::createInto(*this, _WeaponList, kPictureType, kParked, kParked);
+  ops::createInto(*this, _WeaponButtonLast, kButtonType, kParked, kParked)->setAnimation("7");
+  ops::createInto(*this, _WeaponButtonNext, kButtonType, kParked, kParked)->setAnimation("8");
 
   onChange(_t3, [this](const Value& v) {
     if (isEnabled() && v.boolean()) arm();

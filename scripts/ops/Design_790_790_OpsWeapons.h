@@ -27,7 +27,6 @@ class Design_790_790_OpsWeapons : public SceneScript {
   DX_ATTR(double, _ButtonY, "Button Y", 30);
 
  private:
-  ActorRef create(Attr<ActorRef>& into, int type);
   void arm();
   void place();
   void park();

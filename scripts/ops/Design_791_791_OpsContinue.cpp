@@ -5,6 +5,7 @@
 #include "scripts/common/keys.h"
 #include "scripts/common/ops_tabs.h"
 #include "scripts/common/values.h"
+#include "scripts/ops/hub_actors.h"
 #include "scripts/ops/weapon_arming.h"
 
 namespace dx {
@@ -19,22 +20,15 @@ Design_791_791_OpsContinue::Design_791_791_OpsContinue(Engine& engine) : SceneSc
   event(game::ev::kOpsTab, [this](const Args&) { game::opstab::answer(*this, _t6, game::opstab::kContinue); });
 }
 
-ActorRef Design_791_791_OpsContinue::create(Attr<ActorRef>& into, int type, const char* look) {
-  createRecycledActor(getActorType(type), kParked, kParked, FRONT);
-  setAndNotify(into, getLastCreatedActor());
-  into->setAnimation(look);
-  return into;
-}
-
 void Design_791_791_OpsContinue::init() {
   setAndNotify(_Mobile, game::isMobileTrue(*this));
-  create(_Continue, kButtonType, "3");
+  ops::createInto(*this, _Continue, kButtonType, kParked, kParked)->setAnimation("3");
   setAndNotify(_Gamepad, game::gameFlag(*this, game::ga::kGamepad));
   // A new game (or a lost name) goes on to mission 1; a name that is no number stays.
   if (asNumber(getGameAttribute(game::ga::kSceneName)) == 0) setGameAttribute(game::ga::kSceneName, "01");
   setAndNotify(_NextScene, asNumber(getGameAttribute(game::ga::kSceneName)));
   if (_NextScene == 1) setGameAttribute(game::ga::kMap00, false);
-  create(_TextArrow, kArrowType, "1");
+  ops::createInto(*this, _TextArrow, kArrowType, kParked, kParked)->setAnimation("1");
   if (game::gameSwitch(*this, game::ga::kDebug)) runLater(500, [this] { traceState(); });
 
   onChange(_t6, [this](const Value& v) {

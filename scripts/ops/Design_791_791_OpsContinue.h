@@ -23,7 +23,6 @@ class Design_791_791_OpsContinue : public SceneScript {
   DX_ATTR(ActorRef, _TextArrow, "TextArrow");
 
  private:
-  ActorRef create(Attr<ActorRef>& into, int type, const char* look);
   void place(bool shown);
   void carryOn();
   void traceState();

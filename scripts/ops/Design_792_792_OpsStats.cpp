@@ -5,6 +5,7 @@
 #include "scripts/common/keys.h"
 #include "scripts/common/ops_tabs.h"
 #include "scripts/common/values.h"
+#include "scripts/ops/hub_actors.h"
 
 namespace dx {
 
@@ -51,12 +52,6 @@ const char* Design_792_792_OpsStats::rankName(int rank) {
   return rank >= 1 && rank <= kRankCount ? kRanks[rank - 1].name : "";
 }
 
-ActorRef Design_792_792_OpsStats::create(Attr<ActorRef>& into, int type, double x, double y) {
-  createRecycledActor(getActorType(type), x, y, FRONT);
-  into = getLastCreatedActor();
-  return into;
-}
-
 void Design_792_792_OpsStats::init() {
   const double c = getScreenWidth() / 2;
   setAndNotify(_Mobile, game::isMobileTrue(*this));
@@ -65,12 +60,12 @@ void Design_792_792_OpsStats::init() {
   const Value rank = getGameAttribute(game::ga::kPlayerRank);
   for (int k = 1; k <= kRankCount; ++k)
     if (rank == Value(k)) setAndNotify(_Rank, std::string(rankName(k)));
-  create(_BackgroundHoriz, kBackgroundType, 0, 0)->setAnimation("7");
+  ops::createInto(*this, _BackgroundHoriz, kBackgroundType, 0, 0)->setAnimation("7");
   _BackgroundHoriz->setX(c - _BackgroundHoriz->getWidth() / 2);
   _BackgroundHoriz->setY(30);
-  create(_Avatar, kAvatarType, 60, 12)->growTo(kAvatarScale, kAvatarScale, kGrowSeconds);
-  create(_HitIcon, kUpgradeType, -100, -100);
-  create(_ShieldIcon, kUpgradeType, -100, -100);
+  ops::createInto(*this, _Avatar, kAvatarType, 60, 12)->growTo(kAvatarScale, kAvatarScale, kGrowSeconds);
+  ops::createInto(*this, _HitIcon, kUpgradeType, -100, -100);
+  ops::createInto(*this, _ShieldIcon, kUpgradeType, -100, -100);
   placeIcons();
   runLater(200, [this] { showUpgrades(); });
 

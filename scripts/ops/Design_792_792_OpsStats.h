@@ -35,7 +35,6 @@ class Design_792_792_OpsStats : public SceneScript {
   DX_ATTR(bool, _VestX, "VestX", false);
 
  private:
-  ActorRef create(Attr<ActorRef>& into, int type, double x, double y);
   void rankPlayer();
   void readUpgrades();
   void showUpgrades();

@@ -1,5 +1,6 @@
 #include "scripts/prefs/Design_798_798_PrefsControlsDesktop.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "platform/script/actor.h"
@@ -9,6 +10,7 @@
 #include "scripts/common/keys.h"
 #include "scripts/common/sounds.h"
 #include "scripts/common/values.h"
+#include "scripts/prefs/pad_check.h"
 #include "scripts/prefs/prefs_slot.h"
 
 namespace dx {
@@ -25,7 +27,7 @@ constexpr int kSwitchFont = 830, kPromptFont = 1105, kKeyFont = 1279, kPadFont =
 constexpr int kMenuClick = 1151;
 constexpr double kParked = -100;
 constexpr double kSaveMs = 200, kKeyLabelMs = 100, kFirstLayoutMs = 200, kFlagReadMs = 100;
-constexpr double kPadBindMs = 100, kSensorCheckMs = 100;
+constexpr double kPadBindMs = 100;
 constexpr double kToggleY = 200, kSwitchLabelY = 202, kSwitchLabelGap = 60;
 constexpr double kTextLeft = -33, kLabelCentre = 20;
 constexpr double kFocused = 1.0, kUnfocused = 0.5;
@@ -185,14 +187,7 @@ void Design_798_798_PrefsControlsDesktop::init() {
         if (_GamepadIndex == a.focus) pick(a, true);
     });
   });
-  addAnyGamepadPressedListener([this](const std::string&) {
-    if (!isEnabled()) return;
-    runLater(kSensorCheckMs, [this] {
-      if (!game::gamepadSensed(*this)) return;
-      setAndNotify(_Gamepad, true);
-      setAndNotify(_recalc, true);
-    });
-  });
+  prefs::checkPadOnEveryButton(*this, _Gamepad, [this] { setAndNotify(_recalc, true); });
 }
 
 void Design_798_798_PrefsControlsDesktop::installDefaultPad() {
@@ -349,11 +344,27 @@ void Design_798_798_PrefsControlsDesktop::endKeyCapture() {
   runLater(kSaveMs, [this] { prefs::saveSlot(*this, "the new key"); });
 }
 
+// A pad input drives one action only. An action that held it before loses it in the lists
+// too: otherwise the next visit, which maps the saved inputs in list order, could hand it
+// back to that action and undo the player's choice.
+void Design_798_798_PrefsControlsDesktop::releaseFromOthers(const std::string& input, const std::array<bool, 9>& bound) {
+  if (std::find(bound.begin(), bound.end(), true) == bound.end()) return;
+  const Value inputs = getGameAttribute(ga::kGamepadControls);
+  for (size_t i = 0; i < kActions.size(); ++i) {
+    const Action& a = kActions[i];
+    if (bound[i] || !inputs.isList() || i >= inputs.list().size() || toText(inputs.list()[i]) != input) continue;
+    game::setBindingElement(*this, ga::kGamepadControls, i, "");
+    game::setBindingElement(*this, ga::kGamepadList, i, "");
+    setAndNotify(this->*a.padLabel, std::string());
+  }
+}
+
 void Design_798_798_PrefsControlsDesktop::capturePad(const std::string& input) {
   for (const PadLabel& p : kPadLabels)
     if (input == p.input) setAndNotify(_pTextHolder, std::string(p.label));
   // The binding waits a moment, so that an action picked with this very press is bound too.
   runLater(kPadBindMs, [this, input] {
+    std::array<bool, 9> bound{};
     for (size_t i = 0; i < kActions.size(); ++i) {
       const Action& a = kActions[i];
       if (!(this->*a.capture)) continue;
@@ -362,7 +373,9 @@ void Design_798_798_PrefsControlsDesktop::capturePad(const std::string& input) {
       game::setBindingElement(*this, ga::kGamepadControls, i, input);
       setAndNotify(this->*a.padLabel, _pTextHolder.get());
       setAndNotify(this->*a.capture, false);
+      bound[i] = true;
     }
+    releaseFromOthers(input, bound);
   });
   setAndNotify(_ChangeKey, false);
   runLater(kPadBindMs, [this] { prefs::saveSlot(*this, "the new pad input"); });

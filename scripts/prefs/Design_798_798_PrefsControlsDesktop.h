@@ -108,6 +108,7 @@ class Design_798_798_PrefsControlsDesktop : public SceneScript {
   void captureKey(const KeyEvent& e);
   void captureSpecialKey(int keyCode, const char* label);
   void capturePad(const std::string& input);
+  void releaseFromOthers(const std::string& input, const std::array<bool, 9>& bound);
   void endKeyCapture();
 };
 

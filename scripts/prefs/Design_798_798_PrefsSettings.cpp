@@ -7,6 +7,7 @@
 #include "scripts/common/keys.h"
 #include "scripts/common/sounds.h"
 #include "scripts/common/values.h"
+#include "scripts/prefs/pad_check.h"
 
 namespace dx {
 
@@ -20,7 +21,7 @@ using S = Design_798_798_PrefsSettings;
 constexpr int kButtonType = 1101, kHeadingType = 1280;
 constexpr int kLabelFont = 567;
 constexpr int kMenuClick = 1151;
-constexpr double kFirstStateMs = 100, kFlagReadMs = 100, kLayoutMs = 100, kSensorCheckMs = 100;
+constexpr double kFirstStateMs = 100, kFlagReadMs = 100, kLayoutMs = 100;
 constexpr double kParked = -100, kWaiting = -500, kArrowsAside = -150;
 constexpr double kHeadingY = 39, kLabelDrop = 42;
 constexpr double kFocused = 1.0, kUnfocused = 0.5;
@@ -166,12 +167,7 @@ void Design_798_798_PrefsSettings::init() {
     if (s) toggle(*s);
     setAndNotify(_GamepadCalc, true);
   });
-  addAnyGamepadPressedListener([this](const std::string&) {
-    if (!isEnabled()) return;
-    runLater(kSensorCheckMs, [this] {
-      if (game::gamepadSensed(*this)) setAndNotify(_Gamepad, true);
-    });
-  });
+  prefs::checkPadOnEveryButton(*this, _Gamepad);
 }
 
 const S::Switch* Design_798_798_PrefsSettings::upper() const {

@@ -4,6 +4,7 @@
 #include "platform/script/graphics.h"
 #include "scripts/common/keys.h"
 #include "scripts/common/values.h"
+#include "scripts/prefs/pad_check.h"
 #include "scripts/prefs/prefs_slot.h"
 
 namespace dx {
@@ -16,10 +17,12 @@ namespace ev = game::ev;
 constexpr int kButtonType = 1097;
 constexpr int kLabelFont = 1218;
 constexpr double kParked = -100;
-constexpr double kFlagReadMs = 100, kPlaceMs = 100, kHighlightMs = 100, kSensorCheckMs = 100;
+constexpr double kFlagReadMs = 100, kPlaceMs = 100, kHighlightMs = 100;
 constexpr double kMouseWaitMs = 300, kPadReturnWaitMs = 200;
 constexpr double kCrossfadeSeconds = 0.1;
 constexpr double kChosen = 1.0, kOther = 0.5;
+// The touch build frees the game's picture atlases on the way out.
+constexpr int kFirstAtlas = 8, kLastAtlas = 23;
 
 // The two buttons: top edge and label line from a third of the screen's height.
 struct Button {
@@ -94,12 +97,7 @@ void Design_799_799_PrefsContinue::init() {
       leave(kPreMain, kMouseWaitMs);
     }
   });
-  addAnyGamepadPressedListener([this](const std::string&) {
-    if (!isEnabled()) return;
-    runLater(kSensorCheckMs, [this] {
-      if (game::gamepadSensed(*this)) setAndNotify(_Gamepad, true);
-    });
-  });
+  prefs::checkPadOnEveryButton(*this, _Gamepad);
 }
 
 void Design_799_799_PrefsContinue::place() {
@@ -123,6 +121,9 @@ void Design_799_799_PrefsContinue::leave(int scene, double waitMs) {
   prefs::keepPreferences(*this);
   // The hub and the menus have no gravity of their own.
   if (scene == kPreOps || scene == kPreMain) setGravity(0, 0);
+  if (_Mobile)
+    for (int atlas = kFirstAtlas; atlas <= kLastAtlas; ++atlas)
+      if (atlasIsLoaded(atlas)) unloadAtlas(atlas);
   runLater(waitMs, [this, scene] {
     stopAllSounds();
     switchScene(Value(scene), Transition{}, createCrossfadeTransition(kCrossfadeSeconds));

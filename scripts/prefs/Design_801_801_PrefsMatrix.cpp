@@ -7,6 +7,7 @@
 #include "scripts/common/keys.h"
 #include "scripts/common/sounds.h"
 #include "scripts/common/values.h"
+#include "scripts/prefs/pad_check.h"
 
 namespace dx {
 
@@ -20,7 +21,7 @@ using M = Design_801_801_PrefsMatrix;
 constexpr int kBackdropType = 1287, kTabType = 1097, kIconType = 1099, kBackgroundType = 1103;
 constexpr int kLabelFont = 1279;
 constexpr int kTabClick = 1150;
-constexpr double kSetUpMs = 300, kPlaceMs = 100, kAnnounceMs = 200, kPadStepMs = 100, kSensorCheckMs = 100;
+constexpr double kSetUpMs = 300, kPlaceMs = 100, kAnnounceMs = 200, kPadStepMs = 100;
 constexpr double kParked = -265, kParkedSmall = -100;
 constexpr double kBackdropGrowth = 1.8, kBackdropGrowSeconds = 0.1;
 constexpr double kIconRise = 42, kLabelRise = 14, kBackgroundTop = 25;
@@ -97,12 +98,7 @@ void Design_801_801_PrefsMatrix::init() {
   addAnyGamepadPressedListener([this](const std::string& button) {
     if (isEnabled() && _Gamepad && _recalc) step(button);
   });
-  addAnyGamepadPressedListener([this](const std::string&) {
-    if (!isEnabled()) return;
-    runLater(kSensorCheckMs, [this] {
-      if (game::gamepadSensed(*this)) setAndNotify(_Gamepad, true);
-    });
-  });
+  prefs::checkPadOnEveryButton(*this, _Gamepad);
 }
 
 // Only a setting that is a plain on or off moves the switch; anything else leaves the state

@@ -108,6 +108,8 @@ TEST_F(ProgramTest, ASceneNameWinsAndSetsReachTheStore) {
   EXPECT_EQ(j["scene"]["name"], "01");
   EXPECT_EQ(j["gameAttributes"]["Debug"], true);
   EXPECT_EQ(j["gameAttributes"]["PlayerName"], "ZED");
+  // The mission names itself on entry, whatever the store held.
+  EXPECT_EQ(j["gameAttributes"]["SceneName"], "01");
 }
 
 TEST_F(ProgramTest, ReplaysAnInputFileAndNotesControlsWithoutKeys) {

@@ -56,7 +56,8 @@ work = sys.argv[1]
 story = json.load(open(f"{work}/story.json"))
 assert story["scene"]["id"] == 128, f"NEW GAME led to {story['scene']}"
 attrs = story["gameAttributes"]
-assert attrs["SceneName"] == "00" and attrs["PlayerScore"] == 0 and attrs["LevelUnlock"] == 1, attrs
+# The story names the tutorial as the scene to load once it ends.
+assert attrs["SceneName"] == "Tutorial" and attrs["PlayerScore"] == 0 and attrs["LevelUnlock"] == 1, attrs
 named = json.load(open(f"{work}/named.json"))
 assert named["gameAttributes"]["PlayerName"] == "ACE7", named["gameAttributes"]["PlayerName"]
 assert named["scene"]["id"] == 124, f"the name entry left for {named['scene']}"

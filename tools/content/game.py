@@ -34,6 +34,8 @@ GAME_ATTRIBUTES = [
 # Group ids 0-32 that the game names, plus a few of our own for sensors and debris.
 G_HERO, G_TERRAIN, G_WATER, G_BLAST, G_ENEMY, G_UNCRUSHED = 0, 1, 2, 3, 4, 5
 G_PICKUP, G_THROWN, G_GRENADE, G_DEBRIS = 6, 7, 8, 9
+# Bodiless props, hostages and markers: out of the players' group, which scripts walk to find the hero.
+G_SCENERY = 10
 G_ENEMY_SHOT, G_HERO_SHOT, G_HAZARD, G_REMOVER = 18, 20, 21, 22
 G_KIT, G_SAW, G_ENEMY_2, G_LADDER, G_CRUSHER = 24, 25, 27, 31, 32
 # The HUD's frame and icons: in no group that anything looks for or collides with.
@@ -42,7 +44,7 @@ G_HUD = 33
 GROUPS = {
     G_HERO: "Players", G_TERRAIN: "Tiles", G_WATER: "Water", G_BLAST: "Explosions",
     G_ENEMY: "Enemies", G_UNCRUSHED: "Uncrushable", G_PICKUP: "Pickups", G_THROWN: "Flares",
-    G_GRENADE: "Grenades", G_DEBRIS: "Debris", G_ENEMY_SHOT: "Enemy Projectiles",
+    G_GRENADE: "Grenades", G_DEBRIS: "Debris", G_SCENERY: "Scenery", G_ENEMY_SHOT: "Enemy Projectiles",
     G_HERO_SHOT: "Hero Projectiles", G_HAZARD: "Hazards", G_REMOVER: "Removers",
     G_KIT: "Health Kits", G_SAW: "Saws", G_ENEMY_2: "Enemies 2", G_LADDER: "Ladders",
     G_CRUSHER: "Crushers", G_HUD: "HUD",

@@ -2,7 +2,8 @@
 the fonts. Areas add scripts and looks to these types, or types of their own, in their modules."""
 
 from .game import (G_BLAST, G_CRUSHER, G_DEBRIS, G_ENEMY, G_ENEMY_2, G_ENEMY_SHOT, G_GRENADE, G_HAZARD,
-                   G_HERO, G_HERO_SHOT, G_HUD, G_KIT, G_LADDER, G_PICKUP, G_REMOVER, G_SAW, G_TERRAIN, G_THROWN,
+                   G_HERO, G_HERO_SHOT, G_HUD, G_KIT, G_LADDER, G_PICKUP, G_REMOVER, G_SAW, G_SCENERY, G_TERRAIN,
+                   G_THROWN,
                    G_WATER)
 from .kit import COLORS, SCREEN_H, SCREEN_W, anim, body, box
 
@@ -70,7 +71,7 @@ def actor_types():
               walker(539, "Counted Enemy 2", ["Left", "Right"], (20, 28), c["enemy"], G_ENEMY_2)]
     types += [walker(t, f"Zombie {t}", ZOMBIE_ANIMS, (18, 30), c["zombie"], G_ENEMY_2) for t in (537, 1070, 1072)]
     types += [simple(1282, "Zombie Corpse", ["ZF1_R", "ZF1_L", "ZF2_R", "ZF2_L", "ZM1_R", "ZM1_L"], (30, 10),
-                     c["zombie"])]
+                     c["zombie"], group=G_SCENERY)]
     types += [walker(725, "Boss", BOSS_ANIMS, (40, 48), c["boss"], G_ENEMY),
               walker(963, "Bursting Boss", BOSS_ANIMS, (40, 48), c["boss"], G_ENEMY),
               walker(967, "Bursting Boss 2", BOSS_ANIMS, (40, 48), c["boss"], G_ENEMY_2),
@@ -119,10 +120,10 @@ def actor_types():
                      body_def=body("static"), shapes=[box(24, 32)]),
               simple(1054, "Barrier", ["default"], (16, 48), c["scenery"], group=G_TERRAIN,
                      body_def=body("static"), shapes=[box(16, 48)]),
-              simple(1056, "Prop", ["1", "2"], (16, 16), c["scenery"]),
-              simple(1085, "Hostage Chooser", ["default"], (8, 8), c["hostage"]),
-              simple(1110, "Enemy Spawner", ["default"], (16, 16), c["enemy"]),
-              simple(1235, "Hostage", ["F1", "F2", "M1", "M2"], (14, 28), c["hostage"]),
+              simple(1056, "Prop", ["1", "2"], (16, 16), c["scenery"], group=G_SCENERY),
+              simple(1085, "Hostage Chooser", ["default"], (8, 8), c["hostage"], group=G_SCENERY),
+              simple(1110, "Enemy Spawner", ["default"], (16, 16), c["enemy"], group=G_SCENERY),
+              simple(1235, "Hostage", ["F1", "F2", "M1", "M2"], (14, 28), c["hostage"], group=G_SCENERY),
               simple(990, "Water Test", ["default"], (16, 16), c["water"])]
     # HUD, touch controls and menus: no bodies.
     types += [actor_type(1242, "HUD", [anim("blackHUD", (100, 24), c["hud"]), anim("base", (100, 24), c["hud"]),

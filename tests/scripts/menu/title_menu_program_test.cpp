@@ -46,7 +46,7 @@ TEST(TitleMenuProgram, AClickOnNewGameSavesAndEntersTheStory) {
   EXPECT_EQ(switches[0]["from"], 76);
   EXPECT_EQ(switches[0]["to"], 128);
   EXPECT_EQ(dump["scene"]["id"], 128);
-  EXPECT_EQ(dump["gameAttributes"]["SceneName"], "00");
+  EXPECT_EQ(dump["gameAttributes"]["SceneName"], "Tutorial") << "the story names the tutorial to load after it";
   EXPECT_FALSE(fs::is_empty(dir / "save")) << "the click saved the new game first";
 }
 

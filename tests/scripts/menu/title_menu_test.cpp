@@ -99,7 +99,8 @@ TEST_F(TitleMenu, NewGameWithoutAScoreResetsSavesAndEntersTheStory) {
   for (const auto& [name, value] : menu::newGameDefaults()) {
     SCOPED_TRACE(name);
     EXPECT_EQ(saved(name), value);
-    EXPECT_EQ(attribute(name), value);
+    // The story, entered by now, names the tutorial as the scene to load after it.
+    EXPECT_EQ(attribute(name), name == std::string("SceneName") ? Value("Tutorial") : value);
   }
   // Store upgrades, the name and the settings outlive a new game.
   EXPECT_EQ(saved("HitX"), Value(true));

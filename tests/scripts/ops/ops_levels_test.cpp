@@ -2,6 +2,8 @@
 // and choosing a mission.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -43,25 +45,40 @@ TEST(OpsLevels, APageShowsTwoRowsOfFiveCentredOnTheScreenAndParksTheOtherTwenty)
 TEST(OpsLevels, TheListOpensOnThePageOfTheNextMissionWithOnlyTheWonMissionsOpen) {
   struct Case {
     Value unlock;
+    bool debug;
     int page;
-    std::vector<int> open;  // sample of missions expected open; every other sampled one locked
   };
-  const std::vector<Case> cases = {{1, 1, {}}, {2, 1, {1}}, {11, 2, {1, 10}}, {25, 3, {21, 24}},
-                                   {31, 3, {1, 30}}, {Value("lots"), 1, {}}};
+  const std::vector<Case> cases = {{1, false, 1},  {2, false, 1},  {11, false, 2},          {25, false, 3},
+                                   {31, false, 3}, {5, true, 3},   {Value("lots"), false, 1}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(toText(c.unlock));
-    OpsHub hub({{"LevelUnlock", c.unlock}});
+    SCOPED_TRACE(toText(c.unlock) + (c.debug ? " in developer mode" : ""));
+    OpsHub hub({{"LevelUnlock", c.unlock}, {"Debug", c.debug}});
     hub.open();
     EXPECT_EQ(hub.number(kTab, "_SceneIndex"), c.page);
     EXPECT_EQ(asNumber(hub.game("SceneIndex")), c.page);
+    const Value unlock = hub.game("LevelUnlock");
     for (int k : {1, 10, 21, 24, 25, 30}) {
-      const bool open = std::find(c.open.begin(), c.open.end(), k) != c.open.end() ||
-                        (c.unlock.isNumber() && c.unlock.number() > k);
       const std::string face = button(hub, k)->getAnimation();
-      if (!c.unlock.isNumber()) EXPECT_EQ(face, "default") << k;
-      else EXPECT_EQ(face, open ? twoDigits(k) : "00") << k;
+      // A mission is open once won: "LevelUnlock" above it. No number leaves the type's face.
+      if (!unlock.isNumber()) EXPECT_EQ(face, "default") << k;
+      else EXPECT_EQ(face, unlock.number() > k ? twoDigits(k) : "00") << k;
     }
   }
+}
+
+TEST(OpsLevels, APadButtonTurnsPadNavigationOnAHundredMsLaterForAPlayerWhoCameInWithTheMouse) {
+  OpsHub hub({{"Gamepad", false}, {"LevelUnlock", 5}});
+  hub.open();
+  hub.chooseTab(kLevels);
+  hub.pad("0, 1");
+  EXPECT_EQ(hub.number(kTab, "_GamepadIndex"), 1) << "the first pad button only wakes the pad";
+  hub.step(12);
+  EXPECT_TRUE(hub.flag(kTab, "_Gamepad"));
+  hub.pad("0, 1");
+  EXPECT_EQ(hub.number(kTab, "_GamepadIndex"), 2);
+  hub.step(12);
+  EXPECT_DOUBLE_EQ(button(hub, 2)->getAlpha(), 1.0);
+  EXPECT_DOUBLE_EQ(button(hub, 1)->getAlpha(), 0.5);
 }
 
 TEST(OpsLevels, TheArrowsTurnThePagesRoundWithAClickAndKeepSceneIndexOnThePageShown) {
@@ -211,6 +228,20 @@ TEST(OpsLevels, TheBottomRowButtonsLeaveForTheTitleThePreferencesAndTheStory) {
     hub.step(30);
     EXPECT_EQ(hub.lastSwitch(), e.scene);
   }
+}
+
+TEST(OpsLevels, AMissionStillStartsWhenTheSaveCannotBeWritten) {
+  OpsHub hub({{"LevelUnlock", 4}});
+  hub.open();
+  hub.chooseTab(kLevels);
+  // A plain file where the save folder should be: every save of this run fails.
+  std::filesystem::remove_all(hub.saveDir());
+  std::ofstream(hub.saveDir()) << "not a folder";
+  hub.click(button(hub, 3));
+  hub.step(50);
+  EXPECT_TRUE(hub.traced("cannot create the folder"));
+  EXPECT_EQ(hub.game("SceneName"), Value("03"));
+  EXPECT_EQ(hub.lastSwitch(), ops::kLoading);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/input/device_event.h"
 #include "platform/script/actor.h"
 #include "support/packs/prefs_pack.h"
 
@@ -174,6 +175,28 @@ TEST(PrefsBindings, APadInputBindsThePickedActionsWithItsLabelATenthOfASecondLat
   w.step(10);
   EXPECT_EQ(w.listItem("Gamepad_Controls", 6), "0, 10");
   EXPECT_EQ(w.text("p_Duck"), "Y");
+}
+
+TEST(PrefsBindings, APadInputGivenToAnotherActionStaysWithItOnTheNextVisit) {
+  BindingsScene w({{"Gamepad", true}, {"Changed Controls", true}});
+  w.click(w.button("c_Fire"));
+  w.pad("0, 3");  // Jump's input until now
+  w.step(10);
+  EXPECT_EQ(w.listItem("Gamepad_Controls", 0), "0, 3");
+  EXPECT_EQ(w.listItem("Gamepad_Controls", 2), "");
+  EXPECT_EQ(w.text("p_Jump"), "");
+  w.bar().switchScene(Value(prefs::kScene));
+  w.step(prefs::kPageOpen + 10);
+  w.engine().queueDeviceEvent([] {
+    DeviceEvent e;
+    e.type = DeviceEvent::Type::PadDown;
+    e.pad = "0, 3";
+    return e;
+  }());
+  w.step();
+  EXPECT_TRUE(w.engine().input().isKeyDown("Fire"));
+  EXPECT_FALSE(w.engine().input().isKeyDown("Jump"));
+  EXPECT_FALSE(w.traced("Refused a saved pad binding for Jump"));
 }
 
 TEST(PrefsBindings, StartOnThePadPicksTheFocusedActionEvenWhenTheSlotCannotBeWritten) {

@@ -137,3 +137,30 @@ TEST(PrefsContinue, LeavingKeepsTheSettingsInTheSlotEvenWithTheBindingsUnchanged
 
 }  // namespace
 }  // namespace dx::testing
+
+namespace dx::testing {
+namespace {
+
+TEST(PrefsContinue, OnATouchBuildLeavingFreesThePictureAtlasesAtTheSwitch) {
+  for (bool mobile : {false, true}) {
+    SCOPED_TRACE(mobile ? "touch" : "desktop");
+    PrefsScene w;
+    w.attribute("IsMobile", mobile);
+    w.pages({scriptUse("Design_799_799_PrefsContinue", "PrefsContinue")});
+    w.start();
+    w.engine().loadAtlas(9);
+    w.engine().loadAtlas(30);
+    w.bar().switchScene(Value(prefs::kScene));
+    ASSERT_GT(w.stepUntil([&] { return w.engine().atlasIsLoaded(9); }, 50), 0);
+    w.step(prefs::kPageOpen + 5);
+    w.click(w.tab(4));
+    w.step(20);
+    w.click(w.behaviour("PrefsContinue").findAttribute("m_Continue")->toValue().actor());
+    w.step(50);
+    EXPECT_EQ(w.engine().atlasIsLoaded(9), !mobile);
+    EXPECT_TRUE(w.engine().atlasIsLoaded(30)) << "only the game's own atlases 8 to 23";
+  }
+}
+
+}  // namespace
+}  // namespace dx::testing

@@ -198,3 +198,31 @@ TEST(PrefsSettings, WithoutAPadInUseThePadTurnsNoPageButStillToggles) {
 
 }  // namespace
 }  // namespace dx::testing
+
+namespace dx::testing {
+namespace {
+
+TEST(PrefsSettings, TheSoundSwitchesReachTheChannelVolumesWithinAFifthOfASecond) {
+  PrefsScene w;
+  w.pages({scriptUse("Design_682_682_SceneVolumes", "SceneVolumes", {{"Music Volume", 75.0}, {"SFX Volume", 85.0}}),
+           scriptUse("Design_798_798_PrefsSettings", "PrefsSettings")});
+  w.start();
+  w.step(prefs::kPageOpen);
+  w.click(w.tab(2));
+  w.step(20);
+  Script& page = w.behaviour("PrefsSettings");
+  EXPECT_DOUBLE_EQ(w.engine().mixer().volumeForChannel(0), 0.75);
+  w.click(page.findAttribute("s_Music")->toValue().actor());
+  w.step(20);
+  EXPECT_DOUBLE_EQ(w.engine().mixer().volumeForChannel(0), 0);
+  EXPECT_DOUBLE_EQ(w.engine().mixer().volumeForChannel(1), 0.85);
+  w.click(page.findAttribute("s_SoundEffects")->toValue().actor());
+  w.step(20);
+  EXPECT_DOUBLE_EQ(w.engine().mixer().volumeForChannel(1), 0);
+  w.click(page.findAttribute("s_Music")->toValue().actor());
+  w.step(20);
+  EXPECT_DOUBLE_EQ(w.engine().mixer().volumeForChannel(0), 0.75);
+}
+
+}  // namespace
+}  // namespace dx::testing

@@ -98,7 +98,8 @@ def both(*adders):
 def scene_30(s):
     pairs = [(346, 343), (356, 353), (391, 131), (386, 135), (380, 136), (379, 137), (365, 138)]
     for i, (a, b) in enumerate(pairs):
-        place(s, a, 1056, (6 + 6 * i) * TILE, ground_y(s) - 16)
+        # Each guard holds the barrier behind it shut until it dies.
+        place(s, a, 514 if i % 2 == 0 else 516, (5 + 6 * i) * TILE, ground_y(s) - 28)
         place(s, b, 1054, (8 + 6 * i) * TILE, ground_y(s) - 48)
     place(s, 474, 1056, 50 * TILE, ground_y(s) - 16)
     region(s, 6, "Exit", 55 * TILE, ground_y(s) - 64, 48, 64)
@@ -129,10 +130,10 @@ def content():
         103: both(enemies([196, 197, 198], [539]), props(10, 72, 74)),
         104: elevator_scene,
         108: flare_gate,
-        109: props(480, 136),
-        112: both(props(194, 32, 33), enemies([195, 196, 197, 198, 201, 202, 203, 204], [533, 539])),
+        109: both(enemies([480], [533]), props(136)),
+        112: both(props(32, 33), enemies([194, 195, 196, 197, 198, 201, 202, 203, 204], [533, 539])),
         114: scene_30,
-        116: props(510, 512, 513, 518, 519, 142, 143, 144, 287, 291),
+        116: both(enemies([510, 512, 513, 518, 519], [533, 539]), props(142, 143, 144, 287, 291)),
         147: scene_31,
         150: tutorial,
     })

@@ -1,5 +1,5 @@
 """The menus: the title menu, the name entry and its keyboard, the prompts and the "Vote"
-scene, the story, end and credits screens, and the developers' test scenes."""
+scene, and the developers' test scenes."""
 
 from ..kit import COLORS, SCREEN_W, Area, anim, centred, place, place_row, region, script
 from ..resources import actor_type
@@ -65,18 +65,8 @@ def music_tests(s):
         place(s, aid, 1097, x, 260)
 
 
-def end_scene(s):
-    centred(s, 1, 1103, 240, 120)
-    place(s, 2, 1131, 120, 190)
-
-
 def buttons(ids, type_id=1097):
     return lambda s: place_row(s, ids, type_id, 40, 260, step=100)
-
-
-def story(s):
-    # The story keeps an empty layer "3" that its pictures are drawn on.
-    s["tileLayers"].append({"name": "3", "rows": []})
 
 
 # Each scene's event script, first in its list.
@@ -90,14 +80,9 @@ def content():
         type_scripts={LEAVE_BUTTON: [script("Design_413_413_MenuButton", "Menu Button")]},
         scene_scripts={sid: [script(f"SceneEvents_{sid}")] for sid in SCENE_EVENTS},
         scenes={
-            75: lambda s: centred(s, 1, 1097, 80, 24),
             76: title_menu,
             77: keyboard_scene,
-            120: lambda s: centred(s, 1, 1238, 32, 32),
-            128: story,
-            129: end_scene, 130: end_scene, 131: end_scene, 132: end_scene, 133: end_scene,
             139: music_tests,
-            148: lambda s: centred(s, 1, 1097, 80, 24),
             149: lambda s: place_row(s, [1, 2, 3, 4, 5], 1097, 20, 260, step=90),
             153: buttons([1, 2, 3]),
             154: vote_scene,

@@ -1,5 +1,6 @@
-"""The Ops hub (scene 121): the tab bar and its tabs. Every actor of the hub is made by these
-scripts when the hub opens, so the scene itself places none."""
+"""The Ops hub (scene 121): the tab bar and its tabs, and the sensor that keeps "Gamepad" on
+the device in use, which the tabs read to switch their pad navigation on. Every actor of the
+hub is made by these scripts when the hub opens, so the scene itself places none."""
 
 from ..kit import Area, script
 
@@ -10,6 +11,7 @@ def content():
     return Area(
         "ops",
         scene_scripts={HUB: [
+            script("Design_839_839_GamepadSensor", "Gamepad Sensor"),
             script("Design_786_786_OpsMatrix", "OpsMatrix"),
             script("Design_792_792_OpsStats", "OpsStats"),
             script("Design_790_790_OpsCharacter", "OpsCharacter"),

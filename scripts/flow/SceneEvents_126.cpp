@@ -1,0 +1,16 @@
+#include "scripts/flow/SceneEvents_126.h"
+
+#include "scripts/flow/flow_common.h"
+#include "scripts/flow/pre_screen.h"
+
+namespace dx {
+
+void SceneEvents_126::init() {
+  if (!isPaused()) runLater(kWaitMs, [this] { simulateKeyPress(game::flow::kSpace); });
+  runPeriodically(kWaitMs, [this] {
+    if (isEnabled() && !isPaused()) simulateKeyPress(game::flow::kSpace);
+  });
+  game::flow::leaveOnAnyKey(*this, game::flow::scene::kMainMenu);
+}
+
+}  // namespace dx

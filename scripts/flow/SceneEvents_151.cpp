@@ -1,0 +1,20 @@
+#include "scripts/flow/SceneEvents_151.h"
+
+#include "scripts/common/keys.h"
+#include "scripts/flow/flow_common.h"
+#include "scripts/flow/pre_screen.h"
+
+namespace dx {
+
+void SceneEvents_151::init() {
+  setGameAttribute(game::ga::kGamepad, true);
+  runPeriodically(kWaitMs, [this] {
+    if (isEnabled()) simulateKeyPress(game::flow::kSpace);
+  });
+  game::flow::leaveOnAnyKey(*this, game::flow::scene::kTutorial, [this] {
+    setGameAttribute(game::ga::kTutorialIndex, 0);
+    loadAtlas(kTutorialAtlas);
+  });
+}
+
+}  // namespace dx

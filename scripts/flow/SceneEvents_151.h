@@ -1,0 +1,18 @@
+// "PreTutorial": a moment in front of the tutorial; it turns pad navigation on and goes on
+// at a key or after 200 ms, with the tutorial reset to its start.
+#pragma once
+
+#include "platform/script/script.h"
+
+namespace dx {
+
+class SceneEvents_151 : public SceneScript {
+ public:
+  static constexpr double kWaitMs = 200;
+  static constexpr int kTutorialAtlas = 8;  // the first avatar with the first weapon
+
+  explicit SceneEvents_151(Engine& engine) : SceneScript(engine) {}
+  void init() override;
+};
+
+}  // namespace dx

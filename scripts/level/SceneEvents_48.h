@@ -1,0 +1,14 @@
+// Mission "10" opens its chapter afresh and is won when every boss is destroyed.
+#pragma once
+
+#include "scripts/level/level_attribute_sets.h"
+
+namespace dx {
+
+class SceneEvents_48 : public BossesCounter {
+ public:
+  explicit SceneEvents_48(Engine& engine) : BossesCounter(engine) {}
+  void init() override;
+};
+
+}  // namespace dx

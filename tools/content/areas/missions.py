@@ -1,0 +1,165 @@
+"""The missions "01" to "31" as a player meets them: each one's own script, the hero's
+spawner, "Scene Logic", the goal with its hostage and cage (or the mission's own way to end),
+the developers' keys, and a layout of steps, ledges and a few more enemies and pickups, made
+from a handful of shapes with each mission's own parameters. The save loader sits on the
+"PreMain" screen, and the hero and the enemies freeze while the game is paused."""
+
+from ..kit import TILE, Area, ground_y, place, script
+from ..resources import HERO_AVATAR_1, HERO_AVATAR_2, NAMED_SOUND_FIRST_ID, NAMED_SOUNDS
+from ..scenes import (CAGE_ID, CHECKPOINT_2, CHECKPOINT_3, CHOOSER_ID, COUNTED_ENEMY_ID, GOAL_REGION,
+                      HOSTAGE_ID, SCENE_TABLE, template)
+
+NAMED_SOUND_IDS = {n: NAMED_SOUND_FIRST_ID + i for i, n in enumerate(NAMED_SOUNDS)}
+
+MISSIONS = [(sid, name) for sid, name, kind in SCENE_TABLE if kind == "mission"]
+
+# Missions that end their own way, so they have no goal region, cage or hostage: a chosen
+# enemy ("06"), counted pods or bosses ("08", "10", "18", "20", "29"), the flare gate ("13"),
+# the exit into "31" ("30") and the beast ("31").
+OWN_END = {42, 46, 48, 107, 105, 115, 108, 114, 147}
+
+# The hostages' voices, in turn.
+SPEAKERS = ["hostage_Asian", "hostage_Shopper", "hostage_Hispanic", "hostage_BritWoman", "hostage_BlackMale",
+            "hostage_Scientist"]
+
+# Placed ids of what this module adds; clear of every id a mission's script names.
+FIRST_EXTRA_ID = 700
+FIRST_AMMO_ID = 750
+
+# Missions won by destroying bosses, pods or the beast: the hero needs rounds for them.
+HUNTS = {46, 48, 107, 105, 115, 108, 113, 110, 147}
+
+# Where a hero-spawned mission puts its hero: the spawner of mission "01" is the hero area's.
+SPAWNER_DONE = {39}
+
+# Types that freeze while the game is paused: the hero and every enemy.
+FREEZING = HERO_AVATAR_1 + HERO_AVATAR_2 + [514, 516, 533, 539, 537, 1070, 1072, 725, 963, 967, 961, 1092,
+                                           1094, 1003, 1008, 1018, 1213]
+
+
+def spawner(s):
+    w, h = s["size"]
+    floor = h - 2 * TILE
+    return script("Design_682_682_HEROSpawner", "HERO Spawner", values={
+        "Checkpoint 1 X": 2 * TILE, "Checkpoint 1 Y": floor - 30, "Checkpoint 2 X": w // 3,
+        "Checkpoint 2 Y": floor - 30, "Checkpoint 3 X": 2 * w // 3, "Checkpoint 3 Y": floor - 30,
+        "Checkpoint 2": CHECKPOINT_2, "Checkpoint 3": CHECKPOINT_3})
+
+
+def goal(index):
+    return script("Design_725_725_Plotter", "Goal", values={
+        "Goal Region": GOAL_REGION, "Speaker Sound": NAMED_SOUND_IDS[SPEAKERS[index % len(SPEAKERS)]],
+        "Has Cage ?": True, "Cage": CAGE_ID, "Enemy Kill": COUNTED_ENEMY_ID})
+
+
+def mission_scripts(sid, index, s):
+    scripts = [script(f"SceneEvents_{sid}")]
+    if sid not in SPAWNER_DONE:
+        scripts.append(spawner(s))
+    scripts.append(script("Design_710_710_SceneLogic", "Scene Logic"))
+    if sid not in OWN_END:
+        scripts.append(goal(index))
+    scripts.append(script("Design_755_755_DEBUGGER", "DEBUGGER"))
+    return scripts
+
+
+def occupied_columns(s):
+    cols = set()
+    for a in s["actors"]:
+        c = int(a["x"] // TILE)
+        cols.update(range(c - 2, c + 4))
+    return cols
+
+
+def free_spots(s, columns):
+    """The columns of `columns` with nothing placed on or beside them, and clear of the goal
+    and the spawn."""
+    taken = occupied_columns(s)
+    last = s["size"][0] // TILE - 8
+    return [c for c in columns if 6 <= c < last and c not in taken]
+
+
+def layout(index):
+    """A mission's shape from its number: low steps, ledges over the floor, or both, spaced
+    by the number, and one to three more walkers with a pickup or two."""
+    def add(s):
+        g = s["grid"]
+        rows = len(g.cells)
+        floor_row = rows - 2
+        cols = s["size"][0] // TILE
+        shape = index % 3
+        spacing = 7 + index % 4
+        spots = free_spots(s, range(8 + index % 5, cols, spacing))
+        for n, c in enumerate(spots):
+            if shape in (0, 2) and n % 2 == 0:
+                g.fill(c, floor_row - 1, 2, 1)                  # a step one tile high
+            if shape in (1, 2) and n % 2 == 1:
+                g.fill(c, floor_row - 4, 3 + index % 2, 1, "=")  # a ledge to jump on
+        gy = ground_y(s)
+        walkers = 1 + index % 3
+        spots = free_spots(s, range(12, cols, 9))
+        aid = FIRST_EXTRA_ID
+        for n, c in enumerate(spots[:walkers]):
+            place(s, aid, 514 if n % 2 == 0 else 516, c * TILE + 2, gy - 28 - TILE)
+            aid += 1
+        for kind, c in zip((1028, 1034), spots[walkers:walkers + 1 + index % 2]):
+            place(s, aid, kind, c * TILE, gy - 10 - TILE)
+            aid += 1
+    return add
+
+
+def ammunition(s):
+    """Ammunition boxes along the floor for a mission won by its kills."""
+    gy = ground_y(s)
+    for n, c in enumerate(free_spots(s, range(7, s["size"][0] // TILE, 5))[:5]):
+        place(s, FIRST_AMMO_ID + n, 1028, c * TILE, gy - 10 - TILE)
+
+
+def without_goal(s):
+    """A mission that ends its own way keeps no goal region, cage or hostage."""
+    s["regions"] = [r for r in s["regions"] if r["id"] != GOAL_REGION]
+    s["actors"] = [a for a in s["actors"] if a["id"] not in (CAGE_ID, HOSTAGE_ID, CHOOSER_ID)]
+
+
+def hostage_look(index):
+    def add(s):
+        for a in s["actors"]:
+            if a["id"] == CHOOSER_ID:
+                a["values"] = {"Hostage Chooser": {"Hostage": 1 + index % 4}}
+    return add
+
+
+def flare_steps(s):
+    """Mission "31": ledges up to the flare pickup high on the right."""
+    g = s["grid"]
+    for col, row, w in ((70, 14, 4), (76, 10, 4), (82, 6, 6)):
+        g.fill(col, row, w, 1, "=")
+
+
+def scene_content(sid, index):
+    def add(s):
+        if sid in OWN_END:
+            without_goal(s)
+        else:
+            hostage_look(index)(s)
+        if sid == 147:
+            flare_steps(s)
+        layout(index)(s)
+        if sid in HUNTS:
+            ammunition(s)
+    return add
+
+
+def content():
+    scene_scripts, scenes = {}, {}
+    for index, (sid, name) in enumerate(sorted(MISSIONS, key=lambda m: m[1])):
+        add = scene_content(sid, index)
+        scenes[sid] = add
+        # The spawner needs the scene's size, which the template gives.
+        scene_scripts[sid] = mission_scripts(sid, index, template(sid, name, "mission"))
+    # The title menu loads the save itself and then resets a few values; a second load on its
+    # first step would undo them, so the first-start loader waits on "PreMain".
+    scene_scripts[126] = [script("Design_682_682_Loader", "Loader")]
+    type_scripts = {tid: [script("Design_735_735_HideWhenPaused", "Hide When Paused")] for tid in FREEZING}
+    type_scripts[1085] = [script("Design_778_778_HostageChooser", "Hostage Chooser")]
+    return Area("missions", type_scripts=type_scripts, scene_scripts=scene_scripts, scenes=scenes)
