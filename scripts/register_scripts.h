@@ -20,5 +20,6 @@ void registerStoreScripts(ClassRegistry& registry);  // scripts/store/
 void registerMenuScripts(ClassRegistry& registry);   // scripts/menu/
 void registerHudScripts(ClassRegistry& registry);    // scripts/hud/
 void registerPrefsScripts(ClassRegistry& registry);  // scripts/prefs/
+void registerTutorialScripts(ClassRegistry& registry);  // scripts/tutorial/
 
 }  // namespace dx
