@@ -142,6 +142,29 @@ TEST(Store, ConfirmingBuysTheItemOnceAndSavesItWhileGoBackChangesNothing) {
     }
 }
 
+TEST(Store, OnePressNeverBothOpensTheBoxAndConfirmsEvenWhereTheButtonsOverlap) {
+  for (int where : kBothStores) {
+    SCOPED_TRACE(where);
+    StoreScene s(where, {{"PlayerScore", 12000}, {"Ammunition", 20}});
+    // Item buttons wide enough to reach under the place where CONFIRM appears.
+    for (Animation& a : s.resources.types.at(store::kItemType).animations) a.width = 300;
+    s.open();
+    s.chooseStore();
+    const double x = 250, y = 105;
+    s.mouse(x, y, true);
+    s.step();
+    s.mouse(x, y, false);
+    s.step();
+    ASSERT_TRUE(s.boxOpen());
+    ASSERT_TRUE(s.confirmButton()->getX() < x && s.confirmButton()->getY() < y) << "the buttons do not overlap";
+    EXPECT_EQ(s.game("PlayerScore"), Value(12000));
+    s.mouse(x, y, true);
+    s.step();
+    EXPECT_EQ(s.game("PlayerScore"), Value(7000));
+    EXPECT_EQ(s.game("Ammunition"), Value(120));
+  }
+}
+
 TEST(Store, AmmunitionCanBeBoughtUntilTheScoreIsNoLongerAboveThePrice) {
   for (int where : kBothStores) {
     SCOPED_TRACE(where);
