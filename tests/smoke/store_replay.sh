@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Replays a purchase in the hub's store headless: the STORE tab is clicked open, then
 # "+100 ROUNDS AMMO", then CONFIRM. A second run starts at the title menu on the same save
-# folder: the slot it loads holds the lower score and the extra rounds.
+# folder: the slot it loads holds the lower score and the extra rounds. Then the same with the
+# pad in the preferences' store: "+10 GRENADES" chosen and confirmed, and found after a restart.
 #   store_replay.sh PATH/TO/durvantex
 set -eu
 bin="${1:?usage: store_replay.sh PATH/TO/durvantex}"
@@ -37,6 +38,16 @@ printf '50 mouse %s %s down\n51 mouse %s %s up\n' "$cx" "$cy" "$cx" "$cy" >>"$wo
 rm -rf "$work/save"
 run Ops 60 "$work/buy" "$work/bought.json" "${shop[@]}"
 run 76 10 "$work/none" "$work/restart.json"
+mv "$work/save" "$work/hub-save"
+# The preferences' STORE tab is the third of their 120-pixel slots, left edge 240.
+run Prefs 70 "$work/none" "$work/prefs.json"
+read -r px py < <(centre "$work/prefs.json" 1097 240 296)
+printf '70 mouse %s %s down\n71 mouse %s %s up\n' "$px" "$py" "$px" "$py" >"$work/pad"
+printf '90 pad "0, 0" down\n91 pad "0, 0" up\n100 pad "0, 7" down\n101 pad "0, 7" up\n' >>"$work/pad"
+printf '120 pad "0, 7" down\n121 pad "0, 7" up\n' >>"$work/pad"
+rm -rf "$work/save"
+run Prefs 140 "$work/pad" "$work/prefs-bought.json" --set Gamepad=true --set PlayerScore=20000 --set Grenades=5
+run 76 10 "$work/none" "$work/prefs-restart.json"
 
 python3 - "$work" <<'PY'
 import json, sys
@@ -52,5 +63,10 @@ restart = load("restart")
 assert restart["scene"]["name"] != "Ops", restart["scene"]
 loaded = restart["gameAttributes"]
 assert (loaded["PlayerScore"], loaded["Ammunition"]) == (15000, 120), (loaded["PlayerScore"], loaded["Ammunition"])
-print("store replay: 100 rounds bought for 5,000 points in the hub, and the restarted game loaded them")
+prefs = load("prefs-bought")["gameAttributes"]
+assert (prefs["PlayerScore"], prefs["Grenades"]) == (15000, 15), (prefs["PlayerScore"], prefs["Grenades"])
+loaded = load("prefs-restart")["gameAttributes"]
+assert (loaded["PlayerScore"], loaded["Grenades"]) == (15000, 15), (loaded["PlayerScore"], loaded["Grenades"])
+print("store replay: 100 rounds bought by mouse in the hub and 10 grenades by pad in the preferences,"
+      " each found again after a restart")
 PY
