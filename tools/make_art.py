@@ -230,8 +230,10 @@ def humanoid(w, h, frame, frames, name, body, legs, head=SKIN, gun=None, helmet=
         c.rect(cx, gy, gl, 2, gun)
         c.rect(cx + 1, gy + 2, 2, 2, gun)
         c.rect(cx - 1, ay, 3, 3, shade(body, 0.8))
-        if p == "fire" and cx + gl < w:
-            c.rect(cx + gl, gy - 1, min(3, w - cx - gl), 4, (255, 220, 80))
+        if p == "fire":
+            fx = min(cx + gl, w - 3)
+            c.rect(fx, gy - 1, 3, 4, (255, 220, 80))
+            c.put(fx + 1, gy, (255, 255, 230))
     else:
         reach = 3 if p == "attack" or hunched else 0
         c.rect(cx, ay + 1, max(3, tw // 2) + reach, 2, body if not hunched else head)
@@ -523,7 +525,7 @@ def look_of(t):
     for word, body, legs, head in PALETTE_BY_WORD:
         if word in name:
             return "humanoid", (body, legs, head)
-    if any(a.get("label") for a in t["animations"]):
+    if any(a.get("label") for a in t["animations"]) or "panel" in name or "button" in name:
         return "button", None
     if "picture" in name or "backdrop" in name or "background" in name or "overlay" in name:
         return "picture", None
@@ -689,7 +691,10 @@ def backdrop(group, rng):
 
 
 def mission_group(scene_name):
-    """Missions "01"…"28" share a backdrop in groups of seven; other scenes use the menu one."""
+    """Missions share a backdrop in groups of seven ("01"…"07", "08"…"14", …), the tutorial
+    with the first; menus, the hub and the other screens use the menu one."""
+    if scene_name == "Tutorial":
+        return 1
     if scene_name.isdigit() and len(scene_name) == 2:
         return 1 + (int(scene_name) - 1) // 7 if int(scene_name) > 0 else 0
     return 0

@@ -325,6 +325,21 @@ TEST_F(SdlArtRendererTest, AnActorWithAnImageIsDrawnFromItsSheetAndOneWithoutKee
   }
 }
 
+TEST_F(SdlArtRendererTest, SpritesScaleWithoutBlurEachArtPixelIsOneFlatBlock) {
+  Frame frame;
+  frame.commands = {background(0), actor(1181, "Idle Right", 0, 100)};
+  show(frame);
+  ASSERT_GT(scale_, 1.5) << "the window must be larger than the stage";
+  int n = int(std::round(scale_));
+  for (int y = 100; y < 130; ++y)
+    for (int x = 100; x < 116; ++x) {
+      uint32_t first = at(x + 0.5 / n, y + 0.5 / n);
+      for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+          ASSERT_EQ(at(x + (i + 0.5) / n, y + (j + 0.5) / n), first) << "art pixel " << x << ", " << y;
+    }
+}
+
 TEST_F(SdlArtRendererTest, TheDrawnFrameFollowsTheActorsFrameCounter) {
   auto shoot = [&](int f) {
     Frame frame;
