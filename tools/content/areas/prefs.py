@@ -15,8 +15,7 @@ PAGES = [
     script("Design_798_798_PrefsControlsDesktop", "PrefsControlsDesktop"),
     # The same tab on a touch screen: the layout of the touch buttons.
     script("Design_798_798_PrefsControlsMobile", "PrefsControlsMobile"),
-    # The STORE tab's page joins here when the store lands; until then the tab opens onto
-    # the bare background.
+    # The STORE tab's page is the store area's (areas/store.py); it joins after these.
 ]
 
 
