@@ -15,6 +15,7 @@ void registerGameScripts(ClassRegistry& registry) {
   registerMenuScripts(registry);
   registerHudScripts(registry);
   registerPrefsScripts(registry);
+  registerTutorialScripts(registry);
 }
 
 }  // namespace dx

@@ -19,5 +19,6 @@ void registerOpsScripts(ClassRegistry& registry);    // scripts/ops/
 void registerMenuScripts(ClassRegistry& registry);   // scripts/menu/
 void registerHudScripts(ClassRegistry& registry);    // scripts/hud/
 void registerPrefsScripts(ClassRegistry& registry);  // scripts/prefs/
+void registerTutorialScripts(ClassRegistry& registry);  // scripts/tutorial/
 
 }  // namespace dx

@@ -62,6 +62,7 @@ void Engine::buildFrame(Frame& f) {
   bg.color = sc.background;
   bg.color2 = sc.background2;
   bg.gradient = sc.gradient;
+  bg.sceneId = d.id;
   f.commands.push_back(bg);
 
   // Tiles in view.

@@ -22,6 +22,7 @@ struct DrawCommand {
   double x = 0, y = 0, w = 0, h = 0;
   uint32_t color = 0xFFFFFF, color2 = 0x000000, outline = 0x000000;
   bool gradient = false;
+  int sceneId = 0;             // Background: whose backdrop picture goes over the colours
   double alpha = 1;
   bool filled = true;
   double strokeSize = 1;

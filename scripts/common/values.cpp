@@ -31,6 +31,14 @@ double countAttribute(const Script& self, const std::string& name) {
   return 0;
 }
 
+void emptyList(Script& self, const std::string& name) {
+  const Value v = self.getGameAttribute(name);
+  if (v.isList())
+    v.list().clear();
+  else
+    self.trace("\"" + name + "\" holds " + toText(v) + ", not a list; nothing to empty");
+}
+
 bool sceneFlag(const Script& self, const std::string& behaviour, const std::string& attribute) {
   return isTrue(self.getValueForScene(behaviour, attribute));
 }

@@ -34,6 +34,9 @@ bool isMobileSwitchedOn(const Script& self);
 // test, so it is logged and read as 0.
 double countAttribute(const Script& self, const std::string& name);
 
+// Empties a progress list ("EnemyList", "PickupList") in place; a saved value that is no
+// list is left alone, with a trace line.
+void emptyList(Script& self, const std::string& name);
 // An attribute of another scene behaviour, read as a flag: the boolean true or the text
 // "true"; a missing behaviour or attribute reads false. The menu pages read their tab bar's
 // flags this way.

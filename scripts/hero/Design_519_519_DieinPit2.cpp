@@ -2,21 +2,9 @@
 
 #include "platform/script/actor.h"
 #include "scripts/common/keys.h"
+#include "scripts/common/values.h"
 
 namespace dx {
-
-namespace {
-
-// Empties a progress list in place; a saved value that is no list is left alone.
-void emptyList(Script& self, const std::string& name) {
-  const Value v = self.getGameAttribute(name);
-  if (v.isList())
-    v.list().clear();
-  else
-    self.trace("\"" + name + "\" holds " + toText(v) + ", not a list; nothing to empty");
-}
-
-}  // namespace
 
 void Design_519_519_DieinPit2::init() {
   runPeriodically(200, [this] { pitCheck(); }, actor);
@@ -43,8 +31,8 @@ void Design_519_519_DieinPit2::healthCheck() {
 
 void Design_519_519_DieinPit2::tutorialReset() {
   if (!isEnabled() || getCurrentSceneName() != "Tutorial") return;
-  emptyList(*this, game::ga::kEnemyList);
-  emptyList(*this, game::ga::kPickupList);
+  game::emptyList(*this, game::ga::kEnemyList);
+  game::emptyList(*this, game::ga::kPickupList);
   setGameAttribute(game::ga::kTutorialIndex, 0);
   setGameAttribute(game::ga::kCheckpoint, 1);
   setGameAttribute(game::ga::kWeaponArmed, 1);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <fstream>
 #include <functional>
 #include <set>
@@ -328,17 +328,22 @@ TEST_F(ContentFilesTest, ReadingTimeGrowsInProportionToTheFile) {
                 joined(n, [](int i) { return "\"v" + std::to_string(i) + "\": " + std::to_string(i); }) + "}}]}";
        }},
   };
-  // Best of several runs, small and large taken in turns, so a busy machine slows both alike.
+  // This thread's own processor time, best of several runs, small and large taken in turns:
+  // a busy machine neither steals from one size alone nor passes for a quadratic reader.
+  auto threadSeconds = [] {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+  };
   auto bestTimes = [&](const std::string& smallText, const std::string& largeText) {
     double best[2] = {1e9, 1e9};
     for (int run = 0; run < 7; ++run) {
       for (int which = 0; which < 2; ++which) {
         write("scene-7.json", which ? largeText : smallText);
         SceneData scene;
-        auto start = std::chrono::steady_clock::now();
+        const double start = threadSeconds();
         ContentLoader(dir).loadScene(7, scene);
-        best[which] =
-            std::min(best[which], std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        best[which] = std::min(best[which], threadSeconds() - start);
       }
     }
     return std::pair{best[0], best[1]};

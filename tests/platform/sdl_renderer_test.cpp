@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
+#include <vector>
 
 #include "platform/backend/sdl/sdl_backend.h"
 #include "support/fresh_folder.h"
@@ -47,6 +49,7 @@ class SdlRendererTest : public ::testing::Test {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     SdlBackendOptions options;
     options.window.vsync = false;
+    options.assetRoot = assetRoot();
     std::string error;
     backend_ = SdlBackend::create(options, error);
     ASSERT_TRUE(backend_) << error;
@@ -57,6 +60,9 @@ class SdlRendererTest : public ::testing::Test {
     if (image_) SDL_FreeSurface(image_);
     std::filesystem::remove(shot_);
   }
+
+  // The stand-in shapes are tested in a folder without art.
+  virtual std::string assetRoot() const { return shotFolder_.path().string(); }
 
   // Presents the frame and loads its screenshot; pixels are then read in stage coordinates.
   void show(const Frame& frame) {
@@ -283,6 +289,82 @@ TEST(SdlAudio, ClipsPlayLoopAndStopOnTheirChannel) {
   EXPECT_EQ(Mix_Volume(5, -1), MIX_MAX_VOLUME / 2) << "the volume stays with the channel";
   audio.stop(0);
   EXPECT_FALSE(Mix_Playing(0));
+}
+
+// --- The generated art -------------------------------------------------------------------
+
+class SdlArtRendererTest : public SdlRendererTest {
+ protected:
+  std::string assetRoot() const override { return std::string(DX_SOURCE_DIR) + "/assets"; }
+
+  DrawCommand actor(int type, const std::string& animation, int frame, double x) {
+    DrawCommand c = box(DrawCommand::Kind::Actor, x, 100, 16, 30, kRed);
+    c.typeId = type;
+    c.animation = animation;
+    c.frame = frame;
+    return c;
+  }
+  std::set<uint32_t> coloursIn(double x, double y, double w, double h) const {
+    std::set<uint32_t> out;
+    for (double py = y; py < y + h; py += 1 / scale_)
+      for (double px = x; px < x + w; px += 1 / scale_) out.insert(at(px, py));
+    return out;
+  }
+};
+
+TEST_F(SdlArtRendererTest, AnActorWithAnImageIsDrawnFromItsSheetAndOneWithoutKeepsItsShape) {
+  Frame frame;
+  frame.commands = {background(0), actor(1181, "Idle Right", 0, 100), actor(1181, "No Such Look", 0, 200),
+                    actor(999999, "Idle Right", 0, 300)};
+  show(frame);
+  EXPECT_GE(coloursIn(100, 100, 16, 30).size(), 5u) << "the soldier is more than a flat box";
+  EXPECT_EQ(at(100, 100), 0u) << "the sprite's transparent corner shows the backdrop";
+  for (double x : {200.0, 300.0}) {
+    SCOPED_TRACE(x);
+    EXPECT_EQ(at(x + 8, 115), kRed) << "the stand-in shape";
+  }
+}
+
+TEST_F(SdlArtRendererTest, SpritesScaleWithoutBlurEachArtPixelIsOneFlatBlock) {
+  Frame frame;
+  frame.commands = {background(0), actor(1181, "Idle Right", 0, 100)};
+  show(frame);
+  ASSERT_GT(scale_, 1.5) << "the window must be larger than the stage";
+  int n = int(std::round(scale_));
+  for (int y = 100; y < 130; ++y)
+    for (int x = 100; x < 116; ++x) {
+      uint32_t first = at(x + 0.5 / n, y + 0.5 / n);
+      for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+          ASSERT_EQ(at(x + (i + 0.5) / n, y + (j + 0.5) / n), first) << "art pixel " << x << ", " << y;
+    }
+}
+
+TEST_F(SdlArtRendererTest, TheDrawnFrameFollowsTheActorsFrameCounter) {
+  auto shoot = [&](int f) {
+    Frame frame;
+    frame.commands = {background(0), actor(1181, "Walk Right", f, 100)};
+    show(frame);
+    std::vector<uint32_t> pixels;
+    for (double y = 100; y < 130; y += 0.5)
+      for (double x = 100; x < 116; x += 0.5) pixels.push_back(at(x, y));
+    return pixels;
+  };
+  auto first = shoot(0), second = shoot(1), wrapped = shoot(4);
+  EXPECT_NE(first, second);
+  EXPECT_EQ(first, wrapped) << "four frames: the fifth is the first again";
+}
+
+TEST_F(SdlArtRendererTest, TilesAreTexturedInTheirColourAndTheSceneGetsItsBackdrop) {
+  Frame frame;
+  DrawCommand bg = background(0x204060);
+  bg.sceneId = 39;
+  frame.commands = {bg, box(DrawCommand::Kind::Tile, 100, 100, 16, 16, 0x808080)};
+  show(frame);
+  auto tile = coloursIn(100, 100, 16, 16);
+  EXPECT_GE(tile.size(), 2u) << "a pattern, not a flat fill";
+  for (uint32_t c : tile) EXPECT_LE((c >> 16) & 0xFF, 0x80u) << "tinted by the tile's colour";
+  EXPECT_GE(coloursIn(0, 0, 480, 320).size(), 4u) << "the backdrop's shades over the scene colour";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the game in a real window under Xvfb on mission "01", runs two seconds, writes a
-# screenshot and checks that it shows the scene: neither blank nor black.
+# screenshot and checks that it shows the scene: neither blank nor black, and the hero drawn
+# from its sprite (more than a handful of colours in its box), not as a flat box.
 #   window_smoke.sh PATH/TO/durvantex
 set -eu
 bin="${1:?usage: window_smoke.sh PATH/TO/durvantex}"
@@ -20,14 +21,14 @@ export SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 if ! "${run[@]}" timeout 60 "$bin" --windowed --scene 01 --steps 200 --save-dir "$work/save" \
-    --screenshot "$work/shot.png" >"$work/log" 2>&1; then
+    --screenshot "$work/shot.png" --dump "$work/dump.json" >"$work/log" 2>&1; then
   echo "window smoke: the game failed" >&2
   cat "$work/log" >&2
   exit 1
 fi
 
-python3 - "$work/shot.png" <<'PY'
-import struct, sys, zlib
+python3 - "$work/shot.png" "$work/dump.json" <<'PY'
+import json, struct, sys, zlib
 data = open(sys.argv[1], "rb").read()
 assert data[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG"
 pos, idat, width, height, ctype = 8, b"", 0, 0, 0
@@ -70,4 +71,17 @@ samples = ((height + 6) // 7) * ((width + 6) // 7)
 print(f"window smoke: {width}x{height}, {len(colours)} colours, {lit}/{samples} lit samples")
 assert len(colours) >= 3, "the frame is blank"
 assert lit > samples // 50, "the frame is black"
+
+# The hero's box in the last frame, from the snapshot taken at the same moment.
+dump = json.load(open(sys.argv[2]))
+heroes = [a for a in dump["actors"] if a["alive"] and a["type"] in range(1179, 1212) and a["behaviours"]]
+assert heroes, "no hero in mission 01"
+hero, camera = heroes[-1], dump["camera"]
+scale = width / 480
+x0, y0 = int((hero["x"] - camera["x"]) * scale), int((hero["y"] - camera["y"]) * scale)
+x1, y1 = int(x0 + hero["width"] * scale), int(y0 + hero["height"] * scale)
+box = {tuple(rows[y][x * channels:x * channels + 3]) for y in range(max(0, y0), min(height, y1))
+       for x in range(max(0, x0), min(width, x1))}
+print(f"window smoke: {len(box)} colours in the hero's box")
+assert len(box) > 5, "the hero is drawn as a flat box"
 PY

@@ -40,6 +40,8 @@ G_ENEMY_SHOT, G_HERO_SHOT, G_HAZARD, G_REMOVER = 18, 20, 21, 22
 G_KIT, G_SAW, G_ENEMY_2, G_LADDER, G_CRUSHER = 24, 25, 27, 31, 32
 # The HUD's frame and icons: in no group that anything looks for or collides with.
 G_HUD = 33
+# Buttons, panels and pictures of the menus and prompts: no player, whatever region they cross.
+G_MENU = 34
 
 GROUPS = {
     G_HERO: "Players", G_TERRAIN: "Tiles", G_WATER: "Water", G_BLAST: "Explosions",
@@ -47,7 +49,7 @@ GROUPS = {
     G_GRENADE: "Grenades", G_DEBRIS: "Debris", G_SCENERY: "Scenery", G_ENEMY_SHOT: "Enemy Projectiles",
     G_HERO_SHOT: "Hero Projectiles", G_HAZARD: "Hazards", G_REMOVER: "Removers",
     G_KIT: "Health Kits", G_SAW: "Saws", G_ENEMY_2: "Enemies 2", G_LADDER: "Ladders",
-    G_CRUSHER: "Crushers", G_HUD: "HUD",
+    G_CRUSHER: "Crushers", G_HUD: "HUD", G_MENU: "Menus",
 }
 
 CONTACTS = (

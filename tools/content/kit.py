@@ -58,8 +58,30 @@ def script(cls, name=None, enabled=True, **values):
     return entry
 
 
-def anim(name, size, color, frames=1, frame_ms=100, looping=True, shape="box", label=None):
+# Looping moves get a few frames so that the drawn sheets step while an actor walks, runs,
+# climbs or idles; the first word of the animation's name that the table knows decides.
+# Animations that play once keep one frame: the scripts time them by their length.
+MOTION_FRAMES = [
+    ("full run", 4, 70), ("run", 4, 90), ("walk", 4, 120), ("climb idle", 1, 100), ("climb", 2, 200),
+    ("idle", 2, 500), ("slip", 2, 150), ("left", 4, 140), ("right", 4, 140),
+    ("ll", 4, 160), ("lr", 4, 160), ("rr", 4, 160), ("rl", 4, 160), ("scream", 2, 120),
+]
+
+
+def motion_frames(name, looping):
+    """(frames, frame_ms) of an animation the content gives no frame count."""
+    key = name.lower().replace("_", " ")
+    if looping:
+        for word, frames, ms in MOTION_FRAMES:
+            if key == word or key.startswith(word + " ") or key.endswith(" " + word):
+                return frames, ms
+    return 1, 100
+
+
+def anim(name, size, color, frames=None, frame_ms=100, looping=True, shape="box", label=None):
     a = {"name": name, "size": list(size), "color": color}
+    if frames is None:
+        frames, frame_ms = (1, 100) if label else motion_frames(name, looping)
     if frames != 1:
         a["frames"] = frames
         a["frameMs"] = frame_ms

@@ -2,7 +2,7 @@
 the fonts. Areas add scripts and looks to these types, or types of their own, in their modules."""
 
 from .game import (G_BLAST, G_CRUSHER, G_DEBRIS, G_ENEMY, G_ENEMY_2, G_ENEMY_SHOT, G_GRENADE, G_HAZARD,
-                   G_HERO, G_HERO_SHOT, G_HUD, G_KIT, G_LADDER, G_PICKUP, G_REMOVER, G_SAW, G_SCENERY, G_TERRAIN,
+                   G_HERO, G_HERO_SHOT, G_HUD, G_KIT, G_LADDER, G_MENU, G_PICKUP, G_REMOVER, G_SAW, G_SCENERY, G_TERRAIN,
                    G_THROWN,
                    G_WATER)
 from .kit import COLORS, SCREEN_H, SCREEN_W, anim, body, box
@@ -24,7 +24,7 @@ def simple(tid, name, names, size, color, **kw):
 
 
 def menu_type(tid, name, names, size, color=COLORS["menu"], labels=False):
-    return actor_type(tid, name, [anim(n, size, color, label=(n if labels else None)) for n in names])
+    return actor_type(tid, name, [anim(n, size, color, label=(n if labels else None)) for n in names], group=G_MENU)
 
 
 def sensor_type(tid, name, size, color, group, kind="static", names=("default",)):

@@ -16,7 +16,7 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const SdlBackendOptions& options,
     b.reset();  // the destructor leaves SDL again
     return nullptr;
   }
-  b->renderer_ = std::make_unique<SdlRenderer>(*b->window_, options.fontPath);
+  b->renderer_ = std::make_unique<SdlRenderer>(*b->window_, options.fontPath, options.assetRoot);
   b->audio_ = std::make_unique<SdlAudio>(options.assetRoot);
   b->input_ = std::make_unique<SdlInput>();
   b->clock_ = std::make_unique<SdlClock>(options.framesPerSecond);

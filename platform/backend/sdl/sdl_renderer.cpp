@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "platform/backend/sdl/sdl_shape_mesh.h"
 #include "platform/backend/sdl/sdl_window.h"
@@ -36,11 +37,19 @@ uint32_t labelColor(uint32_t fill) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SdlWindow& window, std::string fontPath)
-    : window_(window), sdl_(window.renderer()), text_(window.renderer(), std::move(fontPath)) {}
+SdlRenderer::SdlRenderer(SdlWindow& window, std::string fontPath, const std::string& assetRoot)
+    : window_(window), sdl_(window.renderer()), text_(window.renderer(), std::move(fontPath)) {
+  if (assetRoot.empty()) return;
+  artDir_ = assetRoot + "/art";
+  std::string problem;
+  art_ = ArtIndex::load(artDir_, &problem);
+  if (!problem.empty()) SDL_Log("Art: %s; missing images draw as stand-in shapes", problem.c_str());
+}
 
 SdlRenderer::~SdlRenderer() {
   text_.clear();
+  for (auto& [file, texture] : artTextures_)
+    if (texture) SDL_DestroyTexture(texture);
   if (grain_) SDL_DestroyTexture(grain_);
   if (captured_) SDL_DestroyTexture(captured_);
   if (stage_) SDL_DestroyTexture(stage_);
@@ -108,7 +117,7 @@ void SdlRenderer::draw(const DrawCommand& c, double dx, double dy) {
   using Kind = DrawCommand::Kind;
   switch (c.kind) {
     case Kind::Background: drawBackground(c); break;
-    case Kind::Tile: fillRect(c.x + dx, c.y + dy, c.w, c.h, c.color, c.alpha); break;
+    case Kind::Tile: drawTile(c, c.x + dx, c.y + dy); break;
     case Kind::Actor: c.anchored ? drawActor(c, 0, 0) : drawActor(c, dx, dy); break;
     case Kind::Rect: drawRect(c); break;
     case Kind::Text: drawText(c.text, c.pointSize, c.x, c.y, c.color, c.alpha, false, c.face); break;
@@ -120,6 +129,7 @@ void SdlRenderer::draw(const DrawCommand& c, double dx, double dy) {
 void SdlRenderer::drawBackground(const DrawCommand& c) {
   if (!c.gradient) {
     fillRect(0, 0, kStageW, kStageH, c.color, c.alpha);
+    drawBackdrop(c);
     return;
   }
   SDL_Color top = toColor(c.color, c.alpha), bottom = toColor(c.color2, c.alpha);
@@ -129,10 +139,80 @@ void SdlRenderer::drawBackground(const DrawCommand& c) {
                      {{0, float(kStageH)}, bottom, {0, 0}}};
   int idx[6] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(sdl_, nullptr, v, 4, idx, 6);
+  drawBackdrop(c);
+}
+
+void SdlRenderer::drawBackdrop(const DrawCommand& c) {
+  // The backdrop is shades over the scene's own colours, so each scene keeps its hue.
+  std::string file = art_.backdrop(c.sceneId);
+  SDL_Texture* texture = file.empty() ? nullptr : artTexture(file);
+  if (!texture) return;
+  SDL_SetTextureAlphaMod(texture, alphaByte(c.alpha));
+  SDL_FRect dest{0, 0, float(kStageW), float(kStageH)};
+  SDL_RenderCopyF(sdl_, texture, nullptr, &dest);
+}
+
+SDL_Texture* SdlRenderer::artTexture(const std::string& file) {
+  auto it = artTextures_.find(file);
+  if (it != artTextures_.end()) return it->second;
+  SDL_Texture* texture = IMG_LoadTexture(sdl_, (artDir_ + "/" + file).c_str());
+  if (!texture) {
+    SDL_Log("Art: cannot read %s/%s (%s); drawing the stand-in instead", artDir_.c_str(), file.c_str(), SDL_GetError());
+  } else {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    // Pixel art stays crisp at every window scale.
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+  }
+  artTextures_[file] = texture;
+  return texture;
+}
+
+void SdlRenderer::drawTile(const DrawCommand& c, double x, double y) {
+  SDL_Texture* texture = art_.tileFile().empty() ? nullptr : artTexture(art_.tileFile());
+  if (!texture || art_.tileKinds() <= 0) {
+    fillRect(x, y, c.w, c.h, c.color, c.alpha);
+    return;
+  }
+  // A grey tile tinted with the tile's colour; the colour picks the pattern, so one kind of
+  // terrain keeps one look.
+  int size = art_.tileSize();
+  int kind = int(c.color % uint32_t(art_.tileKinds()));
+  SDL_Rect src{kind * size, 0, size, size};
+  SDL_Color tint = toColor(c.color, c.alpha);
+  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture, tint.a);
+  SDL_FRect dest{float(x), float(y), float(c.w), float(c.h)};
+  SDL_RenderCopyF(sdl_, texture, &src, &dest);
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+}
+
+bool SdlRenderer::drawSprite(const DrawCommand& c, double x, double y) {
+  if (art_.empty()) return false;
+  const SpriteCell* cell = art_.sprite(c.typeId, c.animation);
+  SDL_Texture* texture = cell ? artTexture(cell->file) : nullptr;
+  if (!texture) {
+    if (!cell && missingSprites_.insert({c.typeId, c.animation}).second)
+      SDL_Log("Art: no image for actor type %d animation \"%s\"; drawing its stand-in shape", c.typeId,
+              c.animation.c_str());
+    return false;
+  }
+  SDL_Rect src{cell->frameX(c.frame), cell->y, cell->w, cell->h};
+  // A negative size is a mirrored actor.
+  int flip = (c.w < 0 ? SDL_FLIP_HORIZONTAL : 0) | (c.h < 0 ? SDL_FLIP_VERTICAL : 0);
+  double w = std::abs(c.w), h = std::abs(c.h);
+  SDL_FRect dest{float(c.w < 0 ? x + c.w : x), float(c.h < 0 ? y + c.h : y), float(w), float(h)};
+  SDL_SetTextureAlphaMod(texture, alphaByte(c.alpha));
+  SDL_RenderCopyExF(sdl_, texture, &src, &dest, finiteOr0(c.angle) * 180 / std::numbers::pi, nullptr, SDL_RendererFlip(flip));
+  return true;
 }
 
 void SdlRenderer::drawActor(const DrawCommand& c, double dx, double dy) {
   double x = c.x + dx, y = c.y + dy;
+  if (drawSprite(c, x, y)) {
+    if (!c.label.empty())
+      drawText(c.label, kLabelPointSize, x + c.w / 2, y + c.h / 2, labelColor(c.color), c.alpha, true);
+    return;
+  }
   ShapeMesh mesh = shapeMesh(c.shape, x, y, c.w, c.h, finiteOr0(c.angle), 1);
   fillMesh(mesh, toColor(c.color, c.alpha), toColor(c.outline, c.alpha));
   if (!c.label.empty())

@@ -6,11 +6,15 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <map>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/backend/backend.h"
 #include "platform/backend/sdl/sdl_text_cache.h"
+#include "platform/media/art_index.h"
 
 namespace dx {
 
@@ -19,7 +23,9 @@ struct ShapeMesh;
 
 class SdlRenderer : public Renderer {
  public:
-  explicit SdlRenderer(SdlWindow& window, std::string fontPath = kDefaultFontPath);
+  // The generated art is read from <assetRoot>/art; without it every actor, tile and scene is
+  // drawn as its stand-in shape and colours.
+  explicit SdlRenderer(SdlWindow& window, std::string fontPath = kDefaultFontPath, const std::string& assetRoot = "");
   ~SdlRenderer() override;
   SdlRenderer(const SdlRenderer&) = delete;
   SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -31,7 +37,12 @@ class SdlRenderer : public Renderer {
   bool prepareTargets();
   void draw(const DrawCommand& c, double dx, double dy);
   void drawBackground(const DrawCommand& c);
+  void drawBackdrop(const DrawCommand& c);
   void drawActor(const DrawCommand& c, double dx, double dy);
+  bool drawSprite(const DrawCommand& c, double x, double y);
+  void drawTile(const DrawCommand& c, double x, double y);
+  // The art file's texture, loaded on first use; null when it cannot be read (logged once).
+  SDL_Texture* artTexture(const std::string& file);
   void drawRect(const DrawCommand& c);
   void drawText(const std::string& text, double pointSize, double x, double y, uint32_t color, double alpha,
                 bool centred, const std::string& face = "");
@@ -55,6 +66,10 @@ class SdlRenderer : public Renderer {
   double scale_ = 1;                  // output pixels per stage pixel
   bool presented_ = false;
   uint32_t noise_ = 0x9E3779B9u;
+  std::string artDir_;
+  ArtIndex art_;
+  std::map<std::string, SDL_Texture*> artTextures_;
+  std::set<std::pair<int, std::string>> missingSprites_;  // logged once each
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
 };

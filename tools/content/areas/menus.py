@@ -65,8 +65,9 @@ def music_tests(s):
         place(s, aid, 1097, x, 260)
 
 
-def buttons(ids, type_id=1097):
-    return lambda s: place_row(s, ids, type_id, 40, 260, step=100)
+def pictures(ids):
+    # The prompts' side pictures; the prompt moves them beside its question.
+    return lambda s: place_row(s, ids, 838, 40, 200, step=100)
 
 
 # Each scene's event script, first in its list.
@@ -84,9 +85,9 @@ def content():
             77: keyboard_scene,
             139: music_tests,
             149: lambda s: place_row(s, [1, 2, 3, 4, 5], 1097, 20, 260, step=90),
-            153: buttons([1, 2, 3]),
+            153: pictures([1, 2, 3]),
             154: vote_scene,
-            156: buttons([1, 2]),
+            156: pictures([1, 2]),
             159: lambda s: centred(s, 3, 1097, 80, 24),
         },
     )

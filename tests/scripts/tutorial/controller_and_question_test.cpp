@@ -1,0 +1,169 @@
+// The tutorial's start, its reloads, the text box, the lost end by time, and the opening
+// question answered by mouse and pad.
+#include "tutorial_fixture.h"
+
+namespace dx::testing {
+namespace {
+
+constexpr const char* kQuestion = "Do you want to learn how to survive?";
+
+class TutorialController : public TutorialFixture {};
+
+TEST_F(TutorialController, AFreshStartPutsTheQuestionUpAfterTwoSeconds) {
+  enter({{"TutorialIndex", 0}});
+  wait(110);
+  EXPECT_EQ(h().eventCount("UpdatePlayer"), 1);
+  wait(1850);
+  EXPECT_EQ(game("TutorialIndex"), Value(0));
+  EXPECT_FALSE(shows(kQuestion));
+  wait(60);
+  EXPECT_EQ(game("TutorialIndex"), Value(1));
+  EXPECT_EQ(h().eventCount("TutorialUpdate"), 1);
+  wait(150);
+  EXPECT_TRUE(shows(kQuestion));
+  EXPECT_EQ(game("IsPaused"), Value(true));
+  EXPECT_FALSE(hero()->isBehaviorEnabled("Walking"));
+  EXPECT_FALSE(hero()->isBehaviorEnabled("Recon"));
+  EXPECT_EQ(live(kTextBoxType), 1) << "only the question's panel";
+}
+
+TEST_F(TutorialController, AReloadKeepsTheQuestionAwayAndShowsTheBoxPastTheQuestion) {
+  struct Case {
+    Value index;
+    int boxes;
+  };
+  for (const Case& c : {Case{6, 1}, Case{1, 0}, Case{Value(), 0}, Case{"2", 0}}) {
+    SCOPED_TRACE(toText(c.index));
+    enter({{"TutorialIndex", c.index}});
+    EXPECT_FALSE(engine().sceneBehavior("Tutorial_01")->isEnabled());
+    wait(300);
+    EXPECT_EQ(live(kTextBoxType), c.boxes);
+    wait(2500);
+    EXPECT_EQ(game("TutorialIndex"), c.index);
+    EXPECT_FALSE(shows(kQuestion));
+  }
+}
+
+TEST_F(TutorialController, TheBoxStandsCentredAboveThePromptsWhileEnemiesRemain) {
+  enter({{"TutorialIndex", 6}});
+  wait(400);
+  ActorRef box = h().actorsOfType(kTextBoxType).at(0);
+  EXPECT_TRUE(box->isAnchored());
+  EXPECT_DOUBLE_EQ(box->getY(), 230);
+  EXPECT_DOUBLE_EQ(box->getX(), 240 - box->getWidth() / 2);
+  h().setGame("EnemyCount", 3);
+  h().setGame("EnemyKill", 3);
+  shout("_customEvent_TextBox");
+  engine().step(1);
+  EXPECT_EQ(live(kTextBoxType), 0);
+  h().setGame("EnemyKill", 1);
+  shout("_customEvent_TextBox");
+  shout("_customEvent_TextBox");
+  wait(200);
+  EXPECT_EQ(live(kTextBoxType), 1) << "a second show keeps the one panel";
+}
+
+TEST_F(TutorialController, RunningOutOfTimeLosesTheTutorialAtAnyStep) {
+  enter({{"TutorialIndex", 9}});
+  wait(600);  // past the scene's fade-in
+  shout("_customEvent_TutorialEnd");
+  wait(200);
+  EXPECT_EQ(game("SceneScore"), Value(-100));
+  EXPECT_EQ(game("TutorialIndex"), Value(9));
+  ASSERT_FALSE(h().switches().empty());
+  EXPECT_EQ(h().switches().back().to, kResult);
+}
+
+class OpeningQuestion : public TutorialFixture {
+ protected:
+  void askNow(const std::map<std::string, Value>& attributes = {}) {
+    auto all = attributes;
+    all["TutorialIndex"] = 0;
+    all["EnemyCount"] = 3;
+    enter(all);
+    wait(2250);
+    ASSERT_TRUE(shows(kQuestion));
+  }
+  ActorRef yes() { return field("Tutorial_01", "_button1").actor(); }
+  ActorRef no() { return field("Tutorial_01", "_button2").actor(); }
+};
+
+TEST_F(OpeningQuestion, YesByMouseStartsStepTwoWithThePlayersKeys) {
+  askNow();
+  EXPECT_DOUBLE_EQ(yes()->getY(), 125);
+  EXPECT_DOUBLE_EQ(no()->getY(), 205);
+  click(yes());
+  EXPECT_EQ(game("IsPaused"), Value(false));
+  EXPECT_EQ(game("TutorialIndex"), Value(2));
+  click(yes());  // pressed again before the question goes
+  wait(400);
+  EXPECT_FALSE(shows(kQuestion));
+  EXPECT_EQ(live(kButtonType), 0);
+  EXPECT_TRUE(hero()->isBehaviorEnabled("Walking"));
+  EXPECT_EQ(yOf("Use RT_ARW to walk right."), 270);
+  EXPECT_EQ(yOf("Press Z to jump over water."), 290);
+  EXPECT_EQ(live(kTextBoxType), 1) << "one panel behind the prompts, however often YES was pressed";
+  EXPECT_EQ(h().eventCount("TextBox"), 1);
+  wait(5000);
+  EXPECT_TRUE(shows("Walk right."));
+  EXPECT_FALSE(shows("Press Z to jump over water."));
+}
+
+TEST_F(OpeningQuestion, NoByMouseLosesTheTutorial) {
+  askNow();
+  click(no());
+  EXPECT_EQ(game("SceneScore"), Value(-100));
+  EXPECT_EQ(game("TutorialIndex"), Value(1));
+  ASSERT_FALSE(h().switches().empty());
+  EXPECT_EQ(h().switches().back().to, kResult);
+}
+
+TEST_F(OpeningQuestion, KeysAndClicksBesideTheButtonsDoNotAnswer) {
+  askNow();
+  h().key(88, true);
+  engine().step(2);
+  h().key(88, false);
+  click(20, 20);
+  wait(300);
+  EXPECT_EQ(game("TutorialIndex"), Value(1));
+  EXPECT_TRUE(shows(kQuestion));
+}
+
+TEST_F(OpeningQuestion, ThePadChoosesAndConfirms) {
+  struct Case {
+    const char* name;
+    bool padAtStart;
+    std::vector<std::string> presses;
+    double index, yesAlpha, noAlpha;
+    bool leaves;
+  };
+  const Case cases[] = {
+      {"NO then start declines", true, {"0, 0", "0, 7"}, 0, 0.5, 1.0, true},
+      {"NO, YES then start accepts", true, {"0, 0", "0, 3", "0, 8"}, 2, 1.0, 0.5, false},
+      {"no pad when the scene began", false, {"0, 0", "0, 7"}, 1, 1.0, 1.0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    askNow({{"Gamepad", c.padAtStart}});
+    behaviour("Tutorial_01").enableJoystick();  // the HUD's pad sensor does this in the game
+    for (const std::string& p : c.presses) {
+      if (p == "0, 7" || p == "0, 8") {
+        wait(100);
+        EXPECT_DOUBLE_EQ(yes()->getAlpha(), c.yesAlpha);
+        EXPECT_DOUBLE_EQ(no()->getAlpha(), c.noAlpha);
+      }
+      pad(p);
+    }
+    EXPECT_EQ(game("TutorialIndex"), Value(c.index));
+    wait(300);
+    const bool left = !h().switches().empty() && h().switches().back().to == kResult;
+    EXPECT_EQ(left, c.leaves);
+    if (c.leaves) {
+      EXPECT_EQ(game("SceneScore"), Value(-100));
+      EXPECT_EQ(game("SceneSeconds"), Value(0));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace dx::testing

@@ -1,0 +1,276 @@
+// The tutorial's steps: each one's trigger and prompt, the labels of the player's own keys,
+// the later texts, the grenade box, barrier and cage, step 8's start rule, the zombie, and
+// the end step's check and resets.
+#include "tutorial_fixture.h"
+
+namespace dx::testing {
+namespace {
+
+// The trigger regions of the steps that have one.
+int regionOf(int step) {
+  switch (step) {
+    case 3: return 10;
+    case 4: return 11;
+    case 5: return 12;
+    case 9: return 13;
+    case 10: return 14;
+    case 11: return 15;
+    case 12: return 16;
+    default: return 17;  // step 14
+  }
+}
+
+class TutorialSteps : public TutorialFixture {
+ protected:
+  void recycle(int placedId) { engine().recycleActor(h().actor(placedId)); }
+};
+
+TEST_F(TutorialSteps, EachRegionRaisesTheStepAndShowsItsPrompt) {
+  struct Case {
+    int step;
+    double before, after;
+    const char* line1;
+    const char* line2;
+  };
+  const Case cases[] = {
+      {3, 2, 3, "Okay, first lets go over some safety tips.", "No swimming, and dont touch enemies!"},
+      {4, 3, 4, "You will run out of ammo quickly.", "So grab that ammo box now!"},
+      {5, 3, 5, "Grenades really get a party started!", "Grab that box of grenades over there."},
+      {9, 7, 9, "Climb that ladder!", "Hint- push up!"},
+      {10, 9, 10, "Okay now lets take a screenshot selfie!", "Press Tab to capture the moment!"},
+      {11, 10, 11, "You need to see enemies lurking below.", "Press B for Recon mode"},
+      {12, 11, 12, "Press X to kill that Zombie!", nullptr},
+      {14, 13, 14, "Destroy them all!", nullptr},
+      {4, 5, 5, nullptr, nullptr},  // behind the hero: nothing
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("step " + std::to_string(c.step) + " from " + numberToText(c.before));
+    enter({{"TutorialIndex", c.before}, {"Checkpoint", c.step >= 12 ? 2 : 1}});
+    wait(200);
+    h().clearEvents();
+    heroInto(regionOf(c.step));
+    EXPECT_EQ(game("TutorialIndex"), Value(c.after));
+    EXPECT_EQ(h().eventCount("TutorialUpdate"), c.line1 ? 1 : 0);
+    wait(250);
+    if (c.line1) {
+      EXPECT_EQ(yOf(c.line1), 270);
+    }
+    if (c.line2) {
+      EXPECT_EQ(yOf(c.line2), 290);
+    }
+  }
+}
+
+TEST_F(TutorialSteps, StepTwoNamesThePlayersOwnKeys) {
+  struct Case {
+    const char* name;
+    bool changed, pad;
+    Value keyboard;
+    const char* line1;
+  };
+  const Case cases[] = {
+      {"keyboard, default keys", false, false, Value(), "Use RT_ARW to walk right."},
+      {"pad, default keys", false, true, Value(), "Use DP_RT to walk right."},
+      {"rebound keyboard", true, false, makeList({"X", "C", "SPACE", "B", "R", "W", "S", "A", "D"}), "Use D to walk right."},
+      {"a list too short keeps the default", true, false, makeList({"X"}), "Use RT_ARW to walk right."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::map<std::string, Value> attributes = {{"TutorialIndex", 2}, {"Changed Controls", c.changed}, {"Gamepad", c.pad}};
+    if (!c.keyboard.isNull()) attributes["Keyboard_List"] = c.keyboard;
+    enter(attributes);
+    wait(200);
+    shout("_customEvent_TutorialUpdate");
+    wait(150);
+    EXPECT_EQ(yOf(c.line1), 270);
+    EXPECT_EQ(yOf("Press Z to jump over water."), 290) << "its default text names no key to replace";
+  }
+}
+
+TEST_F(TutorialSteps, TimedStepsSwapInTheirLaterTextsFiveSecondsOn) {
+  struct Case {
+    int step;
+    std::vector<std::string> later, gone;
+  };
+  const Case cases[] = {
+      {3, {"Keep walking right."}, {"No swimming, and dont touch enemies!"}},
+      {10, {"Share this selfie with your friends later!", "Walk right to finish this level."}, {"Press Tab to capture the moment!"}},
+      {11, {"Kill that Zombie!"}, {"Press B for Recon mode"}},
+      {12, {"Keep moving right."}, {"Press X to kill that Zombie!"}},
+      {14, {"Seek and destroy enemies!"}, {"Destroy them all!"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("step " + std::to_string(c.step));
+    // The zombie already destroyed, so it cannot end the wait early.
+    enter({{"TutorialIndex", c.step - 1}, {"Checkpoint", c.step >= 12 ? 2 : 1}, {"EnemyCount", 3}, {"EnemyKill", 1},
+           {"EnemyList", makeList({Value(kZombie)})}});
+    wait(200);
+    heroInto(regionOf(c.step));
+    wait(4900);
+    for (const std::string& g : c.gone) EXPECT_TRUE(shows(g)) << g << " still up";
+    wait(300);
+    for (const std::string& l : c.later) EXPECT_TRUE(shows(l)) << l;
+    for (const std::string& g : c.gone) EXPECT_FALSE(shows(g)) << g;
+  }
+}
+
+TEST_F(TutorialSteps, TheGrenadeBoxAndTheBarrierMoveTheTutorialOn) {
+  enter({{"TutorialIndex", 5}});
+  wait(200);
+  recycle(kGrenadeBox);
+  EXPECT_EQ(game("TutorialIndex"), Value(6));
+  wait(150);
+  EXPECT_EQ(yOf("Now blow-up the barrier with a grenade."), 270);
+  EXPECT_EQ(yOf("Press C to throw a grenade."), 290);
+  recycle(kBarrier);
+  EXPECT_EQ(game("TutorialIndex"), Value(7));
+  wait(150);
+  EXPECT_TRUE(shows("Hostages are locked in these cages."));
+  EXPECT_FALSE(shows("Now blow-up the barrier with a grenade."));
+}
+
+TEST_F(TutorialSteps, ABoxTakenPastItsStepChangesNothing) {
+  enter({{"TutorialIndex", 7}, {"Checkpoint", 1}});
+  wait(200);
+  h().clearEvents();
+  recycle(kGrenadeBox);
+  EXPECT_EQ(game("TutorialIndex"), Value(7));
+  EXPECT_EQ(h().eventCount("TutorialUpdate"), 0);
+}
+
+TEST_F(TutorialSteps, TouchingTheCageFreesTheHostage) {
+  enter({{"TutorialIndex", 2}});
+  wait(200);
+  ActorRef cage = h().actor(kCage);
+  h().clearSounds();
+  hero()->setXY(cage->getX() + 2, cage->getY() - hero()->getHeight(), true);
+  wait(100);
+  EXPECT_TRUE(field("Tutorial_07", "_OpenCage").boolean());
+  std::vector<int> played = h().played();
+  EXPECT_EQ(std::count(played.begin(), played.end(), 1224), 1);
+  EXPECT_TRUE(h().actor(kHostage).alive());
+  wait(2000);
+  EXPECT_FALSE(h().actor(kHostage).alive());
+  EXPECT_FALSE(cage.alive());
+  played = h().played();
+  EXPECT_EQ(std::count(played.begin(), played.end(), 1240), 1);
+}
+
+TEST_F(TutorialSteps, PastStepFiveTheBarrierCageAndHostageAreGone) {
+  for (double index : {5.0, 6.0, 12.0}) {
+    SCOPED_TRACE(index);
+    enter({{"TutorialIndex", index}});
+    engine().step(1);
+    const bool gone = index >= 6;
+    for (int id : {kBarrier, kCage, kHostage}) EXPECT_EQ(h().actor(id).alive(), !gone) << id;
+  }
+}
+
+TEST_F(TutorialSteps, StepEightShowsFromTheStartOnlyPastStepFive) {
+  struct Case {
+    double index;
+    bool owned, shown;
+    const char* line1;
+    const char* line2;
+  };
+  const Case cases[] = {
+      {5, false, false, "The HM249 is a very special weapon.", "You can unlock it with 200,000 points"},
+      {6, false, true, "The HM249 is a very special weapon.", "You can unlock it with 200,000 points"},
+      {7, true, true, "Walk right.", "Keep going!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(numberToText(c.index));
+    enter({{"TutorialIndex", c.index}, {"Checkpoint", 2}, {"HM249", c.owned}});
+    EXPECT_EQ(shows("The HM249 is a very special weapon."), c.shown) << "in the first frame";
+    wait(200);
+    EXPECT_EQ(yOf(c.line1), c.shown ? 270 : -1);
+    EXPECT_EQ(yOf(c.line2), c.shown ? 290 : -1);
+    if (!c.shown) continue;
+    heroInto(regionOf(9));
+    wait(110);
+    EXPECT_FALSE(shows(c.line1)) << "step 8 gave way";
+    EXPECT_FALSE(shows("Climb that ladder!")) << "step 9 looks a moment later";
+    wait(100);
+    EXPECT_TRUE(shows("Climb that ladder!"));
+  }
+}
+
+TEST_F(TutorialSteps, TheZombieMovesStepTwelveOnOnlyWhileItIsCurrent) {
+  for (bool reached : {true, false}) {
+    SCOPED_TRACE(reached ? "step 12 current" : "step 12 not reached");
+    enter({{"TutorialIndex", 11}, {"Checkpoint", 2}});
+    wait(200);
+    if (reached) heroInto(regionOf(12));
+    wait(150);
+    recycle(kZombie);
+    EXPECT_EQ(game("TutorialIndex"), Value(reached ? 13 : 11));
+    wait(150);
+    EXPECT_EQ(shows("Okay hotshot, time to kill more enemies."), reached);
+    EXPECT_FALSE(shows("Press X to kill that Zombie!"));
+  }
+}
+
+TEST_F(TutorialSteps, HiddenPromptsComeBackWithRoundsInTheMagazine) {
+  enter({{"TutorialIndex", 3}});
+  wait(200);
+  heroInto(regionOf(4));
+  wait(150);
+  ASSERT_TRUE(shows("You will run out of ammo quickly."));
+  // The HUD takes the hero's count as it hears the event; the magazine is then all but empty.
+  shout("_customEvent_UpdateLoad");
+  behaviour("HUD Render").findAttribute("_Load")->assign(engine(), 0.5);
+  wait(150);
+  EXPECT_FALSE(shows("You will run out of ammo quickly."));
+  shout("_customEvent_UpdateLoad");
+  behaviour("HUD Render").findAttribute("_Load")->assign(engine(), 3);
+  wait(150);
+  EXPECT_TRUE(shows("You will run out of ammo quickly."));
+}
+
+class TutorialEnd : public TutorialFixture {};
+
+TEST_F(TutorialEnd, EveryEnemyDestroyedWinsAndResetsTheRun) {
+  enter({{"TutorialIndex", 13}, {"Checkpoint", 2}, {"WeaponArmed", 8}, {"EnemyCount", 3}, {"EnemyKill", 3},
+         {"EnemyList", makeList({Value(501)})}, {"PickupList", makeList({Value(502)})}});
+  wait(200);
+  heroInto(17);
+  EXPECT_EQ(game("TutorialIndex"), Value(14));
+  wait(5100);
+  EXPECT_TRUE(shows("Seek and destroy enemies!"));
+  EXPECT_EQ(game("SceneScore"), Value(0));
+  wait(1000);
+  EXPECT_EQ(game("SceneScore"), Value(100));
+  EXPECT_EQ(game("TutorialIndex"), Value(0));
+  EXPECT_EQ(game("Checkpoint"), Value(1));
+  EXPECT_EQ(game("WeaponArmed"), Value(1));
+  EXPECT_EQ(game("EnemyKill"), Value(0));
+  EXPECT_TRUE(game("EnemyList").list().empty());
+  EXPECT_TRUE(game("PickupList").list().empty());
+  EXPECT_EQ(h().eventCount("TextBox"), 1);
+  EXPECT_EQ(live(kTextBoxType), 0) << "the box went while the counters still said none was left";
+  wait(300);
+  ASSERT_FALSE(h().switches().empty());
+  EXPECT_EQ(h().switches().back().to, kResult);
+}
+
+TEST_F(TutorialEnd, EnemiesLeftKeepTheCheckGoing) {
+  for (double kills : {2.0, 4.0}) {
+    SCOPED_TRACE(kills);
+    enter({{"TutorialIndex", 13}, {"Checkpoint", 2}, {"EnemyCount", 3}, {"EnemyKill", kills}});
+    wait(200);
+    heroInto(17);
+    wait(9000);
+    EXPECT_EQ(game("TutorialIndex"), Value(14));
+    EXPECT_NE(game("SceneScore"), Value(100));
+  }
+}
+
+TEST_F(TutorialEnd, ASceneRestartedAtTheLastStepCanStillBeWon) {
+  enter({{"TutorialIndex", 14}, {"Checkpoint", 2}, {"EnemyCount", 3}, {"EnemyKill", 3}});
+  EXPECT_TRUE(shows("Destroy them all!"));
+  wait(6300);
+  EXPECT_EQ(game("SceneScore"), Value(100));
+}
+
+}  // namespace
+}  // namespace dx::testing

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Replays the tutorial's start headless: the opening question comes up after two seconds,
+# YES is clicked, step 2 names the player's keys, and walking right reaches step 3's prompt.
+#   tutorial_replay.sh PATH/TO/durvantex
+set -eu
+bin="${1:?usage: tutorial_replay.sh PATH/TO/durvantex}"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+# YES spans (200, 125) to (280, 149) once the question is up (2.1 s, placed 0.1 s later).
+printf '240 mouse 240 137 down\n242 mouse 240 137 up\n300 key 39 down\n' >"$work/input"
+for steps in 230 280 420; do
+  timeout 60 "$bin" --headless --scene Tutorial --steps "$steps" --input "$work/input" --dump "$work/at$steps.json" \
+    --save-dir "$work/save" >>"$work/log" 2>&1 || { echo "tutorial replay: the game failed" >&2; cat "$work/log" >&2; exit 1; }
+done
+
+python3 - "$work" <<'PY'
+import json, sys
+work = sys.argv[1]
+
+def snap(steps):
+    s = json.load(open(f"{work}/at{steps}.json"))
+    return s["gameAttributes"], {t["text"]: t["y"] for t in s["frame"]["texts"]}
+
+a, texts = snap(230)
+assert a["TutorialIndex"] == 1 and a["IsPaused"] is True, ("the question pauses the tutorial", a["TutorialIndex"], a["IsPaused"])
+for line in ("Do you want to learn how to survive?", "YES", "Yes, I have a brain", "NO", "I am zombie food!"):
+    assert line in texts, f"the question shows {line!r}: {sorted(texts)}"
+
+a, texts = snap(280)
+assert a["TutorialIndex"] == 2 and a["IsPaused"] is False, ("YES starts step 2", a["TutorialIndex"], a["IsPaused"])
+assert "Do you want to learn how to survive?" not in texts, "the question is gone"
+assert texts.get("Use RT_ARW to walk right.") == 270 and texts.get("Press Z to jump over water.") == 290, sorted(texts)
+
+a, texts = snap(420)
+assert a["TutorialIndex"] == 3, ("walking right reaches step 3", a["TutorialIndex"])
+assert texts.get("Okay, first lets go over some safety tips.") == 270, sorted(texts)
+assert "Use RT_ARW to walk right." not in texts, "step 2 gave way"
+print("tutorial replay: question, YES, step 2 and step 3 as expected")
+PY
