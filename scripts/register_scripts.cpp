@@ -12,6 +12,7 @@ void registerGameScripts(ClassRegistry& registry) {
   registerFlowScripts(registry);
   registerSoundScripts(registry);
   registerOpsScripts(registry);
+  registerStoreScripts(registry);
   registerMenuScripts(registry);
   registerHudScripts(registry);
   registerPrefsScripts(registry);

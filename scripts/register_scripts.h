@@ -16,6 +16,7 @@ void registerActorScripts(ClassRegistry& registry);  // scripts/actors/
 void registerFlowScripts(ClassRegistry& registry);   // scripts/flow/
 void registerSoundScripts(ClassRegistry& registry);  // scripts/sound/
 void registerOpsScripts(ClassRegistry& registry);    // scripts/ops/
+void registerStoreScripts(ClassRegistry& registry);  // scripts/store/
 void registerMenuScripts(ClassRegistry& registry);   // scripts/menu/
 void registerHudScripts(ClassRegistry& registry);    // scripts/hud/
 void registerPrefsScripts(ClassRegistry& registry);  // scripts/prefs/

@@ -80,9 +80,12 @@ std::optional<Value::Kind> sharedEntryKind(const ValueVector& list) {
 }
 
 // Why a value read from the slot does not fit what the store holds under that name, or
-// nothing when it fits. A null in the store fits anything.
+// nothing when it fits. A null in the store fits anything. A number fits where the store
+// holds a text: the game itself names its missions by text up to "09" and by number from 10
+// on, so a career saved past mission 9 must load. A text where a number belongs stays out.
 std::optional<std::string> misfit(const Value& current, const Value& loaded) {
   if (current.isNull()) return std::nullopt;
+  if (current.isText() && loaded.isNumber()) return std::nullopt;
   if (current.kind() != loaded.kind())
     return "expected " + describeKind(current.kind()) + ", found " + describeKind(loaded.kind());
   if (!current.isList()) return std::nullopt;

@@ -6,7 +6,7 @@
 namespace dx {
 
 void SceneEvents_124::init() {
-  runLater(kWaitMs, [this] { simulateKeyPress(game::flow::kSpace); });
+  runLater(kWaitMs, [this] { game::flow::tapSpace(*this); });
   game::flow::leaveOnAnyKey(*this, game::flow::scene::kOps);
 }
 

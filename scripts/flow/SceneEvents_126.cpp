@@ -6,9 +6,9 @@
 namespace dx {
 
 void SceneEvents_126::init() {
-  if (!isPaused()) runLater(kWaitMs, [this] { simulateKeyPress(game::flow::kSpace); });
+  if (!isPaused()) runLater(kWaitMs, [this] { game::flow::tapSpace(*this); });
   runPeriodically(kWaitMs, [this] {
-    if (isEnabled() && !isPaused()) simulateKeyPress(game::flow::kSpace);
+    if (isEnabled() && !isPaused()) game::flow::tapSpace(*this);
   });
   game::flow::leaveOnAnyKey(*this, game::flow::scene::kMainMenu);
 }

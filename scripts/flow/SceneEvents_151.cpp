@@ -9,7 +9,7 @@ namespace dx {
 void SceneEvents_151::init() {
   setGameAttribute(game::ga::kGamepad, true);
   runPeriodically(kWaitMs, [this] {
-    if (isEnabled()) simulateKeyPress(game::flow::kSpace);
+    if (isEnabled()) game::flow::tapSpace(*this);
   });
   game::flow::leaveOnAnyKey(*this, game::flow::scene::kTutorial, [this] {
     setGameAttribute(game::ga::kTutorialIndex, 0);

@@ -10,6 +10,9 @@ namespace dx::game::flow {
 std::string missionName(int mission) { return twoDigits(mission); }
 
 Value nextMissionName(const Value& sceneName) {
+  // The final mission has no next one: it keeps its own name, so the reward screen after
+  // its tally still knows it and leads on to the victory screen.
+  if (asNumber(sceneName) >= kLastMission) return sceneName;
   const double next = asNumber(sceneName) + 1;
   // The missions up to 09 are named by text; the number itself reads "10", "11" … as text.
   if (next < 10) return Value("0" + numberToText(next));

@@ -4,6 +4,11 @@
 
 namespace dx::game::flow {
 
+void tapSpace(Script& self) {
+  self.simulateKeyPress(kSpace);
+  self.simulateKeyRelease(kSpace);
+}
+
 void leaveOnAnyKey(Script& self, int sceneId, std::function<void()> first) {
   self.addAnyKeyPressedListener([&self, sceneId, first](const KeyEvent&) {
     if (!self.isEnabled()) return;

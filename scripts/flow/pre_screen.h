@@ -11,6 +11,11 @@ namespace dx::game::flow {
 inline constexpr const char* kSpace = "SPACE";
 inline constexpr double kPreScreenFade = 0.1;
 
+// A simulated tap of "SPACE": down and straight up again. A press left down would stay down
+// into the next scenes, and the next pre-screen's own press of a key already down would
+// come to nothing, so the second visit to one of these screens in a session would never lead on.
+void tapSpace(Script& self);
+
 // On every key press while the script is enabled: first, then stop every sound and switch.
 void leaveOnAnyKey(Script& self, int sceneId, std::function<void()> first = {});
 

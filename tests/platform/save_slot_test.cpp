@@ -248,6 +248,8 @@ TEST_F(SaveSlotTest, RejectsEachAttributeOfTheWrongShape) {
   List bindings = makeList({"X", "Z"});
   const std::vector<Case> cases = {
       {"PlayerScore", 0, R"("20")", "expected a number, found a text"},
+      {"SceneName", "09", "10", ""},
+      {"PlayerName", "ACE", "[\"ACE\"]", "expected a text, found a list"},
       {"EnemyList", makeList(), "5", "expected a list, found a number"},
       {"PlayMusic", true, "1", "expected a boolean, found a number"},
       {"LevelUnlock", 1, "[1]", "expected a number, found a list"},

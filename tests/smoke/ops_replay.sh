@@ -15,14 +15,7 @@ run() {  # run UNLOCK STEPS INPUT DUMP
 }
 
 centre() {  # centre SNAPSHOT TYPE X Y: the centre of the actor of that type standing at (x, y)
-  python3 - "$@" <<'PY'
-import json, sys
-snap, kind, x, y = json.load(open(sys.argv[1])), int(sys.argv[2]), float(sys.argv[3]), float(sys.argv[4])
-found = [a for a in snap["actors"] if a["alive"] and a["type"] == kind and a["x"] == x and a["y"] == y]
-assert len(found) == 1, f"expected one actor of type {kind} at ({x}, {y}), found {found}"
-a = found[0]
-print(a["x"] + a["width"] / 2, a["y"] + a["height"] / 2)
-PY
+  python3 "$(dirname "$0")/actor_centre.py" "$@"
 }
 
 : >"$work/none"

@@ -150,6 +150,16 @@ PlacedActor& SceneHarness::place(SceneData& d, int id, int type, double x, doubl
   return d.actors.back();
 }
 
+void SceneHarness::overrideDefaults(const std::vector<std::pair<std::string, Value>>& attributes) {
+  auto& defaults = gameData.attributeDefaults;
+  for (const auto& [name, value] : attributes) {
+    bool replaced = false;
+    for (auto& d : defaults)
+      if (d.first == name) d.second = value, replaced = true;
+    if (!replaced) defaults.emplace_back(name, value);
+  }
+}
+
 void SceneHarness::bind(const std::string& control, int code) { controls_.emplace_back(control, code); }
 
 Engine& SceneHarness::makeEngine() {

@@ -120,6 +120,8 @@ class SceneHarness {
   ActorType& addType(int id, double w = 16, double h = 16, int group = 0);  // "Type<id>", look "idle"
   PlacedActor& place(SceneData& scene, int id, int type, double x, double y);
   void bind(const std::string& control, int keyCode);
+  // Each game attribute replaces the default of the same name, or joins the defaults.
+  void overrideDefaults(const std::vector<std::pair<std::string, Value>>& attributes);
   Engine& makeEngine();                    // the engine on this content, not started
   void start(int sceneId);                 // makes the engine when needed; throws on failure
 

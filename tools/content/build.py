@@ -16,14 +16,15 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(HERE))
 
 from content import game, resources, scenes  # noqa: E402
-from content.areas import actors, enemies, enemy_ai, flow, hero, hud, level, menus, missions, ops, prefs, sound, tutorial  # noqa: E402
+from content.areas import (  # noqa: E402
+    actors, enemies, enemy_ai, flow, hero, hud, level, menus, missions, ops, prefs, sound, store, tutorial)
 from content.kit import write  # noqa: E402
 
 DEFAULT_OUT = os.path.join(HERE, "..", "..", "assets", "data")
 
 # Every area, in the order their scripts join a type's or a scene's list: the actor types'
 # event scripts come first on every type.
-AREAS = [actors, hero, enemies, level, missions, enemy_ai, menus, flow, sound, prefs, hud, ops, tutorial]
+AREAS = [actors, hero, enemies, level, missions, enemy_ai, menus, flow, sound, prefs, hud, ops, store, tutorial]
 
 
 class DefinedTwice(Exception):

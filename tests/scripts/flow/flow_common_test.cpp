@@ -9,7 +9,7 @@ namespace {
 
 TEST(FlowRules, TheNextMissionIsNamedByTextBelowTenAndByNumberFromTen) {
   const std::pair<Value, Value> cases[] = {{"01", "02"}, {"08", "09"}, {"09", 10}, {10, 11}, {"30", 31},
-                                           {Value(), "01"}, {"00", "01"}};
+                                           {Value(), "01"}, {"00", "01"}, {"31", "31"}};
   for (const auto& [from, to] : cases) {
     SCOPED_TRACE(toText(from));
     EXPECT_EQ(nextMissionName(from), to);

@@ -179,6 +179,23 @@ TEST(PreScreens, LeaveAtTheFirstKeyOrAfterTheirWait) {
   }
 }
 
+TEST(PreScreens, LeadOnByThemselvesOnEveryVisitOfOneSession) {
+  // The way back from each mission passes "PreOps" again; its press of "SPACE" must not be
+  // held over from the visit before.
+  for (int scene : {kPreOps, kPreMain, kPreTutorial}) {
+    SCOPED_TRACE(scene);
+    FlowWorld w;
+    w.enter(scene);
+    w.run(1200);
+    ASSERT_EQ(w.switches().size(), 1u);
+    EXPECT_FALSE(w.engine().input().isKeyDown("SPACE")) << "the simulated SPACE is let go";
+    w.engine().switchScene(Value(scene), {}, {});
+    w.run(1200);
+    ASSERT_GE(w.switches().size(), 3u) << "the second visit stayed";
+    EXPECT_EQ(w.switches()[2].from, scene);
+  }
+}
+
 TEST(PreScreens, PreTutorialTurnsThePadOnAndResetsTheTutorial) {
   FlowWorld w;
   w.set("Gamepad", false);

@@ -68,9 +68,9 @@ TEST_F(PauseKeys, EscLeavesForPrefsOnceWithoutPausing) {
 TEST_F(PauseKeys, APressedBackButtonLeavesLikeEscAndOnlyOnce) {
   startMission();
   arm();
-  auto& esc = behaviour<Design_854_854_EscSwitch>("ESC Switch");
+  // The crossfade leaves the mission at once, so its switch is gone after the press.
   padTap("0, 9");
-  EXPECT_FALSE(esc._ESC);
+  EXPECT_EQ(switchesToPrefs(), 1u);
   tap(kEsc);
   EXPECT_EQ(switchesToPrefs(), 1u);
 }

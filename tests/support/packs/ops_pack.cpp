@@ -20,13 +20,7 @@ OpsHub::OpsHub(std::vector<std::pair<std::string, Value>> attributes) {
            {ops::kNameEntry, "KeyboardScene"}, {ops::kPrefs, "Prefs"}, {ops::kPreMain, "PreMain"},
            {ops::kStory, "Story"}, {ops::kLoading, "Loading"}, {ops::kSwitcher, "Switcher"}})
     addScene(id, name);
-  auto& defaults = gameData.attributeDefaults;
-  for (auto& [name, value] : attributes) {
-    bool replaced = false;
-    for (auto& d : defaults)
-      if (d.first == name) d.second = value, replaced = true;
-    if (!replaced) defaults.emplace_back(name, value);
-  }
+  overrideDefaults(attributes);
 }
 
 void OpsHub::open(int steps) {

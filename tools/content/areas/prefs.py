@@ -13,8 +13,7 @@ PAGES = [
     script("Design_799_799_PrefsContinue", "PrefsContinue"),
     script("Design_798_798_PrefsSettings", "PrefsSettings"),
     script("Design_798_798_PrefsControlsDesktop", "PrefsControlsDesktop"),
-    # The STORE tab's page joins here when the store lands; until then the tab opens onto
-    # the bare background.
+    # The STORE tab's page is the store area's (areas/store.py); it joins after these.
 ]
 
 

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Plays the whole campaign headless: a new game from the title menu, the story into the
+# tutorial, its result screen to the hub, mission "01" by hand, then every mission to "31"
+# with the developers' key, each start of the program carrying on from the saved slot,
+# through the chapter screens to the victory screen and the credits.
+#   campaign_replay.sh PATH/TO/durvantex
+set -eu
+bin="${1:?usage: campaign_replay.sh PATH/TO/durvantex}"
+here="$(cd "$(dirname "$0")" && pwd)"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+python3 "$here/lib/play_campaign.py" "$bin" "$here/../../assets/data" "$work" \
+  --mission-01 "$here/input/mission_01.txt" || { tail -n 40 "$work/log" >&2; exit 1; }
