@@ -75,16 +75,21 @@ std::optional<std::string> readSmallFile(const fs::path& path, std::size_t maxBy
     error = "cannot open " + path.string();
     return std::nullopt;
   }
-  // Read one byte past the limit so that a file that grew since the check is caught too.
-  std::string bytes(maxBytes + 1, '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  // Read in pieces until the end, stopping one piece past the limit, so that a small slot
+  // costs a small read (not a buffer of the whole limit) and a file that grew since the
+  // check is caught too.
+  std::string bytes;
+  char piece[16 * 1024];
+  while (in) {
+    in.read(piece, sizeof piece);
+    bytes.append(piece, static_cast<std::size_t>(in.gcount()));
+    if (bytes.size() > maxBytes) {
+      error = path.string() + " is larger than " + std::to_string(maxBytes) + " bytes";
+      return std::nullopt;
+    }
+  }
   if (in.bad()) {
     error = "cannot read " + path.string();
-    return std::nullopt;
-  }
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
-  if (bytes.size() > maxBytes) {
-    error = path.string() + " is larger than " + std::to_string(maxBytes) + " bytes";
     return std::nullopt;
   }
   return bytes;

@@ -212,6 +212,30 @@ TEST_F(SaveSlotTest, DeeplyNestedButParsableFileOnlyLosesThatAttribute) {
   EXPECT_EQ(logsWith({"\"Deep\"", "nested deeper than 4"}), 1);
 }
 
+// The size limit counts the whole file, however it is read: a slot of exactly the limit
+// loads, one byte more is refused and the backup is used instead.
+TEST_F(SaveSlotTest, ASlotIsReadUpToItsSizeLimitAndNoFurther) {
+  const std::string good = slotWith(R"("PlayerScore": 3)");
+  const std::string backup = slotWith(R"("PlayerScore": 1)");
+  struct Case {
+    const char* name;
+    std::size_t size;
+    int score;
+  };
+  for (const Case& c : {Case{"small", good.size(), 3}, Case{"at the limit", SaveSlot::kMaxFileBytes, 3},
+                        Case{"one byte over", SaveSlot::kMaxFileBytes + 1, 1}}) {
+    SCOPED_TRACE(c.name);
+    logs.clear();
+    writeText(mainFile(), good + std::string(c.size - good.size(), ' '));
+    writeText(backupFile(), backup);
+    GameAttributes store;
+    store.set("PlayerScore", 0);
+    ASSERT_TRUE(slot.load("mySave", store));
+    EXPECT_EQ(store.get("PlayerScore"), Value(c.score));
+    EXPECT_EQ(logsWith({"larger than"}), c.score == 1 ? 1 : 0);
+  }
+}
+
 // Each attribute is checked against what the store holds for that name; the bad ones keep
 // the store's value, the good ones load.
 TEST_F(SaveSlotTest, RejectsEachAttributeOfTheWrongShape) {
