@@ -40,8 +40,8 @@ std::optional<std::pair<std::string, Value>> parseSet(const std::string& text, s
     Json json = parseContentText(text.substr(eq + 1));
     return std::make_pair(name, JsonCursor(json, "").value());
   } catch (const ContentFault& f) {
-    error = "--set " + name + ": the value is not usable JSON (" + (f.path.empty() ? "" : f.path + ": ") +
-            "expected " + f.expected + ")";
+    error = "--set " + name + ": the value is not usable JSON (" + (f.path.empty() ? "" : f.path + ": ") + "expected " +
+            f.expected + ")";
   }
   return std::nullopt;
 }
@@ -49,7 +49,8 @@ std::optional<std::pair<std::string, Value>> parseSet(const std::string& text, s
 std::string readablePath(const char* flag, const std::filesystem::path& p) {
   std::error_code ec;
   auto status = std::filesystem::status(p, ec);
-  if (!std::filesystem::exists(status)) return std::string(flag) + " " + p.string() + " cannot be read: there is no such file";
+  if (!std::filesystem::exists(status))
+    return std::string(flag) + " " + p.string() + " cannot be read: there is no such file";
   if (!std::filesystem::is_regular_file(status))
     return std::string(flag) + " " + p.string() + " cannot be read: it is not a regular file";
   return "";
@@ -113,15 +114,16 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
       cl.headless = true;
     } else if (flag == "--windowed") {
       cl.windowed = true;
-    } else if (flag == "--scene" || flag == "--steps" || flag == "--set" || flag == "--input" ||
-               flag == "--dump" || flag == "--seed" || flag == "--save-dir" || flag == "--screenshot") {
+    } else if (flag == "--scene" || flag == "--steps" || flag == "--set" || flag == "--input" || flag == "--dump" ||
+               flag == "--seed" || flag == "--save-dir" || flag == "--screenshot") {
       if (!value(v)) return fail(flag + " needs a value");
       if (flag == "--scene") {
         if (v.empty()) return fail("--scene needs a scene name or id");
         cl.scene = v;
       } else if (flag == "--steps") {
         auto n = parseWhole<long>(v, 0, kMaxSteps);
-        if (!n) return fail("--steps wants a whole number from 0 to " + std::to_string(kMaxSteps) + ", got \"" + v + "\"");
+        if (!n)
+          return fail("--steps wants a whole number from 0 to " + std::to_string(kMaxSteps) + ", got \"" + v + "\"");
         cl.steps = *n;
       } else if (flag == "--set") {
         std::string error;

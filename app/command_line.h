@@ -15,11 +15,11 @@ namespace dx {
 
 struct CommandLine {
   bool headless = false;
-  bool windowed = false;         // a window instead of full screen
-  std::string scene;             // a scene name or id; empty: the configured first scene
-  std::optional<long> steps;     // headless default 1; in a window: run until quit
+  bool windowed = false;                            // a window instead of full screen
+  std::string scene;                                // a scene name or id; empty: the configured first scene
+  std::optional<long> steps;                        // headless default 1; in a window: run until quit
   std::vector<std::pair<std::string, Value>> sets;  // game attributes, in the order given
-  std::filesystem::path input;   // empty: none
+  std::filesystem::path input;                      // empty: none
   std::filesystem::path dump;
   std::optional<uint64_t> seed;
   std::filesystem::path saveDir;

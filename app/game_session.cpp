@@ -152,7 +152,8 @@ void GameSession::startEngineRoot() {
   const int screenW = sys.screenResolutionX(), screenH = sys.screenResolutionY();
   // Headless runs fit a fixed 1920 × 1080 screen, so they draw with the same set as a
   // common monitor does.
-  const ImageSet imageSet = (sdl_ && !fullScreen_) ? MyAssets::windowImageSet() : MyAssets::chooseImageSet(screenW, screenH);
+  const ImageSet imageSet =
+      (sdl_ && !fullScreen_) ? MyAssets::windowImageSet() : MyAssets::chooseImageSet(screenW, screenH);
 
   EngineConfig config;
   config.dataDir = assetRoot_ / "data";

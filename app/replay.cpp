@@ -30,8 +30,10 @@ std::vector<std::string> tokens(const std::string& line) {
   bool inToken = false, quoted = false;
   for (char c : line) {
     if (quoted) {
-      if (c == '"') quoted = false;
-      else cur += c;
+      if (c == '"')
+        quoted = false;
+      else
+        cur += c;
       continue;
     }
     if (c == '#') break;
@@ -158,7 +160,8 @@ ReplayParse parseReplay(const std::string& text) {
   while (std::getline(in, line)) {
     ++number;
     try {
-      if (line.size() > kMaxLineBytes) throw LineError{"the line is longer than " + std::to_string(kMaxLineBytes) + " bytes"};
+      if (line.size() > kMaxLineBytes)
+        throw LineError{"the line is longer than " + std::to_string(kMaxLineBytes) + " bytes"};
       auto t = tokens(line);
       if (t.empty()) continue;
       ReplayEvent e = parseLine(t);

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <fstream>
 
-#include "platform/script/actor.h"
 #include "platform/engine/engine.h"
+#include "platform/script/actor.h"
 #include "platform/script/script.h"
 
 namespace dx {
@@ -18,8 +18,10 @@ constexpr int kMaxDepth = 16;
 
 OJson valueAt(const Value& v, int depth) {
   switch (v.kind()) {
-    case Value::Kind::Null: return nullptr;
-    case Value::Kind::Bool: return v.boolean();
+    case Value::Kind::Null:
+      return nullptr;
+    case Value::Kind::Bool:
+      return v.boolean();
     case Value::Kind::Number: {
       double d = v.number();
       // Whole numbers print as integers ("Fire": [88]), as the game's values mean them.
@@ -27,14 +29,16 @@ OJson valueAt(const Value& v, int depth) {
       if (std::isfinite(d)) return d;
       return std::isnan(d) ? "nan" : (d > 0 ? "inf" : "-inf");
     }
-    case Value::Kind::Text: return v.text();
+    case Value::Kind::Text:
+      return v.text();
     case Value::Kind::List: {
       if (depth >= kMaxDepth) return "[nested too deep]";
       OJson out = OJson::array();
       for (const Value& e : v.list()) out.push_back(valueAt(e, depth + 1));
       return out;
     }
-    default: return toText(v);
+    default:
+      return toText(v);
   }
 }
 
@@ -44,16 +48,11 @@ OJson actorJson(const Actor& a) {
   OJson behaviours = OJson::array();
   for (const auto& s : a.scripts())
     behaviours.push_back({{"name", s->behaviourName()}, {"class", s->className()}, {"enabled", s->isEnabled()}});
-  return {{"id", a.id()},
-          {"type", a.getType() ? a.getType()->id : -1},
-          {"x", a.getX()},
-          {"y", a.getY()},
-          {"width", a.getWidth()},
-          {"height", a.getHeight()},
-          {"alive", a.isAlive()},
-          {"animation", a.getAnimation()},
-          {"values", values},
-          {"behaviours", behaviours}};
+  return {{"id", a.id()},          {"type", a.getType() ? a.getType()->id : -1},
+          {"x", a.getX()},         {"y", a.getY()},
+          {"width", a.getWidth()}, {"height", a.getHeight()},
+          {"alive", a.isAlive()},  {"animation", a.getAnimation()},
+          {"values", values},      {"behaviours", behaviours}};
 }
 
 }  // namespace
@@ -63,7 +62,8 @@ OJson snapshotValue(const Value& value) { return valueAt(value, 0); }
 OJson makeSnapshot(Engine& engine) {
   OJson out;
   out["step"] = engine.stepCount();
-  out["scene"] = engine.hasScene() ? OJson{{"id", engine.currentSceneId()}, {"name", engine.currentSceneName()}} : OJson();
+  out["scene"] =
+      engine.hasScene() ? OJson{{"id", engine.currentSceneId()}, {"name", engine.currentSceneName()}} : OJson();
   OJson attributes = OJson::object();
   for (const auto& [name, value] : engine.gameAttributes().all()) attributes[name] = snapshotValue(value);
   out["gameAttributes"] = attributes;
@@ -72,7 +72,8 @@ OJson makeSnapshot(Engine& engine) {
   out["actors"] = actors;
   OJson sounds = OJson::array();
   for (const SoundRecord& r : engine.mixer().log())
-    sounds.push_back({{"step", r.step}, {"op", r.op}, {"sound", r.sound}, {"channel", r.channel}, {"volume", r.volume}});
+    sounds.push_back(
+        {{"step", r.step}, {"op", r.op}, {"sound", r.sound}, {"channel", r.channel}, {"volume", r.volume}});
   out["sounds"] = sounds;
   OJson switches = OJson::array();
   for (const auto& s : engine.switches()) switches.push_back({{"step", s.step}, {"from", s.from}, {"to", s.to}});

@@ -17,8 +17,10 @@ class Ticker : public Base {
   explicit Ticker(Engine& e) : Base(e) {}
   void init() override {
     this->addPropertyChangeListener("_Count", [this](const Value& v) { _Seen = v.number(); });
-    this->addWhenUpdatedListener(this->ownerActor(), [this](double, List) { this->setAndNotify(_Count, _Count.get() + 1); });
-    this->runPeriodically(50, [this] { _Fired += 1; }, this->ownerActor());
+    this->addWhenUpdatedListener(this->ownerActor(),
+                                 [this](double, List) { this->setAndNotify(_Count, _Count.get() + 1); });
+    this->runPeriodically(
+        50, [this] { _Fired += 1; }, this->ownerActor());
   }
   DX_ATTR(double, _Count, "Count", 0);
   DX_ATTR(double, _Seen, "Seen", 0);

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/physics/physics.h"
 #include "platform/content/resources.h"
 #include "platform/content/scene_data.h"
+#include "platform/physics/physics.h"
 
 namespace dx::bench {
 
@@ -39,8 +39,7 @@ struct MissionLayout {
 inline MissionLayout makeMissionLayout() {
   constexpr int kColumns = 400, kRows = 45, kTile = 16;
   MissionLayout m;
-  m.game.collidingGroups = {{kTerrainGroup, kCrateGroup}, {kTerrainGroup, kBulletGroup},
-                            {kCrateGroup, kBulletGroup}};
+  m.game.collidingGroups = {{kTerrainGroup, kCrateGroup}, {kTerrainGroup, kBulletGroup}, {kCrateGroup, kBulletGroup}};
 
   SceneData& scene = m.scene;
   scene.id = 1;

@@ -16,9 +16,13 @@ PackageRecord ApplicationMain::packageRecord() {
 WindowParams ApplicationMain::windowParams() {
   // Every value is given, so none of the layer's own defaults applies. Windowed at first:
   // full screen comes later from the engine root.
-  return {kStageWidth, kStageHeight, 65.0, 0x000000,
+  return {kStageWidth,
+          kStageHeight,
+          65.0,
+          0x000000,
           window_flags::kHardware | window_flags::kVsync | window_flags::kAllowShaders,
-          "DURVANTEX_474za", ""};
+          "DURVANTEX_474za",
+          ""};
 }
 
 void ApplicationMain::main(DisplayLayer& layer) {

@@ -21,23 +21,53 @@ PreloadEntry background(int id) { return {Kind::Background, id, {0}}; }
 std::vector<PreloadEntry> buildPreloadList() {
   // Only the entries that read something; every other index reports progress and no more.
   std::map<int, PreloadEntry> used = {
-      {18, font(1084)},           {19, sprite(1086, range(0, 10))}, {20, font(1089)},
-      {24, font(1096)},           {25, sprite(1098, range(0, 5))},  {26, sprite(1100, range(0, 5))},
+      {18, font(1084)},
+      {19, sprite(1086, range(0, 10))},
+      {20, font(1089)},
+      {24, font(1096)},
+      {25, sprite(1098, range(0, 5))},
+      {26, sprite(1100, range(0, 5))},
       // Frames 10, 12 and 13 are left to load on first use.
       {27, sprite(1102, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 14, 15})},
-      {28, sprite(1104, range(0, 6))}, {29, font(1105)},            {30, sprite(1107, range(0, 2))},
-      {31, sprite(1109, range(0, 5))}, {32, sprite(1111, {0})},      {33, sprite(1113, range(0, 14))},
-      {34, sprite(1115, range(0, 5))}, {41, font(1172)},             {59, sprite(1216, range(0, 4))},
-      {60, font(1217)},           {61, font(1218)},                 {63, sprite(1223, range(0, 5))},
-      {64, sprite(1232, range(0, 10))}, {65, sprite(1234, range(0, 2))}, {66, sprite(1236, {0})},
-      {67, sprite(1239, range(0, 8))}, {68, sprite(1243, range(5, 7))}, {69, sprite(1245, {0})},
-      {79, background(1265)},     {82, font(1269)},                 {83, font(1270)},
-      {84, sprite(1278, range(0, 1))}, {85, font(1279)},             {86, sprite(1281, range(0, 2))},
-      {87, sprite(1283, range(0, 5))}, {88, sprite(1285, range(0, 3))}, {89, font(1286)},
-      {90, sprite(1288, {0})},    {91, sprite(1290, range(0, 2))},  {102, font(567)},
-      {112, background(753)},     {114, font(830)},                 {115, sprite(839, range(0, 1))},
-      {116, sprite(845, range(0, 6))}, {117, font(854)},             {118, font(871)},
-      {130, sprite(956, range(0, 36))}, {136, background(992)},      {139, sprite(1002, {0})},
+      {28, sprite(1104, range(0, 6))},
+      {29, font(1105)},
+      {30, sprite(1107, range(0, 2))},
+      {31, sprite(1109, range(0, 5))},
+      {32, sprite(1111, {0})},
+      {33, sprite(1113, range(0, 14))},
+      {34, sprite(1115, range(0, 5))},
+      {41, font(1172)},
+      {59, sprite(1216, range(0, 4))},
+      {60, font(1217)},
+      {61, font(1218)},
+      {63, sprite(1223, range(0, 5))},
+      {64, sprite(1232, range(0, 10))},
+      {65, sprite(1234, range(0, 2))},
+      {66, sprite(1236, {0})},
+      {67, sprite(1239, range(0, 8))},
+      {68, sprite(1243, range(5, 7))},
+      {69, sprite(1245, {0})},
+      {79, background(1265)},
+      {82, font(1269)},
+      {83, font(1270)},
+      {84, sprite(1278, range(0, 1))},
+      {85, font(1279)},
+      {86, sprite(1281, range(0, 2))},
+      {87, sprite(1283, range(0, 5))},
+      {88, sprite(1285, range(0, 3))},
+      {89, font(1286)},
+      {90, sprite(1288, {0})},
+      {91, sprite(1290, range(0, 2))},
+      {102, font(567)},
+      {112, background(753)},
+      {114, font(830)},
+      {115, sprite(839, range(0, 1))},
+      {116, sprite(845, range(0, 6))},
+      {117, font(854)},
+      {118, font(871)},
+      {130, sprite(956, range(0, 36))},
+      {136, background(992)},
+      {139, sprite(1002, {0})},
       {141, sprite(1007, {0})},
   };
   // Runs of single-frame sprites, one per entry.
@@ -59,8 +89,10 @@ std::vector<PreloadEntry> buildPreloadList() {
 std::vector<PreloadFile> PreloadEntry::files() const {
   const std::string name = std::to_string(id);
   switch (kind) {
-    case Kind::None: return {};
-    case Kind::Font: return {{"font-" + name + ".fnt", name + ".fnt", true}, {"font-" + name + ".png", name + ".png", false}};
+    case Kind::None:
+      return {};
+    case Kind::Font:
+      return {{"font-" + name + ".fnt", name + ".fnt", true}, {"font-" + name + ".png", name + ".png", false}};
     case Kind::Sprite:
     case Kind::Background: {
       const std::string prefix = kind == Kind::Sprite ? "sprite-" : "background-";

@@ -9,17 +9,17 @@ class ClassRegistry;
 
 void registerGameScripts(ClassRegistry& registry);
 
-void registerHeroScripts(ClassRegistry& registry);   // scripts/hero/
-void registerLevelScripts(ClassRegistry& registry);  // scripts/level/
-void registerEnemyScripts(ClassRegistry& registry);  // scripts/enemies/
-void registerActorScripts(ClassRegistry& registry);  // scripts/actors/
-void registerFlowScripts(ClassRegistry& registry);   // scripts/flow/
-void registerSoundScripts(ClassRegistry& registry);  // scripts/sound/
-void registerOpsScripts(ClassRegistry& registry);    // scripts/ops/
-void registerStoreScripts(ClassRegistry& registry);  // scripts/store/
-void registerMenuScripts(ClassRegistry& registry);   // scripts/menu/
-void registerHudScripts(ClassRegistry& registry);    // scripts/hud/
-void registerPrefsScripts(ClassRegistry& registry);  // scripts/prefs/
+void registerHeroScripts(ClassRegistry& registry);      // scripts/hero/
+void registerLevelScripts(ClassRegistry& registry);     // scripts/level/
+void registerEnemyScripts(ClassRegistry& registry);     // scripts/enemies/
+void registerActorScripts(ClassRegistry& registry);     // scripts/actors/
+void registerFlowScripts(ClassRegistry& registry);      // scripts/flow/
+void registerSoundScripts(ClassRegistry& registry);     // scripts/sound/
+void registerOpsScripts(ClassRegistry& registry);       // scripts/ops/
+void registerStoreScripts(ClassRegistry& registry);     // scripts/store/
+void registerMenuScripts(ClassRegistry& registry);      // scripts/menu/
+void registerHudScripts(ClassRegistry& registry);       // scripts/hud/
+void registerPrefsScripts(ClassRegistry& registry);     // scripts/prefs/
 void registerTutorialScripts(ClassRegistry& registry);  // scripts/tutorial/
 
 }  // namespace dx

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/content/resources.h"
 #include "platform/input/device_event.h"
 #include "platform/media/draw_list.h"
-#include "platform/content/resources.h"
 
 namespace dx {
 
@@ -48,7 +48,7 @@ class Clock {
 class System {
  public:
   virtual ~System() = default;
-  virtual void openURL(const std::string& url) = 0;        // never through a shell
+  virtual void openURL(const std::string& url) = 0;  // never through a shell
   virtual void showErrorBox(const std::string& title, const std::string& text) = 0;
   virtual int screenResolutionX() = 0;
   virtual int screenResolutionY() = 0;
@@ -58,7 +58,7 @@ struct Backend {
   Renderer* renderer = nullptr;
   AudioOut* audio = nullptr;
   InputSource* input = nullptr;
-  Clock* clock = nullptr;   // null: headless, steps are driven with no wall clock
+  Clock* clock = nullptr;  // null: headless, steps are driven with no wall clock
   System* system = nullptr;
 };
 

@@ -12,7 +12,7 @@ namespace dx {
 
 namespace {
 
-constexpr int kMaxValueDepth = 8;       // lists inside script values
+constexpr int kMaxValueDepth = 8;  // lists inside script values
 constexpr std::size_t kMaxValueItems = 100000;
 
 constexpr std::size_t kMaxNesting = 256;  // objects and lists inside one another, anywhere in a file
@@ -61,7 +61,7 @@ class TreeBuilder {
 
   struct Frame {
     Json* node;
-    std::string key;                            // objects: the key of the value that comes next
+    std::string key;                              // objects: the key of the value that comes next
     std::unique_ptr<std::set<std::string>> keys;  // objects past kKeysScanned keys: every key so far
   };
 
@@ -129,13 +129,20 @@ class TreeBuilder {
 
 std::string kindName(const Json& j) {
   switch (j.type()) {
-    case Json::value_t::null: return "null";
-    case Json::value_t::object: return "an object";
-    case Json::value_t::array: return "a list";
-    case Json::value_t::string: return "a text";
-    case Json::value_t::boolean: return "a boolean";
-    case Json::value_t::discarded: return "nothing";
-    default: return "a number";
+    case Json::value_t::null:
+      return "null";
+    case Json::value_t::object:
+      return "an object";
+    case Json::value_t::array:
+      return "a list";
+    case Json::value_t::string:
+      return "a text";
+    case Json::value_t::boolean:
+      return "a boolean";
+    case Json::value_t::discarded:
+      return "nothing";
+    default:
+      return "a number";
   }
 }
 
@@ -146,9 +153,12 @@ std::string numberText(double d) { return numberToText(d); }
 std::string pointerToken(const std::string& key) {
   std::string out;
   for (char c : key) {
-    if (c == '~') out += "~0";
-    else if (c == '/') out += "~1";
-    else out += c;
+    if (c == '~')
+      out += "~0";
+    else if (c == '/')
+      out += "~1";
+    else
+      out += c;
   }
   return out;
 }
@@ -254,7 +264,10 @@ uint32_t JsonCursor::color() const {
   uint32_t c = 0;
   for (std::size_t i = 1; i < 7; ++i) {
     char h = s[i];
-    int digit = h >= '0' && h <= '9' ? h - '0' : h >= 'a' && h <= 'f' ? h - 'a' + 10 : h >= 'A' && h <= 'F' ? h - 'A' + 10 : -1;
+    int digit = h >= '0' && h <= '9'   ? h - '0'
+                : h >= 'a' && h <= 'f' ? h - 'a' + 10
+                : h >= 'A' && h <= 'F' ? h - 'A' + 10
+                                       : -1;
     if (digit < 0) fail(wanted);
     c = c * 16 + static_cast<uint32_t>(digit);
   }
@@ -265,9 +278,12 @@ Value JsonCursor::value() const { return valueAtDepth(0); }
 
 Value JsonCursor::valueAtDepth(int depth) const {
   switch (json_->type()) {
-    case Json::value_t::null: return Value();
-    case Json::value_t::boolean: return Value(json_->get<bool>());
-    case Json::value_t::string: return Value(json_->get<std::string>());
+    case Json::value_t::null:
+      return Value();
+    case Json::value_t::boolean:
+      return Value(json_->get<bool>());
+    case Json::value_t::string:
+      return Value(json_->get<std::string>());
     case Json::value_t::array: {
       if (depth >= kMaxValueDepth) fail("lists nested at most " + std::to_string(kMaxValueDepth) + " deep");
       std::size_t n = arraySize(kMaxValueItems);
@@ -278,8 +294,10 @@ Value JsonCursor::valueAtDepth(int depth) const {
     }
     case Json::value_t::number_integer:
     case Json::value_t::number_unsigned:
-    case Json::value_t::number_float: return Value(number());
-    default: fail("null, a boolean, a number, a text or a list, not " + kindName(*json_));
+    case Json::value_t::number_float:
+      return Value(number());
+    default:
+      fail("null, a boolean, a number, a text or a list, not " + kindName(*json_));
   }
 }
 
@@ -291,9 +309,7 @@ int JsonCursor::integer(const char* key, int fallback, int min, int max) const {
   return has(key) ? member(key).integer(min, max) : fallback;
 }
 
-bool JsonCursor::boolean(const char* key, bool fallback) const {
-  return has(key) ? member(key).boolean() : fallback;
-}
+bool JsonCursor::boolean(const char* key, bool fallback) const { return has(key) ? member(key).boolean() : fallback; }
 
 std::string JsonCursor::text(const char* key, const std::string& fallback) const {
   return has(key) ? member(key).text() : fallback;

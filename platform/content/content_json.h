@@ -65,8 +65,8 @@ class JsonCursor {
   int integer(int min, int max) const;
   bool boolean() const;
   const std::string& text() const;
-  uint32_t color() const;                       // "#RRGGBB"
-  Value value() const;                          // null, boolean, number, text or a list of those
+  uint32_t color() const;  // "#RRGGBB"
+  Value value() const;     // null, boolean, number, text or a list of those
 
   // Optional members: the fallback when absent, the checked value when present.
   double number(const char* key, double fallback, double min, double max) const;

@@ -65,8 +65,7 @@ constexpr int kMaxGroup = 1000000;
 // Parses one file and hands its root to the reader; every failure, down to running out of
 // memory on a hostile file, comes back as a ContentError.
 template <typename T, typename Reader>
-std::optional<ContentError> loadFile(const std::filesystem::path& dir, const std::string& name, T& out,
-                                     Reader read) {
+std::optional<ContentError> loadFile(const std::filesystem::path& dir, const std::string& name, T& out, Reader read) {
   try {
     Json root = parseContentFile(dir / name);
     out = read(JsonCursor(root, ""));
@@ -83,7 +82,8 @@ std::optional<ContentError> loadFile(const std::filesystem::path& dir, const std
 int readGroupId(const std::string& key, const std::string& path) {
   bool digits = !key.empty() && key.size() <= 7;
   for (char c : key) digits = digits && c >= '0' && c <= '9';
-  if (!digits || std::stoi(key) > kMaxGroup) throw ContentFault{path, "a group id from 0 to " + std::to_string(kMaxGroup)};
+  if (!digits || std::stoi(key) > kMaxGroup)
+    throw ContentFault{path, "a group id from 0 to " + std::to_string(kMaxGroup)};
   return std::stoi(key);
 }
 

@@ -13,10 +13,10 @@
 namespace dx {
 
 // Limits on counts that a hostile file could otherwise use to exhaust memory or time.
-constexpr std::size_t kMaxEntries = 100000;      // types, sounds, actors, regions, scripts …
+constexpr std::size_t kMaxEntries = 100000;  // types, sounds, actors, regions, scripts …
 constexpr std::size_t kMaxTileRows = 4096;
 constexpr std::size_t kMaxTileColumns = 4096;
-constexpr double kMaxSceneSize = 1000000;         // logical pixels
+constexpr double kMaxSceneSize = 1000000;  // logical pixels
 constexpr double kMaxCoordinate = 10000000;
 
 GameData readGame(const JsonCursor& root);

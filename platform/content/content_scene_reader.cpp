@@ -52,7 +52,8 @@ TileLayer readTileLayer(const JsonCursor& c, const SceneData& scene) {
       char ch = row[col];
       if (isEmptyCell(ch)) continue;
       auto it = legend.find(ch);
-      if (it == legend.end()) rc.fail("only '.', ' ' and characters of the legend (column " + std::to_string(col) + ")");
+      if (it == legend.end())
+        rc.fail("only '.', ' ' and characters of the legend (column " + std::to_string(col) + ")");
       if (layer.tiles.size() >= kMaxTiles) rows.fail("at most " + std::to_string(kMaxTiles) + " tiles");
       layer.tiles.push_back(Tile{static_cast<int>(col), static_cast<int>(r), it->second.solid, it->second.color});
     }
@@ -135,7 +136,8 @@ SceneData readScene(const JsonCursor& root, int id) {
     std::set<std::string> names;
     for (std::size_t i = 0, n = list.arraySize(64); i < n; ++i) {
       s.tileLayers.push_back(readTileLayer(list.item(i), s));
-      if (!names.insert(s.tileLayers.back().name).second) list.item(i).member("name").fail("a layer name not used before");
+      if (!names.insert(s.tileLayers.back().name).second)
+        list.item(i).member("name").fail("a layer name not used before");
     }
   }
   readUniqueIds(root, "regions", s.regions, readRegion);

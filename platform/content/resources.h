@@ -16,8 +16,8 @@ namespace dx {
 // One attached script: the class to create, the name it answers to, and its data values
 // (keyed by editor name or field name, assigned before init without notification).
 struct ScriptUse {
-  std::string className;   // "Design_504_504_Walking", "ActorEvents_435", "SceneEvents_76"
-  std::string name;        // behaviour name: "Walking"; the class name for event scripts
+  std::string className;  // "Design_504_504_Walking", "ActorEvents_435", "SceneEvents_76"
+  std::string name;       // behaviour name: "Walking"; the class name for event scripts
   bool enabled = true;
   std::vector<std::pair<std::string, Value>> values;
 };
@@ -26,13 +26,13 @@ struct ScriptUse {
 struct Animation {
   std::string name;
   int frames = 1;
-  double frameMs = 100;      // duration of each frame
+  double frameMs = 100;  // duration of each frame
   bool looping = true;
   double width = 16, height = 16;  // logical pixels
   uint32_t color = 0xFFFFFF;       // 0xRRGGBB
   uint32_t outline = 0x000000;
-  std::string shape = "box";       // "box", "ellipse", "triangle"
-  std::string label;               // drawn centred on the shape (menu buttons)
+  std::string shape = "box";  // "box", "ellipse", "triangle"
+  std::string label;          // drawn centred on the shape (menu buttons)
 };
 
 struct ShapeDef {
@@ -42,7 +42,7 @@ struct ShapeDef {
   // and radius in w; Polygon: points relative to the actor's top-left. Logical pixels.
   double x = 0, y = 0, w = 0, h = 0;
   std::vector<std::pair<double, double>> points;
-  int group = -1;          // -1: the type's group
+  int group = -1;  // -1: the type's group
   bool sensor = false;
   double density = 1, friction = 0, restitution = 0;
 };
@@ -52,7 +52,7 @@ struct BodyDef {
   Kind kind = Kind::None;
   bool fixedRotation = false;
   bool bullet = false;
-  double mass = 0;            // > 0: set the body's mass to this
+  double mass = 0;  // > 0: set the body's mass to this
   double linearDamping = 0;
   double angularDamping = 0;
   bool ignoreGravity = false;
@@ -64,10 +64,10 @@ struct ActorType {
   std::vector<Animation> animations;
   std::string defaultAnimation;
   BodyDef body;
-  std::vector<ShapeDef> shapes;   // empty with a body: one box of the default animation's size
-  int group = 0;                  // collision group of the actor
+  std::vector<ShapeDef> shapes;  // empty with a body: one box of the default animation's size
+  int group = 0;                 // collision group of the actor
   double alpha = 1;
-  std::vector<ScriptUse> scripts; // the type script (ActorEvents_<id>) first, then behaviours
+  std::vector<ScriptUse> scripts;  // the type script (ActorEvents_<id>) first, then behaviours
 
   const Animation* animation(const std::string& name) const;
 };
@@ -75,14 +75,14 @@ struct ActorType {
 struct Sound {
   int id = 0;
   std::string name;
-  std::string file;        // relative to assets/, empty for a silent clip
+  std::string file;  // relative to assets/, empty for a silent clip
   double lengthMs = 0;
 };
 
 struct Font {
   int id = 0;
-  std::string face;        // a TrueType file path, or empty for the default face
-  int pointSize = 8;       // in logical pixels; drawn and measured at this size × the scale
+  std::string face;   // a TrueType file path, or empty for the default face
+  int pointSize = 8;  // in logical pixels; drawn and measured at this size × the scale
   uint32_t color = 0xFFFFFF;
 };
 

@@ -19,12 +19,12 @@ enum Layer { FRONT = 0, MIDDLE = 1, BACK = 2 };
 
 struct Tile {
   int col = 0, row = 0;
-  bool solid = true;               // collides as terrain, group 1
+  bool solid = true;  // collides as terrain, group 1
   uint32_t color = 0x777777;
 };
 
 struct TileLayer {
-  std::string name;                // "0", "3" …
+  std::string name;  // "0", "3" …
   double alpha = 1;
   std::vector<Tile> tiles;
 };
@@ -36,9 +36,9 @@ struct RegionDef {
 };
 
 struct PlacedActor {
-  int id = 0;                      // scene-local id, the same on every load
+  int id = 0;  // scene-local id, the same on every load
   int typeId = 0;
-  double x = 0, y = 0;             // left and top edges
+  double x = 0, y = 0;  // left and top edges
   Layer layer = MIDDLE;
   // Per-instance values, by behaviour name, overriding the type's values.
   std::map<std::string, std::vector<std::pair<std::string, Value>>> values;
@@ -48,20 +48,20 @@ struct SceneData {
   int id = 0;
   std::string name;
   double width = kStageWidth, height = kStageHeight;
-  double gravityX = 0, gravityY = 0;   // physics units per second squared, y downwards
+  double gravityX = 0, gravityY = 0;  // physics units per second squared, y downwards
   uint32_t background = 0x000000;
   int tileWidth = 16, tileHeight = 16;
   std::vector<TileLayer> tileLayers;
   std::vector<RegionDef> regions;
-  std::vector<PlacedActor> actors;     // in creation order
-  std::vector<ScriptUse> scripts;      // scene scripts in init order (SceneEvents_<id> included)
-  double cameraX = 0, cameraY = 0;     // initial view, left and top
+  std::vector<PlacedActor> actors;  // in creation order
+  std::vector<ScriptUse> scripts;   // scene scripts in init order (SceneEvents_<id> included)
+  double cameraX = 0, cameraY = 0;  // initial view, left and top
 };
 
 struct GameData {
   std::vector<std::pair<std::string, Value>> attributeDefaults;  // in file order
   std::map<int, std::string> groupNames;
-  std::vector<std::pair<int, int>> collidingGroups;   // unordered pairs that make contact
+  std::vector<std::pair<int, int>> collidingGroups;  // unordered pairs that make contact
 };
 
 }  // namespace dx

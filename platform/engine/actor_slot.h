@@ -7,10 +7,10 @@
 #include <optional>
 #include <vector>
 
+#include "platform/engine/tween.h"
 #include "platform/script/actor.h"
 #include "platform/script/collision.h"
 #include "platform/script/handlers.h"
-#include "platform/engine/tween.h"
 
 namespace dx {
 

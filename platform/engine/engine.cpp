@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/script/actor.h"
-#include "platform/engine/actor_slot.h"
 #include "platform/content/content_loader.h"
+#include "platform/engine/actor_slot.h"
 #include "platform/engine/scene_runtime.h"
+#include "platform/script/actor.h"
 #include "platform/script/script.h"
 #include "platform/script/stage.h"
 
@@ -100,9 +100,7 @@ void Engine::addSceneData(SceneData data) {
   sceneCache_[id] = std::make_unique<SceneData>(std::move(data));
 }
 
-bool Engine::start(int sceneId, Transition enter, std::string* error) {
-  return enterScene(sceneId, enter, error);
-}
+bool Engine::start(int sceneId, Transition enter, std::string* error) { return enterScene(sceneId, enter, error); }
 
 std::optional<std::string> Engine::takeSceneError() {
   auto e = std::move(sceneError_);
@@ -285,7 +283,8 @@ void Engine::phaseRegions() {
   auto regions = scene_->regions;
   for (const RegionRef& r : regions) {
     if (r->removed_) continue;
-    if (r->followed_.alive()) r->setLocation(r->followed_->getXCenter() - r->w_ / 2, r->followed_->getYCenter() - r->h_ / 2);
+    if (r->followed_.alive())
+      r->setLocation(r->followed_->getXCenter() - r->w_ / 2, r->followed_->getYCenter() - r->h_ / 2);
     if (r->enter_.empty() && r->exit_.empty() && r->inside_.empty()) continue;
     for (size_t i = 0, n = scene_->actors.size(); i < n && scene_; ++i) {
       std::shared_ptr<Actor> a = scene_->actors[i];
@@ -407,7 +406,8 @@ void Engine::bindToActor(const ActorRef& actor, std::shared_ptr<HandlerBase> h) 
   actor->slot_->bound.push_back(std::move(h));
 }
 
-void Engine::runLater(std::shared_ptr<Script> owner, double ms, std::function<void()> fn, ActorRef bound, bool periodic) {
+void Engine::runLater(std::shared_ptr<Script> owner, double ms, std::function<void()> fn, ActorRef bound,
+                      bool periodic) {
   if (!scene_) return;
   std::shared_ptr<Timer> t;
   if (periodic) {

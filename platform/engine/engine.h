@@ -20,22 +20,22 @@
 #include <vector>
 
 #include "platform/backend/backend.h"
+#include "platform/content/resources.h"
+#include "platform/content/scene_data.h"
 #include "platform/engine/camera.h"
-#include "platform/script/class_registry.h"
-#include "platform/media/fonts.h"
-#include "platform/save/game_attributes.h"
-#include "platform/script/graphics.h"
-#include "platform/script/handlers.h"
+#include "platform/engine/screen_effects.h"
+#include "platform/engine/trace_log.h"
 #include "platform/input/input.h"
+#include "platform/media/fonts.h"
 #include "platform/media/mixer.h"
 #include "platform/physics/physics.h"
-#include "platform/script/collision.h"
-#include "platform/content/resources.h"
+#include "platform/save/game_attributes.h"
 #include "platform/save/save_slot.h"
-#include "platform/content/scene_data.h"
-#include "platform/engine/screen_effects.h"
+#include "platform/script/class_registry.h"
+#include "platform/script/collision.h"
+#include "platform/script/graphics.h"
+#include "platform/script/handlers.h"
 #include "platform/script/script.h"
-#include "platform/engine/trace_log.h"
 #include "platform/script/transition.h"
 #include "platform/script/value.h"
 
@@ -46,13 +46,13 @@ class Script;
 class ContentLoader;
 
 struct EngineConfig {
-  std::filesystem::path dataDir;     // holds game.json, resources.json, scene-<id>.json
-  std::filesystem::path assetDir;    // holds sounds/, fonts; the parent of dataDir by default
-  std::filesystem::path saveDir;     // empty: the user's data folder
+  std::filesystem::path dataDir;   // holds game.json, resources.json, scene-<id>.json
+  std::filesystem::path assetDir;  // holds sounds/, fonts; the parent of dataDir by default
+  std::filesystem::path saveDir;   // empty: the user's data folder
   uint64_t seed = 1;
-  double scale = 3;                  // Engine.SCALE: asset pixels per logical pixel
+  double scale = 3;  // Engine.SCALE: asset pixels per logical pixel
   int screenResolutionX = 1920, screenResolutionY = 1080;
-  bool echoTrace = false;            // also print trace lines to stderr
+  bool echoTrace = false;  // also print trace lines to stderr
 };
 
 class Engine {
@@ -80,8 +80,8 @@ class Engine {
   // per step, so that layouts made in drawing handlers happen as they do in a window.
   void step(int n = 1);
   void stepWithoutDrawing(int n = 1);
-  void frame(uint64_t elapsedMs);    // accumulate, step, remove the dead, draw
-  void draw();                       // remove the dead and draw one frame
+  void frame(uint64_t elapsedMs);  // accumulate, step, remove the dead, draw
+  void draw();                     // remove the dead and draw one frame
   long stepCount() const { return step_; }
   bool quitRequested() const { return quit_; }
   int exitCode() const { return exitCode_; }
@@ -120,7 +120,7 @@ class Engine {
   bool hasScene() const { return scene_ != nullptr; }
   int currentSceneId() const;
   std::string currentSceneName() const;
-  int sceneIdByName(const std::string& name) const;   // -1 and a trace when unknown
+  int sceneIdByName(const std::string& name) const;  // -1 and a trace when unknown
   double sceneWidth() const;
   double sceneHeight() const;
   void setGravity(double x, double y);
@@ -131,7 +131,10 @@ class Engine {
   // stepping, so this stays false and unpause() has nothing to undo.
   bool isPaused() const { return false; }
   void unpause() {}
-  struct SwitchRecord { long step; int from, to; };
+  struct SwitchRecord {
+    long step;
+    int from, to;
+  };
   const std::vector<SwitchRecord>& switches() const { return switches_; }
   void setColorBackground(uint32_t top, uint32_t bottom);
   void fadeTileLayerTo(const std::string& layer, double alpha, double seconds);
@@ -142,16 +145,16 @@ class Engine {
   Script* sceneBehavior(const std::string& name) const;
   void shoutToScene(const std::string& event, const ValueVector& args);
   void sayToScene(const std::string& behaviour, const std::string& event, const ValueVector& args);
-  void enableBehavior(Script* s);   // runs a never-run init now, once
+  void enableBehavior(Script* s);  // runs a never-run init now, once
   void disableBehavior(Script* s);
   Value getValueForScene(const std::string& behaviour, const std::string& attribute);
 
   // --- Actors ----------------------------------------------------------------------------
-  const ActorType* actorType(int id);          // null and a trace when unknown
+  const ActorType* actorType(int id);  // null and a trace when unknown
   ActorRef createRecycledActor(const ActorType* type, double x, double y, int layer);
   ActorRef lastCreatedActor() const;
   void recycleActor(const ActorRef& actor);
-  void killActor(Actor& actor);                // removed at the end of the frame
+  void killActor(Actor& actor);  // removed at the end of the frame
   ActorRef getActor(int placedId) const;
   List actorsOfType(const ActorType* type) const;
   List groupMembers(Group g) const;
@@ -212,7 +215,8 @@ class Engine {
   const SceneData* sceneData(int id, std::string* error);
   bool checkSceneClasses(const SceneData& d, std::string* error) const;
   std::shared_ptr<Actor> makeActor(const ActorType* type, int id, double x, double y, Layer layer);
-  void startActorScripts(const std::shared_ptr<Actor>& a, const std::map<std::string, std::vector<std::pair<std::string, Value>>>* overrides);
+  void startActorScripts(const std::shared_ptr<Actor>& a,
+                         const std::map<std::string, std::vector<std::pair<std::string, Value>>>* overrides);
   std::shared_ptr<Script> makeScript(const ScriptUse& use, const ActorRef& actor,
                                      const std::vector<std::pair<std::string, Value>>* overrides);
   void assignValues(Script& s, const std::vector<std::pair<std::string, Value>>& values);

@@ -1,10 +1,10 @@
 // Actors: creation, recycling, kills and lookups; regions.
 #include <algorithm>
 
-#include "platform/script/actor.h"
 #include "platform/engine/actor_slot.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/scene_runtime.h"
+#include "platform/script/actor.h"
 #include "platform/script/script.h"
 
 namespace dx {
@@ -64,8 +64,10 @@ void Engine::dropActor(Actor& a, bool recycled) {
   a.y_ = a.getY();
   a.vx_ = a.getXVelocity();
   a.vy_ = a.getYVelocity();
-  if (recycled) a.recycled_ = true;
-  else a.dead_ = true;
+  if (recycled)
+    a.recycled_ = true;
+  else
+    a.dead_ = true;
   if (scene_) scene_->somethingDied = true;
   Actor::Slot& s = *a.slot_;
   // The actor's own handlers and everything bound to it go at once, unrun.

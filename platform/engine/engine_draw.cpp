@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/script/actor.h"
 #include "platform/engine/actor_slot.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/scene_runtime.h"
+#include "platform/script/actor.h"
 #include "platform/script/stage.h"
 
 namespace dx {
@@ -96,8 +96,10 @@ void Engine::buildFrame(Frame& f) {
     return x->zIndex_ < y->zIndex_;
   });
   for (const Actor* a : order)
-    if (a->anchored_) drawActor(f, *a, 0, 0);
-    else drawActor(f, *a, camX, camY);
+    if (a->anchored_)
+      drawActor(f, *a, 0, 0);
+    else
+      drawActor(f, *a, camX, camY);
 
   // Drawing handlers, in registration order, in screen pixels.
   graphics_.beginFrame(&f);

@@ -1,11 +1,11 @@
 // Entering and leaving scenes, switches with their transitions, and the scene's scripts.
 #include <cmath>
 
-#include "platform/script/actor.h"
-#include "platform/engine/actor_slot.h"
 #include "platform/content/content_loader.h"
+#include "platform/engine/actor_slot.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/scene_runtime.h"
+#include "platform/script/actor.h"
 #include "platform/script/script.h"
 #include "platform/script/stage.h"
 
@@ -176,8 +176,8 @@ void Engine::startActorScripts(const std::shared_ptr<Actor>& a,
       bool carried = false;
       for (const ScriptUse& use : a->type_->scripts) carried = carried || use.name == behaviour;
       if (!carried)
-        trace("Warning: actor " + std::to_string(a->id()) + " (" + a->type_->name + ") has values for \"" +
-              behaviour + "\", which its type does not carry");
+        trace("Warning: actor " + std::to_string(a->id()) + " (" + a->type_->name + ") has values for \"" + behaviour +
+              "\", which its type does not carry");
     }
   for (const ScriptUse& use : a->type_->scripts) {
     const std::vector<std::pair<std::string, Value>>* extra = nullptr;
@@ -245,8 +245,10 @@ void Engine::phaseTransitions() {
     backend_.renderer->present(old);
   }
   for (const auto& [id, load] : atlasPending_) {
-    if (load) atlasLoaded_.insert(id);
-    else atlasLoaded_.erase(id);
+    if (load)
+      atlasLoaded_.insert(id);
+    else
+      atlasLoaded_.erase(id);
   }
   atlasPending_.clear();
   std::string err;

@@ -9,31 +9,31 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/content/scene_data.h"
+#include "platform/engine/timers.h"
+#include "platform/physics/physics.h"
 #include "platform/script/actor.h"
 #include "platform/script/collision.h"
 #include "platform/script/handlers.h"
-#include "platform/physics/physics.h"
 #include "platform/script/region.h"
-#include "platform/content/scene_data.h"
 #include "platform/script/script.h"
-#include "platform/engine/timers.h"
 
 namespace dx {
 
 class Graphics;
 
 struct SceneCollisionPair {
-  int a = 0, b = 0;   // actor-type id, or group id + GROUP_OFFSET
+  int a = 0, b = 0;  // actor-type id, or group id + GROUP_OFFSET
   std::shared_ptr<Handler<std::function<void(Collision&)>>> handler;
 };
 
 struct SceneRuntime {
   const SceneData* data = nullptr;
   std::unique_ptr<PhysicsWorld> physics;
-  std::shared_ptr<Actor> terrain;                 // the pseudo-actor behind tile contacts
-  std::vector<std::shared_ptr<Actor>> actors;     // creation order, dead ones until removed
+  std::shared_ptr<Actor> terrain;              // the pseudo-actor behind tile contacts
+  std::vector<std::shared_ptr<Actor>> actors;  // creation order, dead ones until removed
   std::unordered_map<int, std::shared_ptr<Actor>> bySerial;
-  std::map<int, std::weak_ptr<Actor>> placed;     // scene-local id → actor
+  std::map<int, std::weak_ptr<Actor>> placed;  // scene-local id → actor
   std::map<int, std::vector<std::weak_ptr<Actor>>> byType, byGroup;
   std::vector<RegionRef> regions;
   std::vector<std::shared_ptr<SceneScript>> scripts;  // init order
@@ -42,12 +42,15 @@ struct SceneRuntime {
   RegionRef lastRegion;
   int nextSerial = 1;
   bool somethingDied = false;  // actors or handlers to clear away at the end of the step
-  int nextCreatedId = 100000;                     // created actors get ids no placed actor uses
+  int nextCreatedId = 100000;  // created actors get ids no placed actor uses
   int nextRegionId = 1000;
   double gravityX = 0, gravityY = 0;
   std::vector<std::string> tileLayerNames;
   std::map<std::string, double> tileLayerAlpha;
-  struct TileFade { std::string layer; double from, to, durationMs, elapsedMs; };
+  struct TileFade {
+    std::string layer;
+    double from, to, durationMs, elapsedMs;
+  };
   std::vector<TileFade> tileFades;
   uint32_t background = 0x000000, background2 = 0x000000;
   bool gradient = false;

@@ -17,8 +17,7 @@ std::shared_ptr<Timer> TimerQueue::runLater(std::shared_ptr<Script> owner, doubl
   return t;
 }
 
-std::shared_ptr<Timer> TimerQueue::runPeriodically(std::shared_ptr<Script> owner, double ms,
-                                                   std::function<void()> fn) {
+std::shared_ptr<Timer> TimerQueue::runPeriodically(std::shared_ptr<Script> owner, double ms, std::function<void()> fn) {
   double period = wholeMs(ms);
   if (!(period > 0)) return nullptr;
   auto t = runLater(std::move(owner), period, std::move(fn));

@@ -16,9 +16,9 @@ class Actor;
 
 struct Timer : HandlerBase {
   std::function<void()> fn;
-  double delayMs = 0;     // one-shot delay, or the period
+  double delayMs = 0;  // one-shot delay, or the period
   double elapsedMs = 0;
-  double dueMs = 0;       // periodic: the next due time
+  double dueMs = 0;  // periodic: the next due time
   bool periodic = false;
 };
 

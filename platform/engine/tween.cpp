@@ -9,10 +9,14 @@ double ease(Easing easing, double t) {
   if (!(t > 0)) return 0;  // also NaN
   if (t >= 1) return 1;
   switch (easing) {
-    case Easing::Linear: return t;
-    case Easing::QuadIn: return t * t;
-    case Easing::QuadOut: return 1 - (1 - t) * (1 - t);
-    case Easing::QuadInOut: return t < 0.5 ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+    case Easing::Linear:
+      return t;
+    case Easing::QuadIn:
+      return t * t;
+    case Easing::QuadOut:
+      return 1 - (1 - t) * (1 - t);
+    case Easing::QuadInOut:
+      return t < 0.5 ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
   }
   return t;
 }

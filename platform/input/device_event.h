@@ -7,7 +7,22 @@
 namespace dx {
 
 struct DeviceEvent {
-  enum class Type { KeyDown, KeyUp, MouseDown, MouseUp, MouseMove, PadDown, PadUp, PadAxis, TouchDown, TouchMove, TouchUp, FocusLost, FocusGained, Quit };
+  enum class Type {
+    KeyDown,
+    KeyUp,
+    MouseDown,
+    MouseUp,
+    MouseMove,
+    PadDown,
+    PadUp,
+    PadAxis,
+    TouchDown,
+    TouchMove,
+    TouchUp,
+    FocusLost,
+    FocusGained,
+    Quit
+  };
   Type type = Type::KeyDown;
   int keyCode = 0;       // the display layer's key code
   int charCode = 0;      // the printable character of the key (with Shift), or < 32

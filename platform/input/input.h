@@ -169,8 +169,8 @@ class Input {
   std::set<int> keysDown_;
   std::set<std::string> padsDown_;
   std::map<std::string, std::string> padControl_;  // pad input → the one control it drives
-  std::map<int, int> axisDirection_;                // axis → -1, 0 or +1
-  std::map<std::string, int> simulatedKey_;         // control → the key its simulation holds
+  std::map<int, int> axisDirection_;               // axis → -1, 0 or +1
+  std::map<std::string, int> simulatedKey_;        // control → the key its simulation holds
   std::deque<DeviceEvent> queue_;
   Touches touches_;
   bool keyboardEnabled_ = false;

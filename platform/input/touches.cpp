@@ -16,7 +16,8 @@ bool Touches::down(long long finger, double x, double y, std::string* why) {
   }
   if (isDown(finger)) return move(finger, x, y, why);  // a second down without an up
   if (fingers_.size() >= kMaxFingers) {
-    *why = "Ignored touch " + std::to_string(finger) + ": " + std::to_string(kMaxFingers) + " fingers are down already.";
+    *why =
+        "Ignored touch " + std::to_string(finger) + ": " + std::to_string(kMaxFingers) + " fingers are down already.";
     return false;
   }
   TouchPoint p{finger, x, y};

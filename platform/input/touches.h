@@ -19,7 +19,7 @@ struct TouchPoint {
 
 struct OnScreenJoystick {
   int id = 0;
-  double x = 0, y = 0;          // centre, logical stage pixels
+  double x = 0, y = 0;  // centre, logical stage pixels
   std::string outerImage, innerImage;
   bool hidden = false;
   long long heldBy = -1;        // the finger steering it, -1 for none
@@ -29,8 +29,8 @@ struct OnScreenJoystick {
 class Touches {
  public:
   static constexpr size_t kMaxFingers = 10;
-  static constexpr double kRingRadius = 50;   // a finger down within this takes the joystick
-  static constexpr double kKnobTravel = 35;   // full deflection
+  static constexpr double kRingRadius = 50;  // a finger down within this takes the joystick
+  static constexpr double kKnobTravel = 35;  // full deflection
 
   // What a finger did in this step, in arrival order.
   struct Change {

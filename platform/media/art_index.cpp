@@ -13,7 +13,9 @@ using Json = nlohmann::json;
 constexpr int kMaxSheetSide = 16384;
 constexpr int kMaxFrames = 256;
 
-bool inRange(const Json& v, int lo, int hi) { return v.is_number_integer() && v.get<long long>() >= lo && v.get<long long>() <= hi; }
+bool inRange(const Json& v, int lo, int hi) {
+  return v.is_number_integer() && v.get<long long>() >= lo && v.get<long long>() <= hi;
+}
 
 // A relative file inside the art folder: nothing may climb out of it.
 bool safeFile(const Json& v) {
@@ -70,20 +72,26 @@ ArtIndex ArtIndex::parse(const std::string& text, std::string* problem) {
       const std::string file = entry["file"].get<std::string>();
       for (const auto& [name, cell] : entry["animations"].items()) {
         if (!cell.is_object() || !inRange(cell.value("x", Json()), 0, kMaxSheetSide) ||
-            !inRange(cell.value("y", Json()), 0, kMaxSheetSide) || !inRange(cell.value("w", Json()), 1, kMaxSheetSide) ||
-            !inRange(cell.value("h", Json()), 1, kMaxSheetSide) || !inRange(cell.value("frames", Json()), 1, kMaxFrames)) {
+            !inRange(cell.value("y", Json()), 0, kMaxSheetSide) ||
+            !inRange(cell.value("w", Json()), 1, kMaxSheetSide) ||
+            !inRange(cell.value("h", Json()), 1, kMaxSheetSide) ||
+            !inRange(cell.value("frames", Json()), 1, kMaxFrames)) {
           ++skipped;
           continue;
         }
-        SpriteCell c{file, cell["x"].get<int>(), cell["y"].get<int>(), cell["w"].get<int>(), cell["h"].get<int>(),
+        SpriteCell c{file,
+                     cell["x"].get<int>(),
+                     cell["y"].get<int>(),
+                     cell["w"].get<int>(),
+                     cell["h"].get<int>(),
                      cell["frames"].get<int>()};
         index.sprites_[{typeId, name}] = c;
       }
     }
   }
-  if (auto tiles = root.find("tiles"); tiles != root.end() && tiles->is_object() && safeFile(tiles->value("file", Json())) &&
-                                        inRange(tiles->value("size", Json()), 1, 1024) &&
-                                        inRange(tiles->value("kinds", Json()), 1, 64)) {
+  if (auto tiles = root.find("tiles");
+      tiles != root.end() && tiles->is_object() && safeFile(tiles->value("file", Json())) &&
+      inRange(tiles->value("size", Json()), 1, 1024) && inRange(tiles->value("kinds", Json()), 1, 64)) {
     index.tileFile_ = (*tiles)["file"].get<std::string>();
     index.tileSize_ = (*tiles)["size"].get<int>();
     index.tileKinds_ = (*tiles)["kinds"].get<int>();
@@ -91,8 +99,10 @@ ArtIndex ArtIndex::parse(const std::string& text, std::string* problem) {
   if (auto backdrops = root.find("backdrops"); backdrops != root.end() && backdrops->is_object()) {
     for (const auto& [key, file] : backdrops->items()) {
       try {
-        if (safeFile(file)) index.backdrops_[std::stoi(key)] = file.get<std::string>();
-        else ++skipped;
+        if (safeFile(file))
+          index.backdrops_[std::stoi(key)] = file.get<std::string>();
+        else
+          ++skipped;
       } catch (...) {
         ++skipped;
       }

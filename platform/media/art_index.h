@@ -11,9 +11,9 @@
 namespace dx {
 
 struct SpriteCell {
-  std::string file;      // relative to the art folder
-  int x = 0, y = 0;      // the first frame's top-left in the sheet
-  int w = 0, h = 0;      // one frame
+  std::string file;  // relative to the art folder
+  int x = 0, y = 0;  // the first frame's top-left in the sheet
+  int w = 0, h = 0;  // one frame
   int frames = 1;
 
   // The frame's left edge in the sheet; an actor's frame counter past the sheet wraps.

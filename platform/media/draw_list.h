@@ -10,31 +10,31 @@ namespace dx {
 
 struct DrawCommand {
   enum class Kind {
-    Background,   // fill the stage: color, and color2 for a vertical gradient when gradient is set
-    Tile,         // a terrain tile: x, y, w, h, color, alpha
-    Actor,        // an actor's stand-in shape: x, y, w, h (scaled size), color, outline, shape, label, angle
-    Rect,         // a drawing-handler rectangle: filled or outlined, color, alpha, strokeSize
-    Text,         // a drawing-handler text: fontId, pointSize (logical), text, x, y (top-left), w (measured), color, alpha
-    Effect,       // a full-screen effect: effect ("grain", "scanlines"), amount, size
-    Overlay,      // a transition: overlay ("fade": color at alpha; "crossfade": the captured frame at alpha)
+    Background,  // fill the stage: color, and color2 for a vertical gradient when gradient is set
+    Tile,        // a terrain tile: x, y, w, h, color, alpha
+    Actor,       // an actor's stand-in shape: x, y, w, h (scaled size), color, outline, shape, label, angle
+    Rect,        // a drawing-handler rectangle: filled or outlined, color, alpha, strokeSize
+    Text,     // a drawing-handler text: fontId, pointSize (logical), text, x, y (top-left), w (measured), color, alpha
+    Effect,   // a full-screen effect: effect ("grain", "scanlines"), amount, size
+    Overlay,  // a transition: overlay ("fade": color at alpha; "crossfade": the captured frame at alpha)
   };
   Kind kind = Kind::Rect;
   double x = 0, y = 0, w = 0, h = 0;
   uint32_t color = 0xFFFFFF, color2 = 0x000000, outline = 0x000000;
   bool gradient = false;
-  int sceneId = 0;             // Background: whose backdrop picture goes over the colours
+  int sceneId = 0;  // Background: whose backdrop picture goes over the colours
   double alpha = 1;
   bool filled = true;
   double strokeSize = 1;
-  double angle = 0;            // radians, about the centre
-  bool anchored = false;       // an actor fixed to the screen (HUD): the screen shake leaves it
+  double angle = 0;       // radians, about the centre
+  bool anchored = false;  // an actor fixed to the screen (HUD): the screen shake leaves it
   // Actor
   int actorId = 0, typeId = 0;
   std::string animation, shape, label;
   int frame = 0;
   // Text
   int fontId = 0;
-  std::string face;            // TrueType file; empty for the default face
+  std::string face;  // TrueType file; empty for the default face
   double pointSize = 8;
   std::string text;
   // Effect and overlay

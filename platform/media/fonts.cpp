@@ -35,8 +35,7 @@ FontLibrary::FontLibrary(std::string assetRoot) : assetRoot_(std::move(assetRoot
   defaultFont_.pointSize = 8;
   ttfReady_ = TTF_Init() == 0;
   if (!ttfReady_)
-    std::fprintf(stderr, "fonts: TrueType support unavailable (%s); texts use a fixed advance\n",
-                 TTF_GetError());
+    std::fprintf(stderr, "fonts: TrueType support unavailable (%s); texts use a fixed advance\n", TTF_GetError());
 }
 
 FontLibrary::~FontLibrary() {
@@ -58,8 +57,8 @@ TTF_Font* FontLibrary::face(const Font& font, double scale) {
   if (brokenFaces_.count(key.first)) return nullptr;
   TTF_Font* opened = TTF_OpenFont(key.first.c_str(), key.second);
   if (!opened) {
-    std::fprintf(stderr, "fonts: cannot open font %d face \"%s\" (%s); its texts use a fixed advance\n",
-                 font.id, key.first.c_str(), TTF_GetError());
+    std::fprintf(stderr, "fonts: cannot open font %d face \"%s\" (%s); its texts use a fixed advance\n", font.id,
+                 key.first.c_str(), TTF_GetError());
     brokenFaces_.insert(key.first);
     return nullptr;
   }

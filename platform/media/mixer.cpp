@@ -10,9 +10,7 @@ namespace dx {
 namespace {
 double clipLength(const Sound& s) { return std::isfinite(s.lengthMs) ? std::max(0.0, s.lengthMs) : 0; }
 
-double fadeMs(double seconds) {
-  return std::isfinite(seconds) && seconds > 0 ? std::min(seconds, 3600.0) * 1000 : 0;
-}
+double fadeMs(double seconds) { return std::isfinite(seconds) && seconds > 0 ? std::min(seconds, 3600.0) * 1000 : 0; }
 }  // namespace
 
 int Mixer::channelIndex(double channel, const char* op) const {

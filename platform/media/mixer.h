@@ -15,10 +15,10 @@ namespace dx {
 
 struct SoundRecord {
   long step = 0;
-  std::string op;    // play, loop, stop, stopAll, volume, fadeIn, fadeOut, skip
-  int sound = -1;    // the sound's id, -1 for none
-  int channel = -1;  // -1 for every channel
-  double volume = 1; // what the channel plays at (channel volume × global factor); fades: the target
+  std::string op;     // play, loop, stop, stopAll, volume, fadeIn, fadeOut, skip
+  int sound = -1;     // the sound's id, -1 for none
+  int channel = -1;   // -1 for every channel
+  double volume = 1;  // what the channel plays at (channel volume × global factor); fades: the target
 };
 
 class Mixer {

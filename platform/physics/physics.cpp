@@ -145,8 +145,7 @@ class PhysicsWorld::ResponseSuppressor : public b2ContactListener {
 };
 
 PhysicsWorld::PhysicsWorld(const GameData& game)
-    : suppressor_(std::make_unique<ResponseSuppressor>(noResponse_)),
-      world_(std::make_unique<b2World>(b2Vec2(0, 0))) {
+    : suppressor_(std::make_unique<ResponseSuppressor>(noResponse_)), world_(std::make_unique<b2World>(b2Vec2(0, 0))) {
   for (const auto& [a, b] : game.collidingGroups) collidingPairs_.insert(pairKey(a, b));
   filter_ = std::make_unique<GroupFilter>(collidingPairs_);
   world_->SetContactFilter(filter_.get());
@@ -239,8 +238,8 @@ bool PhysicsWorld::addShape(BodySlot& slot, const ShapeDef& shape, int owner) {
   return true;
 }
 
-BodyId PhysicsWorld::createBody(int ownerId, const ActorType& type, double left, double top,
-                                double width, double height) {
+BodyId PhysicsWorld::createBody(int ownerId, const ActorType& type, double left, double top, double width,
+                                double height) {
   if (type.body.kind == BodyDef::Kind::None) return {};
   if (!allFinite({left, top, width, height})) {
     logProblem("actor type " + std::to_string(type.id) + " placed at a position that is not a number; no body");
@@ -254,9 +253,15 @@ BodyId PhysicsWorld::createBody(int ownerId, const ActorType& type, double left,
 
   b2BodyDef def;
   switch (type.body.kind) {
-    case BodyDef::Kind::Static: def.type = b2_staticBody; break;
-    case BodyDef::Kind::Kinematic: def.type = b2_kinematicBody; break;
-    default: def.type = b2_dynamicBody; break;
+    case BodyDef::Kind::Static:
+      def.type = b2_staticBody;
+      break;
+    case BodyDef::Kind::Kinematic:
+      def.type = b2_kinematicBody;
+      break;
+    default:
+      def.type = b2_dynamicBody;
+      break;
   }
   def.position = toUnits(left + width / 2, top + height / 2);
   def.fixedRotation = type.body.fixedRotation;
@@ -452,10 +457,10 @@ void PhysicsWorld::addTerrain(const SceneData& scene) {
     const double w = static_cast<double>(box.lastCol - box.firstCol + 1) * tileW;
     const double h = static_cast<double>(box.lastRow - box.firstRow + 1) * tileH;
     b2PolygonShape shape;
-    shape.SetAsBox(toUnits(w / 2), toUnits(h / 2),
-                   toUnits(static_cast<double>(box.firstCol) * tileW + w / 2,
-                           static_cast<double>(box.firstRow) * tileH + h / 2),
-                   0);
+    shape.SetAsBox(
+        toUnits(w / 2), toUnits(h / 2),
+        toUnits(static_cast<double>(box.firstCol) * tileW + w / 2, static_cast<double>(box.firstRow) * tileH + h / 2),
+        0);
     fixture.shape = &shape;
     terrain_->CreateFixture(&fixture);
     ++terrainBoxes_;
@@ -545,11 +550,20 @@ Collision PhysicsWorld::makeCollision(const RawContact& contact, bool forA, Acto
 
   const double sign = forA ? 1 : -1;
   switch (sideOfNormal(sign * contact.normalX, sign * contact.normalY)) {
-    case Side::Bottom: c.thisFromBottom = c.otherFromTop = true; break;
-    case Side::Top: c.thisFromTop = c.otherFromBottom = true; break;
-    case Side::Right: c.thisFromRight = c.otherFromLeft = true; break;
-    case Side::Left: c.thisFromLeft = c.otherFromRight = true; break;
-    case Side::None: break;
+    case Side::Bottom:
+      c.thisFromBottom = c.otherFromTop = true;
+      break;
+    case Side::Top:
+      c.thisFromTop = c.otherFromBottom = true;
+      break;
+    case Side::Right:
+      c.thisFromRight = c.otherFromLeft = true;
+      break;
+    case Side::Left:
+      c.thisFromLeft = c.otherFromRight = true;
+      break;
+    case Side::None:
+      break;
   }
   c.points = contact.points;
   for (ContactPoint& p : c.points) {

@@ -13,9 +13,9 @@
 #include <unordered_set>
 #include <vector>
 
-#include "platform/script/collision.h"
 #include "platform/content/resources.h"
 #include "platform/content/scene_data.h"
+#include "platform/script/collision.h"
 #include "platform/script/stage.h"
 
 class b2World;
@@ -24,8 +24,8 @@ class b2Fixture;
 
 namespace dx {
 
-constexpr int kTerrainOwner = -1;        // owner id of every terrain tile
-constexpr int kTerrainGroup = 1;         // collision group of the terrain
+constexpr int kTerrainOwner = -1;  // owner id of every terrain tile
+constexpr int kTerrainGroup = 1;   // collision group of the terrain
 constexpr double kPhysicsStepSeconds = 0.01;
 
 // A body handle. Handles of destroyed bodies go stale: every call through them is a no-op
@@ -45,8 +45,8 @@ struct RawContact {
   const ShapeDef* shapeB = nullptr;
   int groupA = 0, groupB = 0;
   bool sensorA = false, sensorB = false, tileA = false, tileB = false;
-  std::vector<ContactPoint> points;   // normals A → B; empty for sensors
-  double normalX = 0, normalY = 0;    // A → B, physics units; 0 for sensors
+  std::vector<ContactPoint> points;  // normals A → B; empty for sensors
+  double normalX = 0, normalY = 0;   // A → B, physics units; 0 for sensors
 };
 
 class PhysicsWorld {
@@ -60,8 +60,7 @@ class PhysicsWorld {
 
   // A type whose body kind is None gets no body and an invalid id. The type's shapes are
   // referenced by the contact records, so the type must outlive the body.
-  BodyId createBody(int ownerId, const ActorType& type, double left, double top, double width,
-                    double height);
+  BodyId createBody(int ownerId, const ActorType& type, double left, double top, double width, double height);
   void destroyBody(BodyId body);
 
   double left(BodyId body) const;
@@ -94,8 +93,7 @@ class PhysicsWorld {
   const std::vector<RawContact>& contacts() const { return contacts_; }
 
   // The record for one side of a pair: side A when forA, else side B with everything mirrored.
-  static Collision makeCollision(const RawContact& contact, bool forA, ActorRef self,
-                                 ActorRef other);
+  static Collision makeCollision(const RawContact& contact, bool forA, ActorRef self, ActorRef other);
 
   // The collision group of one of the body's shapes; the tile shape gives the terrain group,
   // a shape the body does not have gives the type's group, an unknown body -1.

@@ -22,7 +22,6 @@ void syncDirectory(const std::filesystem::path& dir);
 
 // The whole content of a regular file of at most `maxBytes`; nothing, with `error`, when it is
 // missing, not a regular file, larger, or unreadable.
-std::optional<std::string> readSmallFile(const std::filesystem::path& path, std::size_t maxBytes,
-                                         std::string& error);
+std::optional<std::string> readSmallFile(const std::filesystem::path& path, std::size_t maxBytes, std::string& error);
 
 }  // namespace dx

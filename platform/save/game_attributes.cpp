@@ -18,9 +18,7 @@ Value GameAttributes::get(const std::string& name) const {
   return it == values_.end() ? Value() : it->second;
 }
 
-void GameAttributes::set(const std::string& name, Value value) {
-  values_[name] = std::move(value);
-}
+void GameAttributes::set(const std::string& name, Value value) { values_[name] = std::move(value); }
 
 bool GameAttributes::has(const std::string& name) const { return values_.count(name) != 0; }
 

@@ -29,8 +29,7 @@ void discard(const fs::path& p) {
 std::string quoted(const std::string& name) {
   constexpr std::size_t kShown = 80;
   std::string shown = name.size() > kShown ? name.substr(0, kShown) : name;
-  return Json(shown).dump(-1, ' ', false, Json::error_handler_t::replace) +
-         (name.size() > kShown ? "…" : "");
+  return Json(shown).dump(-1, ' ', false, Json::error_handler_t::replace) + (name.size() > kShown ? "…" : "");
 }
 
 // One slot file as found on disk. Only a good file is ever used or kept as a backup.
@@ -129,11 +128,9 @@ bool SaveSlot::acceptsName(const std::string& name, const char* what) const {
   // The name becomes a file name, so it must never be able to leave the folder or hide a suffix.
   bool ok = !name.empty() && name.size() <= 100;
   for (unsigned char c : name)
-    ok = ok && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                c == '-' || c == '_');
+    ok = ok && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_');
   if (!ok)
-    log("refused the " + std::string(what) + " name " + quoted(name) +
-        ": 1 to 100 letters, digits, '-' and '_' only");
+    log("refused the " + std::string(what) + " name " + quoted(name) + ": 1 to 100 letters, digits, '-' and '_' only");
   return ok;
 }
 
@@ -162,8 +159,8 @@ bool SaveSlot::save(const std::string& slot, const GameAttributes& store) {
   // Broken UTF-8 in a text would make the whole file unreadable; it is written replaced instead.
   std::string bytes = doc.dump(1, '\t', false, Json::error_handler_t::replace) + "\n";
   if (bytes.size() > kMaxFileBytes) {
-    log("slot \"" + slot + "\" not written: it would be " + std::to_string(bytes.size()) +
-        " bytes, more than the " + std::to_string(kMaxFileBytes) + " a slot may hold");
+    log("slot \"" + slot + "\" not written: it would be " + std::to_string(bytes.size()) + " bytes, more than the " +
+        std::to_string(kMaxFileBytes) + " a slot may hold");
     return false;
   }
   return makeDir() && writeWithBackup(slot, bytes);
@@ -200,13 +197,13 @@ bool SaveSlot::writeWithBackup(const std::string& slot, const std::string& bytes
     std::optional<std::string> unreadable = firstUnreadableValue(previous);
     if (unreadable || rejectedOnLoad_.count(slot)) {
       previous.state = SlotFile::State::Damaged;
-      previous.problem = main.string() + " holds a value that " +
-                         (unreadable ? "cannot be read: " + *unreadable : std::string("was rejected when it was loaded"));
+      previous.problem =
+          main.string() + " holds a value that " +
+          (unreadable ? "cannot be read: " + *unreadable : std::string("was rejected when it was loaded"));
     }
   }
   if (previous.state == SlotFile::State::Good) {
-    if (!writeFileDurably(freshBackup, previous.bytes, error) ||
-        !replaceFile(freshBackup, backup, error)) {
+    if (!writeFileDurably(freshBackup, previous.bytes, error) || !replaceFile(freshBackup, backup, error)) {
       discard(freshBackup);
       discard(fresh);
       log("slot \"" + slot + "\" not written: cannot keep the backup: " + error);
@@ -248,8 +245,7 @@ bool SaveSlot::load(const std::string& slot, GameAttributes& store) {
   return true;
 }
 
-bool SaveSlot::applyAttributes(const std::string& slot, const Json& attributes,
-                               GameAttributes& store) const {
+bool SaveSlot::applyAttributes(const std::string& slot, const Json& attributes, GameAttributes& store) const {
   bool whole = true;
   for (const auto& [name, json] : attributes.items()) {
     std::string why;

@@ -37,8 +37,7 @@ class SaveSlot {
 
  private:
   // False when any value was rejected.
-  bool applyAttributes(const std::string& slot, const nlohmann::json& attributes,
-                       GameAttributes& store) const;
+  bool applyAttributes(const std::string& slot, const nlohmann::json& attributes, GameAttributes& store) const;
   bool writeWithBackup(const std::string& slot, const std::string& bytes);
   void keepDamaged(const std::filesystem::path& main) const;
   bool acceptsName(const std::string& name, const char* what) const;

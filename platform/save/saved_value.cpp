@@ -11,8 +11,7 @@ using Limits = SavedValueLimits;
 
 bool checkText(std::size_t bytes, std::string& why) {
   if (bytes <= Limits::kMaxTextBytes) return true;
-  why = "a text of " + std::to_string(bytes) + " bytes (at most " +
-        std::to_string(Limits::kMaxTextBytes) + ")";
+  why = "a text of " + std::to_string(bytes) + " bytes (at most " + std::to_string(Limits::kMaxTextBytes) + ")";
   return false;
 }
 
@@ -22,8 +21,7 @@ bool checkList(std::size_t length, int depth, std::string& why) {
     return false;
   }
   if (length > Limits::kMaxListLength) {
-    why = "a list of " + std::to_string(length) + " entries (at most " +
-          std::to_string(Limits::kMaxListLength) + ")";
+    why = "a list of " + std::to_string(length) + " entries (at most " + std::to_string(Limits::kMaxListLength) + ")";
     return false;
   }
   return true;
@@ -37,8 +35,10 @@ bool checkNumber(double d, std::string& why) {
 
 std::optional<Json> toJson(const Value& v, int depth, std::string& why) {
   switch (v.kind()) {
-    case Value::Kind::Null: return Json(nullptr);
-    case Value::Kind::Bool: return Json(v.boolean());
+    case Value::Kind::Null:
+      return Json(nullptr);
+    case Value::Kind::Bool:
+      return Json(v.boolean());
     case Value::Kind::Number:
       if (!checkNumber(v.number(), why)) return std::nullopt;
       return Json(v.number());
@@ -64,8 +64,10 @@ std::optional<Json> toJson(const Value& v, int depth, std::string& why) {
 
 std::optional<Value> fromJson(const Json& j, int depth, std::string& why) {
   switch (j.type()) {
-    case Json::value_t::null: return Value();
-    case Json::value_t::boolean: return Value(j.get<bool>());
+    case Json::value_t::null:
+      return Value();
+    case Json::value_t::boolean:
+      return Value(j.get<bool>());
     case Json::value_t::number_integer:
     case Json::value_t::number_unsigned:
     case Json::value_t::number_float: {
@@ -97,27 +99,34 @@ std::optional<Value> fromJson(const Json& j, int depth, std::string& why) {
 
 }  // namespace
 
-std::optional<Json> savedValueToJson(const Value& value, std::string& why) {
-  return toJson(value, 0, why);
-}
+std::optional<Json> savedValueToJson(const Value& value, std::string& why) { return toJson(value, 0, why); }
 
-std::optional<Value> savedValueFromJson(const Json& json, std::string& why) {
-  return fromJson(json, 0, why);
-}
+std::optional<Value> savedValueFromJson(const Json& json, std::string& why) { return fromJson(json, 0, why); }
 
 std::string describeKind(Value::Kind kind) {
   switch (kind) {
-    case Value::Kind::Null: return "null";
-    case Value::Kind::Bool: return "a boolean";
-    case Value::Kind::Number: return "a number";
-    case Value::Kind::Text: return "a text";
-    case Value::Kind::List: return "a list";
-    case Value::Kind::Actor: return "an actor";
-    case Value::Kind::ActorType: return "an actor type";
-    case Value::Kind::Group: return "a collision group";
-    case Value::Kind::Region: return "a region";
-    case Value::Kind::Sound: return "a sound";
-    case Value::Kind::Font: return "a font";
+    case Value::Kind::Null:
+      return "null";
+    case Value::Kind::Bool:
+      return "a boolean";
+    case Value::Kind::Number:
+      return "a number";
+    case Value::Kind::Text:
+      return "a text";
+    case Value::Kind::List:
+      return "a list";
+    case Value::Kind::Actor:
+      return "an actor";
+    case Value::Kind::ActorType:
+      return "an actor type";
+    case Value::Kind::Group:
+      return "a collision group";
+    case Value::Kind::Region:
+      return "a region";
+    case Value::Kind::Sound:
+      return "a sound";
+    case Value::Kind::Font:
+      return "a font";
   }
   return "an unknown kind";
 }

@@ -57,8 +57,10 @@ double Actor::getHeight() const { return anim_ ? anim_->height : 0; }
 void Actor::setXY(double x, double y, bool resetSpeed, bool noCollision) {
   if (!isAlive()) return;
   x_ = x, y_ = y;
-  if (PhysicsWorld* w = world()) w->setLeftTop(body_, x, y, resetSpeed, noCollision);
-  else if (resetSpeed) vx_ = vy_ = 0;
+  if (PhysicsWorld* w = world())
+    w->setLeftTop(body_, x, y, resetSpeed, noCollision);
+  else if (resetSpeed)
+    vx_ = vy_ = 0;
 }
 void Actor::setX(double v, bool resetSpeed, bool noCollision) { setXY(v, getY(), resetSpeed, noCollision); }
 void Actor::setY(double v, bool resetSpeed, bool noCollision) { setXY(getX(), v, resetSpeed, noCollision); }
@@ -94,7 +96,8 @@ void Actor::unanchorFromScreen() {
 
 bool Actor::isOnScreen() const {
   if (!engine_) return false;
-  if (anchored_) return getX() < kStageWidth && getX() + getWidth() > 0 && getY() < kStageHeight && getY() + getHeight() > 0;
+  if (anchored_)
+    return getX() < kStageWidth && getX() + getWidth() > 0 && getY() < kStageHeight && getY() + getHeight() > 0;
   return engine_->camera().intersects(getX(), getY(), getWidth(), getHeight());
 }
 
@@ -226,20 +229,26 @@ double Actor::getXVelocity() const { return world() ? world()->xVelocity(body_) 
 double Actor::getYVelocity() const { return world() ? world()->yVelocity(body_) : vy_; }
 void Actor::setXVelocity(double v) {
   if (!isAlive()) return;
-  if (PhysicsWorld* w = world()) w->setVelocity(body_, v, w->yVelocity(body_));
-  else vx_ = v;
+  if (PhysicsWorld* w = world())
+    w->setVelocity(body_, v, w->yVelocity(body_));
+  else
+    vx_ = v;
 }
 void Actor::setYVelocity(double v) {
   if (!isAlive()) return;
-  if (PhysicsWorld* w = world()) w->setVelocity(body_, w->xVelocity(body_), v);
-  else vy_ = v;
+  if (PhysicsWorld* w = world())
+    w->setVelocity(body_, w->xVelocity(body_), v);
+  else
+    vy_ = v;
 }
 void Actor::setVelocity(double directionDegrees, double speed) {
   if (!isAlive()) return;
   double vx = speed * std::cos(directionDegrees * kRadiansPerDegree);
   double vy = speed * std::sin(directionDegrees * kRadiansPerDegree);
-  if (PhysicsWorld* w = world()) w->setVelocity(body_, vx, vy);
-  else vx_ = vx, vy_ = vy;
+  if (PhysicsWorld* w = world())
+    w->setVelocity(body_, vx, vy);
+  else
+    vx_ = vx, vy_ = vy;
 }
 void Actor::push(double dx, double dy, double magnitude) {
   if (PhysicsWorld* w = world(); w && isAlive()) w->push(body_, dx, dy, magnitude);

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "platform/content/resources.h"
-#include "platform/physics/physics.h"
 #include "platform/content/scene_data.h"
 #include "platform/engine/tween.h"
+#include "platform/physics/physics.h"
 #include "platform/script/value.h"
 
 namespace dx {
@@ -60,7 +60,7 @@ class Actor : public std::enable_shared_from_this<Actor> {
   void unanchorFromScreen();
   bool isAnchored() const { return anchored_; }
   bool isOnScreen() const;
-  bool isMouseDown() const;   // button down with the pointer over the current bounds
+  bool isMouseDown() const;  // button down with the pointer over the current bounds
   bool isMouseOver() const;
 
   // --- Look ------------------------------------------------------------------------------
@@ -142,8 +142,8 @@ class Actor : public std::enable_shared_from_this<Actor> {
   bool alwaysSimulate_ = false;
   bool killOffScreen_ = false;
   bool ignoreGravity_ = false;
-  double x_ = 0, y_ = 0;     // used when there is no body, and as the last known place
-  double vx_ = 0, vy_ = 0;   // kept for bodiless actors
+  double x_ = 0, y_ = 0;    // used when there is no body, and as the last known place
+  double vx_ = 0, vy_ = 0;  // kept for bodiless actors
   double angle_ = 0;
   double alpha_ = 1;
   double scaleX_ = 1, scaleY_ = 1;
@@ -164,7 +164,7 @@ class Actor : public std::enable_shared_from_this<Actor> {
   // this step's contacts and the running tweens.
   struct Slot;
   std::unique_ptr<Slot> slot_;
-  int mouseState_ = 0;                  // 0 outside, 1 over
+  int mouseState_ = 0;  // 0 outside, 1 over
   bool wasOnScreen_ = false, wasInScene_ = false, positionKnown_ = false;
 
   // Drops the references a gone actor holds to other actors, so none keeps another alive.

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/script/actor.h"
 #include "platform/engine/engine.h"
+#include "platform/script/actor.h"
 #include "platform/script/region.h"
 #include "platform/script/script.h"
 

@@ -44,18 +44,30 @@ struct AttributeKind {
   static T fromContent(Engine& engine, const Value& v);
 };
 
-template <> double AttributeKind<double>::fromContent(Engine&, const Value&);
-template <> int AttributeKind<int>::fromContent(Engine&, const Value&);
-template <> bool AttributeKind<bool>::fromContent(Engine&, const Value&);
-template <> std::string AttributeKind<std::string>::fromContent(Engine&, const Value&);
-template <> Value AttributeKind<Value>::fromContent(Engine&, const Value&);
-template <> List AttributeKind<List>::fromContent(Engine&, const Value&);
-template <> ActorRef AttributeKind<ActorRef>::fromContent(Engine&, const Value&);
-template <> const ActorType* AttributeKind<const ActorType*>::fromContent(Engine&, const Value&);
-template <> Group AttributeKind<Group>::fromContent(Engine&, const Value&);
-template <> RegionRef AttributeKind<RegionRef>::fromContent(Engine&, const Value&);
-template <> const Sound* AttributeKind<const Sound*>::fromContent(Engine&, const Value&);
-template <> const Font* AttributeKind<const Font*>::fromContent(Engine&, const Value&);
+template <>
+double AttributeKind<double>::fromContent(Engine&, const Value&);
+template <>
+int AttributeKind<int>::fromContent(Engine&, const Value&);
+template <>
+bool AttributeKind<bool>::fromContent(Engine&, const Value&);
+template <>
+std::string AttributeKind<std::string>::fromContent(Engine&, const Value&);
+template <>
+Value AttributeKind<Value>::fromContent(Engine&, const Value&);
+template <>
+List AttributeKind<List>::fromContent(Engine&, const Value&);
+template <>
+ActorRef AttributeKind<ActorRef>::fromContent(Engine&, const Value&);
+template <>
+const ActorType* AttributeKind<const ActorType*>::fromContent(Engine&, const Value&);
+template <>
+Group AttributeKind<Group>::fromContent(Engine&, const Value&);
+template <>
+RegionRef AttributeKind<RegionRef>::fromContent(Engine&, const Value&);
+template <>
+const Sound* AttributeKind<const Sound*>::fromContent(Engine&, const Value&);
+template <>
+const Font* AttributeKind<const Font*>::fromContent(Engine&, const Value&);
 
 template <class T>
 class Attr : public AttributeBase {

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/content/resources.h"
 #include "platform/media/draw_list.h"
 #include "platform/media/fonts.h"
-#include "platform/content/resources.h"
 
 namespace dx {
 

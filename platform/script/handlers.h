@@ -76,7 +76,8 @@ class HandlerList {
   }
   template <class... A>
   void dispatch(const HandlerErrorSink& onError, A&... args) {
-    dispatchUntil(onError, [] { return false; }, args...);
+    dispatchUntil(
+        onError, [] { return false; }, args...);
   }
 
   void compact() {

@@ -48,7 +48,7 @@ class Region {
   double x_, y_, w_, h_;
   ActorRef followed_;
   bool removed_ = false;
-  std::set<int> inside_;   // serials of the actors inside
+  std::set<int> inside_;  // serials of the actors inside
   int mouseState_ = 0;
   HandlerList<std::function<void(ActorRef)>> enter_, exit_;
   HandlerList<std::function<void(int)>> mouseOver_;

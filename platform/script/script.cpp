@@ -1,7 +1,7 @@
 #include "platform/script/script.h"
 
-#include "platform/script/actor.h"
 #include "platform/engine/engine.h"
+#include "platform/script/actor.h"
 
 namespace dx {
 

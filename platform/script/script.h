@@ -16,9 +16,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/script/attribute.h"
 #include "platform/content/scene_data.h"
 #include "platform/input/touches.h"
+#include "platform/script/attribute.h"
 #include "platform/script/stage.h"
 #include "platform/script/transition.h"
 #include "platform/script/value.h"
@@ -192,8 +192,12 @@ class Script : public std::enable_shared_from_this<Script> {
   // Scenes
   void switchScene(const Value& sceneId, Transition leave = {}, Transition enter = {});
   void reloadCurrentScene(Transition leave = {}, Transition enter = {});
-  static Transition createFadeOut(double seconds, uint32_t color = 0x000000) { return Transition::fadeOut(seconds, color); }
-  static Transition createFadeIn(double seconds, uint32_t color = 0x000000) { return Transition::fadeIn(seconds, color); }
+  static Transition createFadeOut(double seconds, uint32_t color = 0x000000) {
+    return Transition::fadeOut(seconds, color);
+  }
+  static Transition createFadeIn(double seconds, uint32_t color = 0x000000) {
+    return Transition::fadeIn(seconds, color);
+  }
   static Transition createCrossfadeTransition(double seconds) { return Transition::crossfade(seconds); }
   bool isTransitioning() const;
   std::string getCurrentSceneName() const;
@@ -245,7 +249,7 @@ class Script : public std::enable_shared_from_this<Script> {
   // Drawing
   const Font* getFont(int id) const;
   double getTextWidth(const Font* font, const std::string& text) const;  // asset pixels
-  double engineScale() const;  // Engine.SCALE
+  double engineScale() const;                                            // Engine.SCALE
   // Full-screen effects (see shaders.h): one at a time; this removes the one shown.
   void clearShaders();
 

@@ -2,12 +2,12 @@
 // with that actor; those of scene scripts end with the scene.
 #include <cmath>
 
-#include "platform/script/actor.h"
 #include "platform/engine/actor_slot.h"
 #include "platform/engine/engine.h"
-#include "platform/input/key_codes.h"
-#include "platform/script/region.h"
 #include "platform/engine/scene_runtime.h"
+#include "platform/input/key_codes.h"
+#include "platform/script/actor.h"
+#include "platform/script/region.h"
 #include "platform/script/script.h"
 #include "platform/script/shaders.h"
 
@@ -179,7 +179,9 @@ void Script::enableJoystick() { engine_.input().enableJoystick(); }
 void Script::setJoySensitivity(double sensitivity) { engine_.input().setJoySensitivity(sensitivity); }
 double Script::getMouseX() const { return engine_.input().mouseX(); }
 double Script::getMouseY() const { return engine_.input().mouseY(); }
-void Script::addJoystick(int id, double x, double y, bool hidden) { engine_.input().touches().addJoystick(id, x, y, hidden); }
+void Script::addJoystick(int id, double x, double y, bool hidden) {
+  engine_.input().touches().addJoystick(id, x, y, hidden);
+}
 void Script::removeJoystick(int id) { engine_.input().touches().removeJoystick(id); }
 void Script::setJoystickImage(int id, const std::string& outer, const std::string& inner) {
   engine_.input().touches().setJoystickImages(id, outer, inner);
@@ -194,12 +196,15 @@ List Script::getControlKeys(const std::string& c) const { return engine_.input()
 const std::vector<std::string>& Script::getControlNames() const { return engine_.input().controlNames(); }
 void Script::defineControl(const std::string& c, List codes) { engine_.input().define(c, std::move(codes)); }
 int Script::keyCodeForName(const std::string& name) { return keyCodeByName(name); }
-void Script::mapJoystickButton(const std::string& pad, const std::string& c) { engine_.input().mapJoystickButton(pad, c); }
+void Script::mapJoystickButton(const std::string& pad, const std::string& c) {
+  engine_.input().mapJoystickButton(pad, c);
+}
 void Script::saveJoystickConfig(const std::string& name) {
   nlohmann::json bindings = nlohmann::json::object();
   for (const auto& [pad, control] : engine_.input().padBindings()) bindings[pad] = control;
   nlohmann::json config = {{"bindings", bindings}, {"sensitivity", engine_.input().joySensitivity()}};
-  if (!engine_.saveSlot().saveJoystickConfig(name, config)) trace("The pad bindings could not be kept as " + name + ".");
+  if (!engine_.saveSlot().saveJoystickConfig(name, config))
+    trace("The pad bindings could not be kept as " + name + ".");
 }
 
 // --- Behaviours and messages ------------------------------------------------------------
@@ -265,7 +270,9 @@ bool Script::isInRegion(ActorRef a, RegionRef r) const { return engine_.isInRegi
 double Script::getScreenX() const { return engine_.camera().getScreenX(); }
 double Script::getScreenY() const { return engine_.camera().getScreenY(); }
 void Script::moveCamera(double x, double y) { engine_.camera().moveCamera(x, y); }
-void Script::startShakingScreen(double intensity, double seconds) { engine_.camera().startShakingScreen(intensity, seconds); }
+void Script::startShakingScreen(double intensity, double seconds) {
+  engine_.camera().startShakingScreen(intensity, seconds);
+}
 void Script::setColorBackground(uint32_t top, uint32_t bottom) { engine_.setColorBackground(top, bottom); }
 void Script::fadeTileLayerTo(const std::string& layer, double alpha, double seconds) {
   engine_.fadeTileLayerTo(layer, alpha, seconds);

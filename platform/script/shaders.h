@@ -12,7 +12,7 @@ class Script;
 struct ScreenEffect {
   std::string kind = "grain";  // "grain" or "scanlines"
   double grainAmount = 0.05, colorAmount = 0.6, grainSize = 1.6, luminance = 1.0;
-  double scale = 2.0;          // scanlines
+  double scale = 2.0;  // scanlines
   bool color = false;
 };
 

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <limits>
 
-#include "platform/script/actor.h"
 #include "platform/content/resources.h"
+#include "platform/script/actor.h"
 
 namespace dx {
 
@@ -34,17 +34,28 @@ void valueTrace(const std::string& line) {
 
 Value::Kind Value::kind() const {
   switch (v_.index()) {
-    case 0: return Kind::Null;
-    case 1: return Kind::Bool;
-    case 2: return Kind::Number;
-    case 3: return Kind::Text;
-    case 4: return std::get<List>(v_) ? Kind::List : Kind::Null;
-    case 5: return std::get<ActorRef>(v_).isNull() ? Kind::Null : Kind::Actor;
-    case 6: return std::get<const ActorType*>(v_) ? Kind::ActorType : Kind::Null;
-    case 7: return Kind::Group;
-    case 8: return std::get<RegionRef>(v_) ? Kind::Region : Kind::Null;
-    case 9: return std::get<const Sound*>(v_) ? Kind::Sound : Kind::Null;
-    case 10: return std::get<const Font*>(v_) ? Kind::Font : Kind::Null;
+    case 0:
+      return Kind::Null;
+    case 1:
+      return Kind::Bool;
+    case 2:
+      return Kind::Number;
+    case 3:
+      return Kind::Text;
+    case 4:
+      return std::get<List>(v_) ? Kind::List : Kind::Null;
+    case 5:
+      return std::get<ActorRef>(v_).isNull() ? Kind::Null : Kind::Actor;
+    case 6:
+      return std::get<const ActorType*>(v_) ? Kind::ActorType : Kind::Null;
+    case 7:
+      return Kind::Group;
+    case 8:
+      return std::get<RegionRef>(v_) ? Kind::Region : Kind::Null;
+    case 9:
+      return std::get<const Sound*>(v_) ? Kind::Sound : Kind::Null;
+    case 10:
+      return std::get<const Font*>(v_) ? Kind::Font : Kind::Null;
   }
   return Kind::Null;
 }
@@ -105,17 +116,28 @@ bool Value::operator==(const Value& o) const {
   if (a == Kind::ActorType && b == Kind::Group) return actorType()->id == o.group().id;
   if (a != b) return false;
   switch (a) {
-    case Kind::Null: return true;
-    case Kind::Bool: return boolean() == o.boolean();
-    case Kind::Number: return number() == o.number();  // NaN equals nothing
-    case Kind::Text: return text() == o.text();
-    case Kind::List: return listRef() == o.listRef();
-    case Kind::Actor: return actor() == o.actor();
-    case Kind::ActorType: return actorType() == o.actorType();
-    case Kind::Group: return group() == o.group();
-    case Kind::Region: return region() == o.region();
-    case Kind::Sound: return sound() == o.sound();
-    case Kind::Font: return font() == o.font();
+    case Kind::Null:
+      return true;
+    case Kind::Bool:
+      return boolean() == o.boolean();
+    case Kind::Number:
+      return number() == o.number();  // NaN equals nothing
+    case Kind::Text:
+      return text() == o.text();
+    case Kind::List:
+      return listRef() == o.listRef();
+    case Kind::Actor:
+      return actor() == o.actor();
+    case Kind::ActorType:
+      return actorType() == o.actorType();
+    case Kind::Group:
+      return group() == o.group();
+    case Kind::Region:
+      return region() == o.region();
+    case Kind::Sound:
+      return sound() == o.sound();
+    case Kind::Font:
+      return font() == o.font();
   }
   return false;
 }
@@ -177,10 +199,14 @@ int parseIntOr0(const std::string& s) {
 
 double asNumber(const Value& v) {
   switch (v.kind()) {
-    case Value::Kind::Null: return 0;
-    case Value::Kind::Number: return v.number();
-    case Value::Kind::Bool: return v.boolean() ? 1 : 0;
-    case Value::Kind::Text: return parseFloatPrefix(v.text());
+    case Value::Kind::Null:
+      return 0;
+    case Value::Kind::Number:
+      return v.number();
+    case Value::Kind::Bool:
+      return v.boolean() ? 1 : 0;
+    case Value::Kind::Text:
+      return parseFloatPrefix(v.text());
     default:
       valueTrace(toText(v) + " is not a number!");
       return 0;
@@ -198,10 +224,14 @@ std::string numberToText(double d) {
 
 std::string toText(const Value& v) {
   switch (v.kind()) {
-    case Value::Kind::Null: return "null";
-    case Value::Kind::Bool: return v.boolean() ? "true" : "false";
-    case Value::Kind::Number: return numberToText(v.number());
-    case Value::Kind::Text: return v.text();
+    case Value::Kind::Null:
+      return "null";
+    case Value::Kind::Bool:
+      return v.boolean() ? "true" : "false";
+    case Value::Kind::Number:
+      return numberToText(v.number());
+    case Value::Kind::Text:
+      return v.text();
     case Value::Kind::List: {
       std::string out = "[";
       bool first = true;
@@ -212,12 +242,18 @@ std::string toText(const Value& v) {
       }
       return out + "]";
     }
-    case Value::Kind::Actor: return "[Actor " + numberToText(v.actor().get()->id()) + "]";
-    case Value::Kind::ActorType: return v.actorType()->name;
-    case Value::Kind::Group: return std::to_string(v.group().id);
-    case Value::Kind::Region: return "[Region]";
-    case Value::Kind::Sound: return v.sound()->name;
-    case Value::Kind::Font: return "[Font " + std::to_string(v.font()->id) + "]";
+    case Value::Kind::Actor:
+      return "[Actor " + numberToText(v.actor().get()->id()) + "]";
+    case Value::Kind::ActorType:
+      return v.actorType()->name;
+    case Value::Kind::Group:
+      return std::to_string(v.group().id);
+    case Value::Kind::Region:
+      return "[Region]";
+    case Value::Kind::Sound:
+      return v.sound()->name;
+    case Value::Kind::Font:
+      return "[Font " + std::to_string(v.font()->id) + "]";
   }
   return "";
 }

@@ -43,11 +43,11 @@ class ActorRef {
  public:
   ActorRef() = default;
   explicit ActorRef(std::shared_ptr<Actor> a) : actor_(std::move(a)) {}
-  Actor* operator->() const;       // never null: a null handle gives an inert actor
+  Actor* operator->() const;  // never null: a null handle gives an inert actor
   Actor& operator*() const { return *operator->(); }
   Actor* get() const { return actor_.get(); }
   bool isNull() const { return !actor_; }
-  bool alive() const;              // exists, neither dead nor recycled
+  bool alive() const;  // exists, neither dead nor recycled
   explicit operator bool() const { return !isNull(); }
   bool operator==(const ActorRef& o) const { return actor_ == o.actor_; }
   const std::shared_ptr<Actor>& shared() const { return actor_; }
@@ -94,12 +94,12 @@ class Value {
   const std::string& text() const;
   ValueVector& list() const;
   const List& listRef() const;
-  ActorRef actor() const;            // null kind gives a null handle
+  ActorRef actor() const;              // null kind gives a null handle
   const ActorType* actorType() const;  // null kind gives nullptr
   Group group() const;
-  RegionRef region() const;          // null kind gives nullptr
-  const Sound* sound() const;        // null kind gives nullptr
-  const Font* font() const;          // null kind gives nullptr
+  RegionRef region() const;    // null kind gives nullptr
+  const Sound* sound() const;  // null kind gives nullptr
+  const Font* font() const;    // null kind gives nullptr
 
   // Same kind and same value; lists and references by identity. A group equals the group
   // of that id and an actor type with that id (the engine's any-of comparison).
@@ -107,8 +107,8 @@ class Value {
   bool operator!=(const Value& o) const { return !(*this == o); }
 
  private:
-  std::variant<std::monostate, bool, double, std::string, List, ActorRef, const ActorType*, Group,
-               RegionRef, const Sound*, const Font*>
+  std::variant<std::monostate, bool, double, std::string, List, ActorRef, const ActorType*, Group, RegionRef,
+               const Sound*, const Font*>
       v_;
 };
 
@@ -139,7 +139,7 @@ std::string trim(const std::string& s);
 std::string toUpper(const std::string& s);
 std::string replaceAll(const std::string& s, const std::string& from, const std::string& to);
 std::vector<std::string> split(const std::string& s, char sep);
-std::string twoDigits(int n);  // 1 → "01"
+std::string twoDigits(int n);            // 1 → "01"
 std::string charFromCharCode(int code);  // empty for codes < 32 and 127-159
 
 // A number from content, a save, the input or a script as an int: truncated toward zero, NaN

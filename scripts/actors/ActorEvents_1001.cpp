@@ -6,11 +6,16 @@
 namespace dx {
 
 void ActorEvents_1001::init() {
-  runLater(100, [this] {
-    if (actor->getXVelocity() != 0) setAndNotify(_IsMoving, true);
-  }, actor);
+  runLater(
+      100,
+      [this] {
+        if (actor->getXVelocity() != 0) setAndNotify(_IsMoving, true);
+      },
+      actor);
   onChange(_IsMoving, [this](const Value& v) {
-    if (isEnabled() && v.boolean()) runLater(200, [this] { recycleActor(actor); }, actor);
+    if (isEnabled() && v.boolean())
+      runLater(
+          200, [this] { recycleActor(actor); }, actor);
   });
   addStopAtScenery(*this);
 }

@@ -15,19 +15,26 @@ ActorEvents_1092::ActorEvents_1092(Engine& engine) : EnemyPauseBlock(engine, Fre
 }
 
 void ActorEvents_1092::addExtras() {
-  runPeriodically(1000, [this] {
-    if (isEnabled()) setAndNotify(_Random, static_cast<double>(randomInt(1, 4)));
-  }, actor);
-  runPeriodically(1000, [this] {
-    if (!isEnabled()) return;
-    for (double roll : {2.0, 4.0})
-      if (_Random == roll) hop();
-  }, actor);
+  runPeriodically(
+      1000,
+      [this] {
+        if (isEnabled()) setAndNotify(_Random, static_cast<double>(randomInt(1, 4)));
+      },
+      actor);
+  runPeriodically(
+      1000,
+      [this] {
+        if (!isEnabled()) return;
+        for (double roll : {2.0, 4.0})
+          if (_Random == roll) hop();
+      },
+      actor);
 }
 
 void ActorEvents_1092::hop() {
   actor->setYVelocity(-30);
-  runLater(1200, [this] { actor->setYVelocity(30); }, actor);
+  runLater(
+      1200, [this] { actor->setYVelocity(30); }, actor);
 }
 
 }  // namespace dx

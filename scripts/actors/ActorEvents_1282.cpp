@@ -3,7 +3,8 @@
 namespace dx {
 
 void ActorEvents_1282::init() {
-  runLater(1200, [this] { recycleActor(actor); }, actor);
+  runLater(
+      1200, [this] { recycleActor(actor); }, actor);
 }
 
 }  // namespace dx

@@ -14,7 +14,8 @@ void ActorEvents_961::addExtras() {
     const bool bullet = (other->getType() && other->getType()->id == 435) || other->getGroup().id == 435;
     if (!bullet) return;
     c.thisActor->disableBehavior("Animal_AI");
-    runLater(300, [this] { actor->enableBehavior("Animal_AI"); }, actor);
+    runLater(
+        300, [this] { actor->enableBehavior("Animal_AI"); }, actor);
   });
 }
 

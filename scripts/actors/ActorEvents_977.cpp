@@ -11,8 +11,10 @@ void ActorEvents_977::init() {
   const int direction = randomInt(0, 360);
   actor->setVelocity(direction, randomInt(20, 50));
   actor->setAngularVelocity(randomInt(-750, 750) * kRadiansPerDegree);
-  runLater(2000, [this] { actor->fadeTo(0, 1); }, actor);
-  runLater(3000, [this] { recycleActor(actor); }, actor);
+  runLater(
+      2000, [this] { actor->fadeTo(0, 1); }, actor);
+  runLater(
+      3000, [this] { recycleActor(actor); }, actor);
 }
 
 }  // namespace dx

@@ -8,7 +8,8 @@ namespace dx {
 void ActorEvents_979::init() {
   if (isBehaviorEnabledForScene(game::bh::kPlaySfx)) playSound(getSound(1147));
   actor->makeAlwaysSimulate(true);
-  runLater(1000, [this] { recycleActor(actor); }, actor);
+  runLater(
+      1000, [this] { recycleActor(actor); }, actor);
 }
 
 }  // namespace dx

@@ -8,14 +8,14 @@
 namespace dx {
 
 struct DeathBurst {
-  bool bossSound;              // the boss explosion on channel 3, whatever the sound switch
-  bool explosion;              // one explosion above the enemy
-  bool explosionDesktopOnly;   // on the touch build: the debris alone
+  bool bossSound;             // the boss explosion on channel 3, whatever the sound switch
+  bool explosion;             // one explosion above the enemy
+  bool explosionDesktopOnly;  // on the touch build: the debris alone
   int debrisTouch, debrisDesktop;
   Layer debrisLayer;
   int particlesTouch, particlesDesktop;
-  int spread;                  // particles start up to this many pixels off the centre, each way
-  int slowest, fastest;        // particle speed range
+  int spread;            // particles start up to this many pixels off the centre, each way
+  int slowest, fastest;  // particle speed range
 };
 
 // Bursts the script's actor; touch picks the touch build's counts.

@@ -11,8 +11,9 @@ namespace dx {
 namespace {
 
 // The gun comes last, so the shorter set is the longer one without it.
-constexpr const char* kFrozen[] = {"Walking",  "Walking_Mobile", "Jumping",  "Jumping_Mobile", "Animal_AI", "Beast_AI",
-                                   "Boss_AI",  "Drone_AI",       "Enemy AI", "Zombie AI",      "Enemy Fire Projectile"};
+constexpr const char* kFrozen[] = {
+    "Walking",  "Walking_Mobile", "Jumping",   "Jumping_Mobile",       "Animal_AI", "Beast_AI", "Boss_AI",
+    "Drone_AI", "Enemy AI",       "Zombie AI", "Enemy Fire Projectile"};
 
 std::span<const char* const> frozenNames(EnemyPauseBlock::Freezes f) {
   const size_t n = f == EnemyPauseBlock::Freezes::MovementAiAndGun ? std::size(kFrozen) : std::size(kFrozen) - 1;
@@ -24,7 +25,9 @@ std::span<const char* const> frozenNames(EnemyPauseBlock::Freezes f) {
 EnemyPauseBlock::EnemyPauseBlock(Engine& engine, Freezes freezes) : ActorScript(engine), freezes_(freezes) {
   event(game::ev::kPrefs, [this](const Args&) {
     syncIsPaused();
-    if (game::isMobileTrue(*this)) runLater(100, [this] { reloadIfResumed(); }, actor);
+    if (game::isMobileTrue(*this))
+      runLater(
+          100, [this] { reloadIfResumed(); }, actor);
   });
 }
 
@@ -32,10 +35,14 @@ void EnemyPauseBlock::init() {
   if (Attr<bool>* mobile = mobileFlag()) setAndNotify(*mobile, game::isMobileTrue(*this));
   addExtras();
   addKeyStateListener("ESC", [this](bool pressed, bool) {
-    if (isEnabled() && pressed && !game::isMobileTrue(*this)) runLater(100, [this] { syncIsPaused(); }, actor);
+    if (isEnabled() && pressed && !game::isMobileTrue(*this))
+      runLater(
+          100, [this] { syncIsPaused(); }, actor);
   });
   addAnyGamepadPressedListener([this](const std::string& button) {
-    if (isEnabled() && (button == "0, 6" || button == "0, 9")) runLater(100, [this] { syncIsPaused(); }, actor);
+    if (isEnabled() && (button == "0, 6" || button == "0, 9"))
+      runLater(
+          100, [this] { syncIsPaused(); }, actor);
   });
   onChange(_IsPaused, [this](const Value& v) { pauseEnemy(v); });
   onChange(_IsPaused, [this](const Value& v) { resumeEnemy(v); });

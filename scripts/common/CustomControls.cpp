@@ -34,8 +34,10 @@ std::string shown(const std::string& text) {
 std::vector<std::string> split(const std::string& text, char at) {
   std::vector<std::string> parts(1);
   for (char c : text)
-    if (c == at) parts.emplace_back();
-    else parts.back() += c;
+    if (c == at)
+      parts.emplace_back();
+    else
+      parts.back() += c;
   return parts;
 }
 
@@ -65,17 +67,19 @@ void applyEntry(Script& s, const Value& entry) {
   std::vector<std::string> dropped;
   for (const std::string& piece : split(parts[1], ',')) {
     const int code = keyPiece(piece);
-    if (code < 0 || codes->size() >= CustomControls::kMaxKeysPerControl) dropped.push_back(piece);
-    else codes->push_back(code);
+    if (code < 0 || codes->size() >= CustomControls::kMaxKeysPerControl)
+      dropped.push_back(piece);
+    else
+      codes->push_back(code);
   }
   if (!dropped.empty())
-    s.trace("Dropped " + std::to_string(dropped.size()) + " key(s) from the saved control \"" +
-            shown(entry.text()) + "\" that name no key.");
+    s.trace("Dropped " + std::to_string(dropped.size()) + " key(s) from the saved control \"" + shown(entry.text()) +
+            "\" that name no key.");
   // A control left without a key could not be used at all (ESC would never open the
   // settings): it keeps its keys instead.
   if (codes->empty()) {
-    s.trace("Refused the saved control \"" + shown(entry.text()) + "\": it names no key; " + control +
-            " keeps [" + codesText(s.getControlKeys(control)) + "].");
+    s.trace("Refused the saved control \"" + shown(entry.text()) + "\": it names no key; " + control + " keeps [" +
+            codesText(s.getControlKeys(control)) + "].");
     return;
   }
   s.defineControl(control, codes);

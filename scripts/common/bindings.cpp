@@ -54,8 +54,10 @@ void restorePadBindings(Script& self) {
   for (size_t i = 0; i < kActionControls.size(); ++i) {
     // An empty entry: the player gave this action's input to another one.
     if (i < inputs.size() && inputs[i].isText() && inputs[i].text().empty()) continue;
-    if (i < inputs.size() && isPadInput(inputs[i])) self.mapJoystickButton(inputs[i].text(), kActionControls[i]);
-    else self.trace(std::string("Refused a saved pad binding for ") + kActionControls[i] + "; it keeps its binding.");
+    if (i < inputs.size() && isPadInput(inputs[i]))
+      self.mapJoystickButton(inputs[i].text(), kActionControls[i]);
+    else
+      self.trace(std::string("Refused a saved pad binding for ") + kActionControls[i] + "; it keeps its binding.");
   }
 }
 

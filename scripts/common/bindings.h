@@ -13,8 +13,8 @@
 
 namespace dx::game {
 
-inline constexpr std::array<const char*, 9> kActionControls = {"Fire", "Grenades", "Jump", "Recon", "Reload",
-                                                               "Climb", "Duck", "Left", "Right"};
+inline constexpr std::array<const char*, 9> kActionControls = {"Fire",  "Grenades", "Jump", "Recon", "Reload",
+                                                               "Climb", "Duck",     "Left", "Right"};
 
 // Element i of the list as a label; the fallback (and one log line) when there is none.
 std::string bindingLabel(const Script& self, const char* list, size_t i, const std::string& fallback);

@@ -6,9 +6,12 @@ namespace dx {
 
 void addPresenceShout(ActorScript& self) {
   ActorScript* s = &self;
-  self.runPeriodically(500, [s] {
-    if (s->isEnabled()) s->shout(s->actor->isOnScreen() ? "_customEvent_Follow" : "_customEvent_Static");
-  }, self.actor);
+  self.runPeriodically(
+      500,
+      [s] {
+        if (s->isEnabled()) s->shout(s->actor->isOnScreen() ? "_customEvent_Follow" : "_customEvent_Static");
+      },
+      self.actor);
 }
 
 }  // namespace dx

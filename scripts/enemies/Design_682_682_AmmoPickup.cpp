@@ -16,10 +16,14 @@ constexpr int kPickupSound = 925;
 
 void Design_682_682_AmmoPickup::init() {
   if (ActorRef hero = enemies::findHero(*this)) setAndNotify(_Hero, hero);
-  runLater(100, [this] {
-    // Without a hero carrying a gun the pickup keeps its own size.
-    if (_Hero->hasBehavior("GunLogic")) setAndNotify(_MagSize, asNumber(_Hero->getValue("GunLogic", "_MagazineSize")));
-  }, actor);
+  runLater(
+      100,
+      [this] {
+        // Without a hero carrying a gun the pickup keeps its own size.
+        if (_Hero->hasBehavior("GunLogic"))
+          setAndNotify(_MagSize, asNumber(_Hero->getValue("GunLogic", "_MagazineSize")));
+      },
+      actor);
   if (sceneStarting()) {
     placed_ = true;
     setAndNotify(_EnemyID, static_cast<double>(actor->getID()));

@@ -20,14 +20,20 @@ Design_682_682_AnimalAI::Design_682_682_AnimalAI(Engine& engine) : ActorScript(e
 void Design_682_682_AnimalAI::init() {
   _target = enemies::findHero(*this);
   actor->setActorValue(game::av::kFacingRight, false);
-  runPeriodically(300, [this] {
-    if (!isEnabled() || !_target.get()) return;
-    const double ay = actor->getY(true), ty = _target->getY(true);
-    _InRange = ty - kBand < ay && ay < ty + kBand;
-  }, actor);
-  runPeriodically(200, [this] {
-    if (isEnabled() && _InRange) slither();
-  }, actor);
+  runPeriodically(
+      300,
+      [this] {
+        if (!isEnabled() || !_target.get()) return;
+        const double ay = actor->getY(true), ty = _target->getY(true);
+        _InRange = ty - kBand < ay && ay < ty + kBand;
+      },
+      actor);
+  runPeriodically(
+      200,
+      [this] {
+        if (isEnabled() && _InRange) slither();
+      },
+      actor);
   addPresenceShout(*this);
 }
 
@@ -54,7 +60,8 @@ void Design_682_682_AnimalAI::slither() {
 void Design_682_682_AnimalAI::die() {
   actor->setXVelocity(0);
   actor->setAnimation(game::actorFlag(actor, game::av::kFacingRight) ? "Death_R" : "Death_L");
-  runLater(kRemovalMs, [this] { recycleActor(actor); }, actor);
+  runLater(
+      kRemovalMs, [this] { recycleActor(actor); }, actor);
 }
 
 }  // namespace dx

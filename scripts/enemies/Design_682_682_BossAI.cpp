@@ -42,26 +42,35 @@ constexpr Bump kBumps[] = {{true, "LL", "LR"}, {false, "RL", "RR"}};
 void Design_682_682_BossAI::init() {
   if (ActorRef hero = enemies::findHero(*this)) setAndNotify(_Hero, hero);
   actor->setAnimation(_FaceLeft ? "LL" : "RR");
-  runPeriodically(200, [this] {
-    if (isEnabled()) setAndNotify(_Random, randomInt(1, 3));
-  }, actor);
-  runPeriodically(100, [this] { facingTick(); }, actor);
-  runPeriodically(200, [this] { speedTick(); }, actor);
+  runPeriodically(
+      200,
+      [this] {
+        if (isEnabled()) setAndNotify(_Random, randomInt(1, 3));
+      },
+      actor);
+  runPeriodically(
+      100, [this] { facingTick(); }, actor);
+  runPeriodically(
+      200, [this] { speedTick(); }, actor);
   addCollisionListener(actor, [this](Collision& c) { collisionTurn(c); });
 }
 
 void Design_682_682_BossAI::facingTick() {
   if (!isEnabled() || !_Hero.get()) return;
   const double own = actor->getX(true), hero = _Hero->getX(true);
-  if (hero < own) setAndNotify(_FaceLeft, true);
-  else if (hero > own) setAndNotify(_FaceLeft, false);
+  if (hero < own)
+    setAndNotify(_FaceLeft, true);
+  else if (hero > own)
+    setAndNotify(_FaceLeft, false);
   for (const Switch& s : kSwitches) {
     if (s.faceLeft != _FaceLeft || s.left != _Left) continue;
     // Runs however the facing has changed meanwhile, and while the boss is switched off.
-    runLater((_Random + s.extraSeconds) * 1000, [this, s] {
-      actor->setAnimation(s.animation);
-      setAndNotify(_Left, s.nextLeft);
-    }, actor);
+    runLater((_Random + s.extraSeconds) * 1000,
+             [this, s] {
+               actor->setAnimation(s.animation);
+               setAndNotify(_Left, s.nextLeft);
+             },
+             actor);
     return;
   }
 }

@@ -16,7 +16,8 @@ constexpr double kAnimalBloodDrop = 25;
 }  // namespace
 
 void Design_682_682_BulletSparks::init() {
-  runPeriodically(100, [this] { trail(); }, actor);
+  runPeriodically(
+      100, [this] { trail(); }, actor);
   addCollisionListener(actor, [this](Collision&) {
     if (isEnabled()) actor->disableActorDrawing();
   });
@@ -52,8 +53,10 @@ void Design_682_682_BulletSparks::burst(const Value& v) {
   const int n = randomInt(2, 4);
   for (int i = 0; i < n; ++i) {
     int type = 0;
-    if (_CollisionType.get() == "sparks") type = kSpark;
-    else if (_CollisionType.get() == "blood") type = kBlood;
+    if (_CollisionType.get() == "sparks")
+      type = kSpark;
+    else if (_CollisionType.get() == "blood")
+      type = kBlood;
     if (!type) continue;
     ActorRef p = createRecycledActor(getActorType(type), _CollisionX, _CollisionY, FRONT);
     const double speed = randomInt(3, 16);
@@ -61,7 +64,8 @@ void Design_682_682_BulletSparks::burst(const Value& v) {
     p->setYVelocity(randomInt(3, 16));
     p->setAngle(randomInt(0, 360) * kRadiansPerDegree);
   }
-  runLater(200, [this] { setAndNotify(_Hit, false); }, actor);
+  runLater(
+      200, [this] { setAndNotify(_Hit, false); }, actor);
 }
 
 void Design_682_682_BulletSparks::trail() {

@@ -37,7 +37,8 @@ void Design_682_682_EnemyAI::init() {
     _Random = randomInt(1, 2);
     actor->setAnimation(kSets[_Random == 2 ? 1 : 0].left);
   }
-  runPeriodically(200, [this] { patrolStep(); }, actor);
+  runPeriodically(
+      200, [this] { patrolStep(); }, actor);
   addCollisionListener(actor, [this](Collision& c) {
     if (isEnabled() && !_TwoWalks) turn(c, 1);
   });

@@ -9,9 +9,12 @@ constexpr int kSpawnSound = 467;
 }  // namespace
 
 void Design_682_682_EnemySpawn::init() {
-  runPeriodically(_SpawnTimer * 1000, [this] {
-    if (isEnabled() && !_Eject) setAndNotify(_Eject, true);
-  }, actor);
+  runPeriodically(
+      _SpawnTimer * 1000,
+      [this] {
+        if (isEnabled() && !_Eject) setAndNotify(_Eject, true);
+      },
+      actor);
   onChange(_Eject, [this](const Value& v) {
     if (!isEnabled() || !v.boolean()) return;
     setAndNotify(_Eject, false);

@@ -24,8 +24,10 @@ void Design_682_682_SpiderJump::init() {
     setAndNotify(_AttackRange, kHardRange);
   }
   if (ActorRef hero = enemies::findHero(*this)) setAndNotify(_TargetActor, hero);
-  runPeriodically(200, [this] { distanceTick(); }, actor);
-  runPeriodically(500, [this] { hopTick(); }, actor);
+  runPeriodically(
+      200, [this] { distanceTick(); }, actor);
+  runPeriodically(
+      500, [this] { hopTick(); }, actor);
   onChange(_Jump, [this](const Value& v) {
     if (isTrue(v)) jumpStart();
   });
@@ -40,7 +42,8 @@ void Design_682_682_SpiderJump::distanceTick() {
   setAndNotify(_Distance, enemies::centreDistance(actor, _TargetActor));
   if (_AttackRange > _Distance) {
     playSound(getSound(kHissSound));
-    runLater(_AttackDelay * 1000, [this] { strike(); }, actor);
+    runLater(
+        _AttackDelay * 1000, [this] { strike(); }, actor);
   }
 }
 
@@ -61,10 +64,14 @@ void Design_682_682_SpiderJump::jumpStart() {
     actor->setAnimation("Jump_L");
     actor->setYVelocity(kRiseSpeed);
   }
-  runLater(kRiseMs, [this] {
-    actor->setYVelocity(kSinkSpeed);
-    runLater(kSinkMs, [this] { setAndNotify(_Jump, false); }, actor);
-  }, actor);
+  runLater(
+      kRiseMs,
+      [this] {
+        actor->setYVelocity(kSinkSpeed);
+        runLater(
+            kSinkMs, [this] { setAndNotify(_Jump, false); }, actor);
+      },
+      actor);
 }
 
 void Design_682_682_SpiderJump::jumpEnd() {

@@ -22,7 +22,8 @@ void Design_682_682_ZombieAI::init() {
   actor->setActorValue(game::av::kFacingRight, false);
   if (ActorRef hero = enemies::findHero(*this)) setAndNotify(_TargetActor, hero);
   setAndNotify(_Health, _InitialHealth.get());
-  runPeriodically(200, [this] { chase(); }, actor);
+  runPeriodically(
+      200, [this] { chase(); }, actor);
 }
 
 // At exactly either range no mode holds: the zombie goes on as it was and says nothing.

@@ -12,8 +12,10 @@ void Design_687_687_DroneAI::init() {
   _Leader = enemies::findHero(*this);
   if (!_Target.get()) return;
   createDetectRegion();
-  runPeriodically(200, [this] { rangeCheck(); }, actor);
-  runPeriodically(200, [this] { steer(); }, actor);
+  runPeriodically(
+      200, [this] { rangeCheck(); }, actor);
+  runPeriodically(
+      200, [this] { steer(); }, actor);
 }
 
 // At exactly the inner or the outer range the drone keeps what it was doing.
@@ -25,8 +27,10 @@ void Design_687_687_DroneAI::rangeCheck() {
   }
   _Distance = enemies::centreDistance(actor, _Target);
   if (_Distance < _InnerRange) _Paused = true;
-  if (_Distance > _OuterRange) _Paused = true;
-  else if (_InnerRange < _Distance && _Distance < _OuterRange) _Paused = false;
+  if (_Distance > _OuterRange)
+    _Paused = true;
+  else if (_InnerRange < _Distance && _Distance < _OuterRange)
+    _Paused = false;
 }
 
 }  // namespace dx

@@ -14,12 +14,16 @@ void Design_725_725_FollowTarget::init() {
   // Without a hero there is nothing to follow: no region, no timers, and the enemy stays still.
   if (!_Target.get()) return;
   createDetectRegion();
-  runPeriodically(300, [this] {
-    if (!isEnabled()) return;
-    _Distance = enemies::centreDistance(actor, _Target);
-    _Paused = _Distance > _OuterRange;
-  }, actor);
-  runPeriodically(100, [this] { steer(); }, actor);
+  runPeriodically(
+      300,
+      [this] {
+        if (!isEnabled()) return;
+        _Distance = enemies::centreDistance(actor, _Target);
+        _Paused = _Distance > _OuterRange;
+      },
+      actor);
+  runPeriodically(
+      100, [this] { steer(); }, actor);
 }
 
 }  // namespace dx

@@ -9,11 +9,14 @@ namespace dx {
 void Design_732_732_BossSensor::init() {
   if (ActorRef hero = enemies::findHero(*this)) setAndNotify(_Target, hero);
   setAndNotify(_InRange, false);
-  runPeriodically(300, [this] {
-    if (!isEnabled() || !_Target.get()) return;
-    setAndNotify(_Distance, enemies::centreDistance(actor, _Target));
-    if (_SensorRange > _Distance && !_InRange) setAndNotify(_InRange, true);
-  }, actor);
+  runPeriodically(
+      300,
+      [this] {
+        if (!isEnabled() || !_Target.get()) return;
+        setAndNotify(_Distance, enemies::centreDistance(actor, _Target));
+        if (_SensorRange > _Distance && !_InRange) setAndNotify(_InRange, true);
+      },
+      actor);
   onChange(_InRange, [this](const Value& v) {
     if (isEnabled() && isTrue(v)) announce("_customEvent_BossRange");
   });

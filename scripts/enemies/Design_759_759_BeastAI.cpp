@@ -20,21 +20,29 @@ Design_759_759_BeastAI::Design_759_759_BeastAI(Engine& engine) : ActorScript(eng
 
 void Design_759_759_BeastAI::init() {
   setAndNotify(_Health, true);
-  runPeriodically(500, [this] {
-    if (!pacing()) return;
-    setAndNotify(_ScreamRand, randomInt(1, kScreamChance));
-    if (_ScreamRand == kScreamChance) setAndNotify(_Scream, true);
-  }, actor);
-  runPeriodically(500, [this] {
-    if (pacing()) setAndNotify(_Random, randomInt(1, 3));
-  }, actor);
-  runPeriodically(500, [this] { walkTick(); }, actor);
+  runPeriodically(
+      500,
+      [this] {
+        if (!pacing()) return;
+        setAndNotify(_ScreamRand, randomInt(1, kScreamChance));
+        if (_ScreamRand == kScreamChance) setAndNotify(_Scream, true);
+      },
+      actor);
+  runPeriodically(
+      500,
+      [this] {
+        if (pacing()) setAndNotify(_Random, randomInt(1, 3));
+      },
+      actor);
+  runPeriodically(
+      500, [this] { walkTick(); }, actor);
   onChange(_Scream, [this](const Value& v) {
     if (!isEnabled() || !isTrue(v)) return;
     actor->setAnimation("Scream");
     actor->setXVelocity(0);
     shout("_customEvent_ScreamSound");
-    runLater(kScreamMs, [this] { setAndNotify(_Scream, false); }, actor);
+    runLater(
+        kScreamMs, [this] { setAndNotify(_Scream, false); }, actor);
   });
 }
 

@@ -16,7 +16,7 @@ class Design_759_759_BeastAI : public ActorScript {
   DX_ATTR(bool, _Left, "Left", true);  // true: the next walk is "LR", to the right
   DX_ATTR(double, _Random, "Random", 0);
   DX_ATTR(double, _WalkSpeed, "Walk Speed", 15);
-  DX_ATTR(ActorRef, _Hero, "Hero");            // kept for the content
+  DX_ATTR(ActorRef, _Hero, "Hero");                // kept for the content
   DX_ATTR(double, _HeroRange, "Hero Range", 400);  // kept for the content
   DX_ATTR(double, _ScreamRand, "ScreamRand", 0);
   DX_ATTR(bool, _Scream, "Scream", false);

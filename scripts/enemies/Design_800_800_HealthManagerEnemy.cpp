@@ -31,8 +31,8 @@ struct CorpseLook {
 constexpr CorpseLook kCorpseLooks[] = {{537, "ZF1_R", "ZF1_L"}, {1070, "ZF2_R", "ZF2_L"}, {1072, "ZM1_R", "ZM1_L"}};
 
 // What the pause freezes on an enemy, in switching order.
-constexpr const char* kPauseSwitched[] = {"Walking",  "Walking_Mobile", "Jumping",  "Jumping_Mobile",
-                                          "Animal_AI", "Beast_AI",       "Boss_AI",  "Drone_AI",
+constexpr const char* kPauseSwitched[] = {"Walking",   "Walking_Mobile", "Jumping",     "Jumping_Mobile",
+                                          "Animal_AI", "Beast_AI",       "Boss_AI",     "Drone_AI",
                                           "Enemy AI",  "Zombie AI",      "Spider Jump", "Enemy Fire Projectile"};
 
 constexpr const char* kKillBeast = "_customEvent_KillBeast";
@@ -64,7 +64,8 @@ void Design_800_800_HealthManagerEnemy::init() {
   setAndNotify(_HitX, game::gameFlag(*this, game::ga::kHitX));
   setAndNotify(_DiffEasy, game::gameFlag(*this, game::ga::kDifficultyEasy));
 
-  auto onContact = [this](int otherType, auto applies, void (Design_800_800_HealthManagerEnemy::*rule)(const Collision&)) {
+  auto onContact = [this](int otherType, auto applies,
+                          void (Design_800_800_HealthManagerEnemy::*rule)(const Collision&)) {
     addCollisionListener(actor, [this, otherType, applies, rule](Collision& c) {
       if (isEnabled() && isType(c.otherActor, otherType) && applies(c)) (this->*rule)(c);
     });
@@ -78,14 +79,18 @@ void Design_800_800_HealthManagerEnemy::init() {
   const bool beast = ownType(kBeast);
   const bool tough = isAnyType(actor, {1092, kUncounted, kBeast, 725});
   const bool uncounted = ownType(kUncounted);
-  onContact(kBullet, [this, beast](const Collision& c) { return !(beast && ownShapeGroup(c).id == kShieldGroup); },
-            &Design_800_800_HealthManagerEnemy::bulletHit);
+  onContact(
+      kBullet, [this, beast](const Collision& c) { return !(beast && ownShapeGroup(c).id == kShieldGroup); },
+      &Design_800_800_HealthManagerEnemy::bulletHit);
   onContact(kWater, always, &Design_800_800_HealthManagerEnemy::drowning);
-  onContact(kBlast, [tough](const Collision&) { return !tough; }, &Design_800_800_HealthManagerEnemy::blastKill);
-  onContact(kBlast, [uncounted](const Collision&) { return uncounted; },
-            &Design_800_800_HealthManagerEnemy::uncountedBlastKill);
-  onContact(kBlast, [this](const Collision&) { return _Health <= 4 * _DamageGiven; },
-            &Design_800_800_HealthManagerEnemy::blastAfterDamage);
+  onContact(
+      kBlast, [tough](const Collision&) { return !tough; }, &Design_800_800_HealthManagerEnemy::blastKill);
+  onContact(
+      kBlast, [uncounted](const Collision&) { return uncounted; },
+      &Design_800_800_HealthManagerEnemy::uncountedBlastKill);
+  onContact(
+      kBlast, [this](const Collision&) { return _Health <= 4 * _DamageGiven; },
+      &Design_800_800_HealthManagerEnemy::blastAfterDamage);
   onChange("_hit", &Design_800_800_HealthManagerEnemy::resolveHit);
   onChange("_hit", &Design_800_800_HealthManagerEnemy::resolveUncountedHit);
   onChange("_Kill", &Design_800_800_HealthManagerEnemy::standardKill);
@@ -100,10 +105,12 @@ void Design_800_800_HealthManagerEnemy::init() {
   addCollisionListener(actor, [this, onPart](Collision& c) {
     if (isEnabled() && isType(c.otherActor, kFlare) && onPart(kShieldGroup)(c)) shieldHit(c, kFlare);
   });
-  onContact(kBullet, [this, onPart](const Collision& c) { return onPart(kWeakSpotGroup)(c) && !_BeastBullet; },
-            &Design_800_800_HealthManagerEnemy::weakSpotBullet);
-  onContact(kFlare, [this, onPart](const Collision& c) { return onPart(kWeakSpotGroup)(c) && !_BeastFlare; },
-            &Design_800_800_HealthManagerEnemy::weakSpotFlare);
+  onContact(
+      kBullet, [this, onPart](const Collision& c) { return onPart(kWeakSpotGroup)(c) && !_BeastBullet; },
+      &Design_800_800_HealthManagerEnemy::weakSpotBullet);
+  onContact(
+      kFlare, [this, onPart](const Collision& c) { return onPart(kWeakSpotGroup)(c) && !_BeastFlare; },
+      &Design_800_800_HealthManagerEnemy::weakSpotFlare);
   onChange("_BeastBullet", &Design_800_800_HealthManagerEnemy::weakSpotBulletDamage);
   onChange("_BeastFlare", &Design_800_800_HealthManagerEnemy::weakSpotFlareDamage);
 
@@ -117,10 +124,14 @@ void Design_800_800_HealthManagerEnemy::init() {
   });
   // The pause toggles on "P" and the pad's start buttons; the flag is read once it has.
   addKeyStateListener("P", [this](bool pressed, bool) {
-    if (isEnabled() && pressed && !game::isMobileTrue(*this)) runLater(100, [this] { pauseReRead(); }, actor);
+    if (isEnabled() && pressed && !game::isMobileTrue(*this))
+      runLater(
+          100, [this] { pauseReRead(); }, actor);
   });
   addAnyGamepadPressedListener([this](const std::string& button) {
-    if (isEnabled() && (button == "0, 7" || button == "0, 8")) runLater(100, [this] { pauseReRead(); }, actor);
+    if (isEnabled() && (button == "0, 7" || button == "0, 8"))
+      runLater(
+          100, [this] { pauseReRead(); }, actor);
   });
   addPropertyChangeListener("_IsPaused", [this](const Value& v) {
     if (isEnabled()) switchForPause(v, true);
@@ -224,7 +235,8 @@ void Design_800_800_HealthManagerEnemy::resolveUncountedHit(const Value& v) {
 
 void Design_800_800_HealthManagerEnemy::weakSpotBulletDamage(const Value& v) {
   if (!isTrue(v)) return;
-  runLater(200, [this] { setAndNotify(_BeastBullet, false); }, actor);
+  runLater(
+      200, [this] { setAndNotify(_BeastBullet, false); }, actor);
   if (!ownType(kBeast)) return;
   damageOrKill(_DamageGiven * 2 * difficultyFactor() * hitPowerFactor(), false);
   shoutToScene(game::ev::kUpdateEnemies);
@@ -232,7 +244,8 @@ void Design_800_800_HealthManagerEnemy::weakSpotBulletDamage(const Value& v) {
 
 void Design_800_800_HealthManagerEnemy::weakSpotFlareDamage(const Value& v) {
   if (!isTrue(v)) return;
-  runLater(100, [this] { setAndNotify(_BeastFlare, false); }, actor);
+  runLater(
+      100, [this] { setAndNotify(_BeastFlare, false); }, actor);
   if (!ownType(kBeast)) return;
   damageOrKill(_DamageGiven * (_DiffEasy ? 10 : 5), true);
   shoutToScene(game::ev::kUpdateEnemies);

@@ -27,9 +27,12 @@ void Design_841_841_EnemyFireProjectile::init() {
     if (isEnabled() && isTrue(v) && !chainRunning_) setAndNotify(_Firing, true);
   });
   // The pause before the next shot is drawn anew every minimum fire time.
-  runPeriodically(_MinimumFireTime * 1000, [this] {
-    if (isEnabled()) setAndNotify(_Random, _MinimumFireTime + randomInt(0, std::floor(_MaximumFireTime.get())));
-  }, actor);
+  runPeriodically(
+      _MinimumFireTime * 1000,
+      [this] {
+        if (isEnabled()) setAndNotify(_Random, _MinimumFireTime + randomInt(0, std::floor(_MaximumFireTime.get())));
+      },
+      actor);
   onChange(_Firing, [this](const Value& v) {
     if (isEnabled() && v.boolean()) shoot();
   });
@@ -44,15 +47,20 @@ void Design_841_841_EnemyFireProjectile::shoot() {
   shot->setVelocity(std::atan2(aim.y - muzzleY, aim.x - muzzleX) * kDegreesPerRadian, _FiringSpeed);
   playSoundOnChannel(_ShootSound, kShotChannel);
   chainRunning_ = true;
-  runLater(std::trunc(pauseSeconds() * 1000), [this] {
-    // Switched off now, the gun ignores this shot and the chain ends here.
-    if (!isEnabled()) chainRunning_ = false;
-    setAndNotify(_Firing, true);
-  }, actor);
+  runLater(
+      std::trunc(pauseSeconds() * 1000),
+      [this] {
+        // Switched off now, the gun ignores this shot and the chain ends here.
+        if (!isEnabled()) chainRunning_ = false;
+        setAndNotify(_Firing, true);
+      },
+      actor);
 }
 
 // Until the first pause is drawn the pause is the minimum fire time, not none: a gun that
 // meets the hero early fires at its slowest rate, not once a step.
-double Design_841_841_EnemyFireProjectile::pauseSeconds() const { return std::max(_Random.get(), _MinimumFireTime.get()); }
+double Design_841_841_EnemyFireProjectile::pauseSeconds() const {
+  return std::max(_Random.get(), _MinimumFireTime.get());
+}
 
 }  // namespace dx

@@ -17,7 +17,7 @@ class Design_841_841_EnemyFireProjectile : public ActorScript {
   DX_ATTR(bool, _Firing, "Firing", false);
   DX_ATTR(double, _FiringSpeed, "Firing Speed", 30);
   DX_ATTR(double, _OffsetX, "Offset X", 0);
-  DX_ATTR(double, _OffsetY, "Offset Y", 0);  // measured upwards
+  DX_ATTR(double, _OffsetY, "Offset Y", 0);        // measured upwards
   DX_ATTR(ActorRef, _TargetActor, "TargetActor");  // kept for the content
   DX_ATTR(bool, _FireDelay, "FireDelay", false);   // kept for the content
   DX_ATTR(double, _Random, "Random", 0);

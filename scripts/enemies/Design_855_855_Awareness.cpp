@@ -6,9 +6,9 @@ namespace dx {
 
 namespace {
 // Switched in this order; names the enemy does not carry change nothing.
-constexpr const char* kOffScreen[] = {"HealthManager_Enemy", "Enemy Fire Projectile", "Zombie AI",
-                                      "Animal_AI",           "Drone_AI",              "DeathSpawner",
-                                      "Hide When Paused",    "EnemySound",            "FollowTarget"};
+constexpr const char* kOffScreen[] = {
+    "HealthManager_Enemy", "Enemy Fire Projectile", "Zombie AI",  "Animal_AI",   "Drone_AI",
+    "DeathSpawner",        "Hide When Paused",      "EnemySound", "FollowTarget"};
 }  // namespace
 
 void Design_855_855_Awareness::init() {
@@ -23,8 +23,10 @@ void Design_855_855_Awareness::init() {
 
 void Design_855_855_Awareness::switchAll(bool on) {
   for (const char* name : kOffScreen) {
-    if (on) actor->enableBehavior(name);
-    else actor->disableBehavior(name);
+    if (on)
+      actor->enableBehavior(name);
+    else
+      actor->disableBehavior(name);
   }
 }
 

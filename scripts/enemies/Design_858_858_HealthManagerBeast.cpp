@@ -8,7 +8,8 @@ void Design_858_858_HealthManagerBeast::init() {
   addKeyStateListener("5", [this](bool pressed, bool) {
     if (!isEnabled() || !pressed || _FlareHit) return;
     setAndNotify(_FlareHit, true);
-    runLater(1000, [this] { setAndNotify(_FlareHit, false); }, actor);
+    runLater(
+        1000, [this] { setAndNotify(_FlareHit, false); }, actor);
   });
   onChange(_FlareHit, [this](const Value& v) {
     if (isEnabled() && isTrue(v)) trace("HEALTH:  " + numberToText(_Health));

@@ -17,9 +17,9 @@ struct Sector {
   const char* animation;  // null: the animation stays
 };
 constexpr Sector kSectors[] = {
-    {-5, 5, -1, 0, "Left"},        {6, 89, -1, -1, "Left"},     {90, 95, 0, -1, nullptr},
-    {96, 175, 1, -1, "Right"},     {176, 180, 1, 0, "Right"},   {-179, -170, 1, 0, "Right"},
-    {-169, -96, 1, 1, "Right"},    {-95, -87, 0, 1, nullptr},   {-86, -6, -1, 1, "Left"},
+    {-5, 5, -1, 0, "Left"},     {6, 89, -1, -1, "Left"},   {90, 95, 0, -1, nullptr},
+    {96, 175, 1, -1, "Right"},  {176, 180, 1, 0, "Right"}, {-179, -170, 1, 0, "Right"},
+    {-169, -96, 1, 1, "Right"}, {-95, -87, 0, 1, nullptr}, {-86, -6, -1, 1, "Left"},
 };
 
 }  // namespace

@@ -33,8 +33,7 @@ void pushOnList(const Script& self, const std::string& listName, double id) {
     list.list().push_back(id);
     return;
   }
-  self.trace("\"" + listName + "\" holds " + toText(list) + ", not a list; " + numberToText(id) +
-             " is not remembered");
+  self.trace("\"" + listName + "\" holds " + toText(list) + ", not a list; " + numberToText(id) + " is not remembered");
 }
 
 void raiseCount(const Script& self, const std::string& name) {

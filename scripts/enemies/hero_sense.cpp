@@ -14,21 +14,25 @@ double centreDistance(const ActorRef& a, const ActorRef& b) {
 }
 
 AimPoint heroAimPoint(const Script& self) {
-  return {asNumber(self.getGameAttribute(game::ga::kPlayerX)), asNumber(self.getGameAttribute(game::ga::kPlayerY)) + 25};
+  return {asNumber(self.getGameAttribute(game::ga::kPlayerX)),
+          asNumber(self.getGameAttribute(game::ga::kPlayerY)) + 25};
 }
 
 void watchRange(ActorScript& self, double ms, Attr<ActorRef>& hero, Attr<double>& distance, Attr<bool>& ranger,
                 Attr<double>& range) {
   ActorScript* s = &self;
-  self.runPeriodically(ms, [s, &hero, &distance, &ranger, &range] {
-    if (!s->isEnabled() || !hero.get()) return;
-    distance = centreDistance(s->actor.get(), hero.get());
-    if (range > distance) {
-      if (!ranger) s->setAndNotify(ranger, true);
-    } else if (range < distance) {
-      if (ranger) s->setAndNotify(ranger, false);
-    }
-  }, self.actor);
+  self.runPeriodically(
+      ms,
+      [s, &hero, &distance, &ranger, &range] {
+        if (!s->isEnabled() || !hero.get()) return;
+        distance = centreDistance(s->actor.get(), hero.get());
+        if (range > distance) {
+          if (!ranger) s->setAndNotify(ranger, true);
+        } else if (range < distance) {
+          if (ranger) s->setAndNotify(ranger, false);
+        }
+      },
+      self.actor);
 }
 
 }  // namespace dx::enemies

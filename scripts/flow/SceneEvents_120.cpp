@@ -64,7 +64,8 @@ constexpr const char* kBonusText = "BONUS:  50,000 points!";
 }  // namespace
 
 const Reward* SceneEvents_120::rewardFor(double row) {
-  const auto* it = std::find_if(std::begin(kRewards), std::end(kRewards), [row](const Reward& r) { return r.row == row; });
+  const auto* it =
+      std::find_if(std::begin(kRewards), std::end(kRewards), [row](const Reward& r) { return r.row == row; });
   return it == std::end(kRewards) ? nullptr : it;
 }
 
@@ -91,7 +92,8 @@ void SceneEvents_120::init() {
     const std::string text = rewardText();
     if (text.empty()) return;
     g.setFont(getFont(fl::kTextFont));
-    g.drawString(text, fl::centredX(*this, getFont(fl::kTextFont), text), _UnlockIndex == kBonusRow ? kBonusTextY : kTextY);
+    g.drawString(text, fl::centredX(*this, getFont(fl::kTextFont), text),
+                 _UnlockIndex == kBonusRow ? kBonusTextY : kTextY);
   });
 }
 
@@ -159,8 +161,8 @@ std::string SceneEvents_120::rewardText() const {
   if (_UnlockIndex == kBonusRow) return kBonusText;
   const Reward* r = rewardFor(_UnlockIndex);
   if (!r) return "";
-  const bool weaponShown = r->weapon != 0 && _UnlockWeapon == r->weapon &&
-                           !(r->row == kMobileRow && isMobileTrue(*this));
+  const bool weaponShown =
+      r->weapon != 0 && _UnlockWeapon == r->weapon && !(r->row == kMobileRow && isMobileTrue(*this));
   return weaponShown ? r->weaponText : r->supply.text;
 }
 

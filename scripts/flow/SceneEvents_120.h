@@ -29,8 +29,8 @@ class SceneEvents_120 : public SceneScript {
     int row;
     int weapon;  // 0 on a supply row
     const char* weaponText;
-    Supply supply;      // the row's supplies, or the weapon row's alternative
-    bool supplyLater;   // the alternative is added after 500 ms
+    Supply supply;     // the row's supplies, or the weapon row's alternative
+    bool supplyLater;  // the alternative is added after 500 ms
   };
   // The row for this number, null when none.
   static const Reward* rewardFor(double row);

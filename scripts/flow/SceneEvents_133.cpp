@@ -8,12 +8,18 @@ namespace dx {
 
 namespace {
 using namespace game::flow;
-constexpr ChapterPage kVictory = {
-    45, "Party",
-    {{{85, kTitleFont, "You Win!"},
-      {125, kSmallFont, "You have defeated the enemy!  "},
-      {140, kSmallFont, "Peace has been restored!"}}},
-    "NEXT", 15, game::ga::kMap20, game::ga::kMapOver, scene::kCredits, 0.5, 0.1};
+constexpr ChapterPage kVictory = {45,
+                                  "Party",
+                                  {{{85, kTitleFont, "You Win!"},
+                                    {125, kSmallFont, "You have defeated the enemy!  "},
+                                    {140, kSmallFont, "Peace has been restored!"}}},
+                                  "NEXT",
+                                  15,
+                                  game::ga::kMap20,
+                                  game::ga::kMapOver,
+                                  scene::kCredits,
+                                  0.5,
+                                  0.1};
 }  // namespace
 
 SceneEvents_133::SceneEvents_133(Engine& engine) : ChapterScreen(engine, kVictory) {}

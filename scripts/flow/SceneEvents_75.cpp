@@ -22,9 +22,7 @@ double SceneEvents_75::missionScore(bool easy, double kills, double ammunition, 
   return kills * w.kill + ammunition + timer + w.goal - livesLost * w.life;
 }
 
-std::string SceneEvents_75::paddedSeconds(double seconds) {
-  return (seconds < 10 ? "0" : "") + numberToText(seconds);
-}
+std::string SceneEvents_75::paddedSeconds(double seconds) { return (seconds < 10 ? "0" : "") + numberToText(seconds); }
 
 bool SceneEvents_75::easy() const { return isStrictTrue(getGameAttribute(ga::kDifficultyEasy)); }
 
@@ -96,7 +94,8 @@ void SceneEvents_75::registerDrawing() {
   });
   addWhenDrawingListener([=, this](Graphics& g, double, double) {
     if (!isEnabled()) return;
-    drawRow(g, fl::kSmallFont, "LIVES LOST:", _Y + 3 * _YOffset, count(ga::kLivesLost) + rate("     -100x", "     -500x"));
+    drawRow(g, fl::kSmallFont, "LIVES LOST:", _Y + 3 * _YOffset,
+            count(ga::kLivesLost) + rate("     -100x", "     -500x"));
   });
   addWhenDrawingListener([this](Graphics& g, double, double) {
     if (isEnabled()) drawButtonLabels(g);

@@ -9,20 +9,33 @@ namespace dx::game::flow {
 
 inline constexpr double kChapterBonus = 10000, kChapterFade = 0.1;
 
-inline constexpr ChapterPage kBriefing = {
-    40, "0",
-    {{{100, kSmallFont, "You must clear the South, West, "},
-      {115, kSmallFont, "North, and East sides of town."},
-      {150, kSmallFont, "Complete the goal for each level. "},
-      {165, kSmallFont, "Good Luck !"}}},
-    "PLAY", 10, nullptr, ga::kMap00, scene::kLoading, kChapterFade, kChapterFade};
+inline constexpr ChapterPage kBriefing = {40,
+                                          "0",
+                                          {{{100, kSmallFont, "You must clear the South, West, "},
+                                            {115, kSmallFont, "North, and East sides of town."},
+                                            {150, kSmallFont, "Complete the goal for each level. "},
+                                            {165, kSmallFont, "Good Luck !"}}},
+                                          "PLAY",
+                                          10,
+                                          nullptr,
+                                          ga::kMap00,
+                                          scene::kLoading,
+                                          kChapterFade,
+                                          kChapterFade};
 
 // A chapter's end: the points, a word of praise and the side of town cleared.
-constexpr ChapterPage chapterEnd(const char* picture, const char* praise, const char* cleared,
-                                 const char* previous, const char* own) {
-  return {45, picture,
+constexpr ChapterPage chapterEnd(const char* picture, const char* praise, const char* cleared, const char* previous,
+                                 const char* own) {
+  return {45,
+          picture,
           {{{85, kTitleFont, "+10000 POINTS !"}, {140, kSmallFont, praise}, {155, kSmallFont, cleared}}},
-          "NEXT", 15, previous, own, scene::kLoading, kChapterFade, kChapterFade};
+          "NEXT",
+          15,
+          previous,
+          own,
+          scene::kLoading,
+          kChapterFade,
+          kChapterFade};
 }
 
 inline constexpr ChapterPage kSouthCleared =

@@ -47,8 +47,7 @@ void ChapterScreen::init() {
     if (isEnabled() && _Skip->isMouseDown() && !isTransitioning()) confirm(page_.mouseFade);
   });
   addAnyGamepadPressedListener([this](const std::string& button) {
-    if (isEnabled() && _Gamepad && (button == "0, 7" || button == "0, 8") && !isTransitioning())
-      confirm(page_.padFade);
+    if (isEnabled() && _Gamepad && (button == "0, 7" || button == "0, 8") && !isTransitioning()) confirm(page_.padFade);
   });
 }
 

@@ -18,11 +18,11 @@ struct ChapterLine {
 
 // What one of the screens shows and does.
 struct ChapterPage {
-  double buttonLeft;   // the button's distance left of a fifth of the screen width
+  double buttonLeft;    // the button's distance left of a fifth of the screen width
   const char* picture;  // the town picture's animation
   std::array<ChapterLine, 4> lines;
   const char* label;
-  double labelLeft;     // the label's distance left of a fifth of the screen width
+  double labelLeft;       // the label's distance left of a fifth of the screen width
   const char* clearFlag;  // set false on confirmation (none for the first briefing)
   const char* setFlag;    // then set true
   int next;

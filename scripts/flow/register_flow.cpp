@@ -3,7 +3,6 @@
 #include "platform/script/class_registry.h"
 #include "scripts/flow/Design_773_773_EndCredits.h"
 #include "scripts/flow/Design_850_850_CentralStation.h"
-#include "scripts/flow/SceneEvents_75.h"
 #include "scripts/flow/SceneEvents_120.h"
 #include "scripts/flow/SceneEvents_121.h"
 #include "scripts/flow/SceneEvents_122.h"
@@ -21,6 +20,7 @@
 #include "scripts/flow/SceneEvents_150.h"
 #include "scripts/flow/SceneEvents_151.h"
 #include "scripts/flow/SceneEvents_157.h"
+#include "scripts/flow/SceneEvents_75.h"
 
 namespace dx {
 

@@ -21,7 +21,8 @@ Design_218_218_CreateTracer::Design_218_218_CreateTracer(Engine& engine) : Actor
 
 void Design_218_218_CreateTracer::init() {
   setAndNotify(_Trace, true);
-  runPeriodically(kTickMs, [this] { tick(); }, actor);
+  runPeriodically(
+      kTickMs, [this] { tick(); }, actor);
 }
 
 void Design_218_218_CreateTracer::tick() {
@@ -31,8 +32,10 @@ void Design_218_218_CreateTracer::tick() {
   setAndNotify(_CreatingTracer, true);
   auto puff = std::make_shared<Puff>();
   const double delayMs = std::isfinite(_Delay.get()) ? std::trunc(_Delay * 1000) : 0;
-  runLater(delayMs, [this, puff] { makePuff(puff); }, actor);
-  runLater(kPuffLifeMs, [this, puff] { recyclePuff(puff); }, actor);
+  runLater(
+      delayMs, [this, puff] { makePuff(puff); }, actor);
+  runLater(
+      kPuffLifeMs, [this, puff] { recyclePuff(puff); }, actor);
 }
 
 void Design_218_218_CreateTracer::makePuff(const std::shared_ptr<Puff>& puff) {
@@ -47,7 +50,9 @@ void Design_218_218_CreateTracer::makePuff(const std::shared_ptr<Puff>& puff) {
   puff->actor->setYVelocity(randomInt(-15, -20));
   setAndNotify(_CreatingTracer, false);
   // With a delay longer than the puff's life the recycle step has already passed.
-  if (puff->recycleDue) runLater(kPuffLifeMs, [this, puff] { recycleActor(puff->actor); }, actor);
+  if (puff->recycleDue)
+    runLater(
+        kPuffLifeMs, [this, puff] { recycleActor(puff->actor); }, actor);
 }
 
 void Design_218_218_CreateTracer::recyclePuff(const std::shared_ptr<Puff>& puff) {

@@ -76,7 +76,7 @@ void Design_495_495_AnimationManager::update() {
   }
   if (!_CurrentCategory.get().isNull()) return;
   actor->setAnimation(game::actorFlag(actor, game::av::kFacingRight) ? _DefaultRightAnimation.get()
-                                                              : _DefaultLeftAnimation.get());
+                                                                     : _DefaultLeftAnimation.get());
 }
 
 }  // namespace dx

@@ -20,8 +20,8 @@ class Design_495_495_AnimationManager : public ActorScript {
   DX_ATTR(std::string, _DefaultRightAnimation, "Default Right Animation");
   DX_ATTR(std::string, _DefaultLeftAnimation, "Default Left Animation");
   DX_ATTR(List, _CategoryHierarchy, "Category Hierarchy",
-          makeList({"Ground Pounding", "Ducking", "Wall Sliding", "Falling", "Wall Jumping", "Air Jumping",
-                    "Jumping", "Running", "Walking"}));
+          makeList({"Ground Pounding", "Ducking", "Wall Sliding", "Falling", "Wall Jumping", "Air Jumping", "Jumping",
+                    "Running", "Walking"}));
   DX_ATTR(bool, _CurrentIndex, "Current Index", false);
   DX_ATTR(bool, _RequestedIndex, "Requested Index", false);
 

@@ -14,7 +14,9 @@ Design_498_498_Jumping::Design_498_498_Jumping(Engine& engine) : ActorScript(eng
 
 void Design_498_498_Jumping::init() {
   setAndNotify(_Mobile, game::isMobileNonZero(*this));
-  if (_Mobile) runLater(200, [this] { disableThisBehavior(); }, actor);
+  if (_Mobile)
+    runLater(
+        200, [this] { disableThisBehavior(); }, actor);
   setAndNotify(_JumpKey, "Jump");
   addWhenUpdatedListener({}, [this](double, List) { jumpStep(); });
 }

@@ -36,9 +36,9 @@ class Design_498_498_Jumping : public ActorScript {
  private:
   void jumpStep();
 
-  hero::JumpState jump_{_KeyReleased,     _CanJump,        _MaxJumpTime,     _JumpRightAnimation,
-                        _JumpLeftAnimation, _ElapsedJumpTime, _oldY,            _JumpingSlowdown,
-                        _JumpSound,        _JumpForce,      _AnimationCategory};
+  hero::JumpState jump_{_KeyReleased,      _CanJump, _MaxJumpTime,     _JumpRightAnimation, _JumpLeftAnimation,
+                        _ElapsedJumpTime,  _oldY,    _JumpingSlowdown, _JumpSound,          _JumpForce,
+                        _AnimationCategory};
 };
 
 }  // namespace dx

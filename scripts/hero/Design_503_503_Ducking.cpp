@@ -16,7 +16,8 @@ void Design_503_503_Ducking::duckStep() {
   const bool ducking = isKeyDown(_DuckKey);
   actor->setActorValue(game::av::kIsDucking, ducking);
   if (ducking)
-    hero::loopAnimation(*this, game::actorFlag(actor, game::av::kFacingRight) ? _DuckRightAnimation : _DuckLeftAnimation,
+    hero::loopAnimation(*this,
+                        game::actorFlag(actor, game::av::kFacingRight) ? _DuckRightAnimation : _DuckLeftAnimation,
                         _AnimationCategory);
   else
     hero::clearAnimationCategory(*this, _AnimationCategory);

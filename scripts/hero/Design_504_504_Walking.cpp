@@ -47,7 +47,9 @@ Design_504_504_Walking::Design_504_504_Walking(Engine& engine) : ActorScript(eng
 
 void Design_504_504_Walking::init() {
   setAndNotify(_Mobile, game::isMobileTrue(*this));
-  if (_Mobile) runLater(200, [this] { disableThisBehavior(); }, actor);
+  if (_Mobile)
+    runLater(
+        200, [this] { disableThisBehavior(); }, actor);
   if (!_Mobile) {
     actor->setActorValue(game::av::kFacingRight, true);
     setAndNotify(_DuckKey, "Duck");
@@ -99,8 +101,10 @@ void Design_504_504_Walking::walkStep() {
     actor->push(direction, 0, _Acceleration);
   }
   // Turning ignores ducking and reloading.
-  if (right && !left) actor->setActorValue(game::av::kFacingRight, true);
-  else if (left && !right) actor->setActorValue(game::av::kFacingRight, false);
+  if (right && !left)
+    actor->setActorValue(game::av::kFacingRight, true);
+  else if (left && !right)
+    actor->setActorValue(game::av::kFacingRight, false);
 
   if (!right && !left && fire && !duck && notReloading) {
     actor->setActorValue(game::av::kDuck, false);

@@ -7,8 +7,10 @@
 namespace dx {
 
 void Design_519_519_DieinPit2::init() {
-  runPeriodically(200, [this] { pitCheck(); }, actor);
-  runPeriodically(200, [this] { healthCheck(); }, actor);
+  runPeriodically(
+      200, [this] { pitCheck(); }, actor);
+  runPeriodically(
+      200, [this] { healthCheck(); }, actor);
   onChange(_HealthDepleted, [this](const Value& v) {
     if (isTrue(v)) tutorialReset();
   });

@@ -23,7 +23,8 @@ int Design_682_682_HEROSpawner::heroType(int avatar, int weapon) {
 }
 
 void Design_682_682_HEROSpawner::init() {
-  if (game::gameSwitch(*this, game::ga::kDebug) && _TestEnd) setGameAttribute(game::ga::kCheckpoint, _UseCheckpoint4 ? 4 : 3);
+  if (game::gameSwitch(*this, game::ga::kDebug) && _TestEnd)
+    setGameAttribute(game::ga::kCheckpoint, _UseCheckpoint4 ? 4 : 3);
   if (!_UseCheckpoint4) setAndNotify(_Checkpoint4, _Checkpoint3);
   createHero();
   onCheckpoint(_Checkpoint2, 2);

@@ -15,8 +15,8 @@ constexpr int kHealthKitGroup = 24, kSawGroup = 25, kProjectileGroup = 18;
 constexpr int kEnemyGroup = 4, kEnemyGroup2 = 27, kHazardGroup = 21;
 constexpr int kExplosionType = 979, kWaterType = 634, kBloodDropType = 1082;
 constexpr int kLowHealthSound = 1144, kSawSound = 1178, kWaterSound = 1226;
-constexpr double kUsedUp = 0.1;     // health at or below this is used up
-constexpr double kFullKit = 5;      // a kit is left in place from this health up
+constexpr double kUsedUp = 0.1;  // health at or below this is used up
+constexpr double kFullKit = 5;   // a kit is left in place from this health up
 constexpr double kWarningHealth = 1.0;
 
 }  // namespace
@@ -41,7 +41,8 @@ void Design_682_682_HealthManagerHero::onContact(int typeOrGroup,
 }
 
 // Change handlers of the state flags act only when the flag turns (or is set again) true.
-void Design_682_682_HealthManagerHero::onFlag(const Attr<bool>& flag, void (Design_682_682_HealthManagerHero::*effect)()) {
+void Design_682_682_HealthManagerHero::onFlag(const Attr<bool>& flag,
+                                              void (Design_682_682_HealthManagerHero::*effect)()) {
   onChange(flag, [this, effect](const Value& v) {
     if (isEnabled() && isTrue(v)) (this->*effect)();
   });
@@ -72,7 +73,8 @@ void Design_682_682_HealthManagerHero::init() {
   });
   onFlag(_ElevatorKill, &Self::elevatorDeath);
   onFlag(_WaterHit, &Self::countLostLife);
-  runPeriodically(500, [this] { lowHealthWarning(); }, actor);
+  runPeriodically(
+      500, [this] { lowHealthWarning(); }, actor);
   onChange(_SpiderAttack, [this](const Value& v) {
     if (isEnabled() && isTrue(v)) game::playEffect(*this, _SpiderAttackSound);
   });
@@ -108,7 +110,8 @@ void Design_682_682_HealthManagerHero::settleHit(bool armoured) {
     setAndNotify(_Health, _Health - damage());
     setGameAttribute(game::ga::kPlayerHealth, _Health.get());
     game::playEffect(*this, _DamageSound);
-    runLater(200, [this] { clearHit(); }, actor);
+    runLater(
+        200, [this] { clearHit(); }, actor);
     return;
   }
   // Used-up health. The armour changes only the damage: an armoured hero dies like any
@@ -130,10 +133,13 @@ void Design_682_682_HealthManagerHero::countLostLife() {
 void Design_682_682_HealthManagerHero::deathReload() {
   actor->shout(game::ev::kHealthDepleted);
   reloadCurrentScene(createFadeOut(_TimeBeforeReload), createFadeIn(0.5));
-  runLater(200, [this] {
-    shoutToScene(game::ev::kUpdatePlayer);
-    recycleActor(actor);
-  }, actor);
+  runLater(
+      200,
+      [this] {
+        shoutToScene(game::ev::kUpdatePlayer);
+        recycleActor(actor);
+      },
+      actor);
 }
 
 void Design_682_682_HealthManagerHero::elevatorDeath() {
@@ -144,16 +150,21 @@ void Design_682_682_HealthManagerHero::elevatorDeath() {
 
 void Design_682_682_HealthManagerHero::sawDeath() {
   if (isTransitioning()) return;
-  for (const char* name : {game::bh::kWalking, game::bh::kWalkingMobile, game::bh::kJumping, game::bh::kJumpingMobile, game::bh::kRecon})
+  for (const char* name :
+       {game::bh::kWalking, game::bh::kWalkingMobile, game::bh::kJumping, game::bh::kJumpingMobile, game::bh::kRecon})
     actor->disableBehavior(name);
   actor->setAnimation("Death");
   shoutToScene(game::ev::kUpdatePlayer);
   game::playEffect(*this, getSound(kSawSound));
-  runPeriodically(200, [this] { bloodSpray(); }, actor);
-  runLater(2000, [this] {
-    countLostLife();
-    deathReload();
-  }, actor);
+  runPeriodically(
+      200, [this] { bloodSpray(); }, actor);
+  runLater(
+      2000,
+      [this] {
+        countLostLife();
+        deathReload();
+      },
+      actor);
 }
 
 void Design_682_682_HealthManagerHero::bloodSpray() {
@@ -171,13 +182,17 @@ void Design_682_682_HealthManagerHero::bloodSpray() {
 void Design_682_682_HealthManagerHero::waterContact(const ActorRef&) {
   actor->disableActorDrawing();
   if (!_WaterHit) setAndNotify(_WaterHit, true);
-  runLater(1000, [this] {
-    if (!isTransitioning()) deathReload();
-  }, actor);
+  runLater(
+      1000,
+      [this] {
+        if (!isTransitioning()) deathReload();
+      },
+      actor);
 }
 
 void Design_682_682_HealthManagerHero::spiderAttack() {
-  runPeriodically(200, [this] { takeHit(); }, actor);
+  runPeriodically(
+      200, [this] { takeHit(); }, actor);
 }
 
 void Design_682_682_HealthManagerHero::healthKit(const ActorRef&) {

@@ -15,7 +15,9 @@ Design_682_682_JumpingMobile::Design_682_682_JumpingMobile(Engine& engine) : Act
 
 void Design_682_682_JumpingMobile::init() {
   setAndNotify(_Mobile, game::isMobileNonZero(*this));
-  if (!_Mobile) runLater(200, [this] { disableThisBehavior(); }, actor);
+  if (!_Mobile)
+    runLater(
+        200, [this] { disableThisBehavior(); }, actor);
   addWhenUpdatedListener({}, [this](double, List) {
     // The button has no edge of its own: every step it is held in the air starts a buffer.
     if (isEnabled() && _Mobile) hero::jumpStep(*this, jump_, {_Jump, _Jump});

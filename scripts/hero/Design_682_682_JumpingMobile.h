@@ -35,9 +35,9 @@ class Design_682_682_JumpingMobile : public ActorScript {
  private:
   void button(bool held);
 
-  hero::JumpState jump_{_KeyReleased,     _CanJump,        _MaxJumpTime,     _JumpRightAnimation,
-                        _JumpLeftAnimation, _ElapsedJumpTime, _oldY,            _JumpingSlowdown,
-                        _JumpSound,        _JumpForce,      _AnimationCategory};
+  hero::JumpState jump_{_KeyReleased,      _CanJump, _MaxJumpTime,     _JumpRightAnimation, _JumpLeftAnimation,
+                        _ElapsedJumpTime,  _oldY,    _JumpingSlowdown, _JumpSound,          _JumpForce,
+                        _AnimationCategory};
 };
 
 }  // namespace dx

@@ -57,7 +57,8 @@ void Design_682_682_ThrowExplosive::flarePress(bool pressed) {
   throwOne(Kind::DesktopFlare);
   flareSpent();
   shoutToScene(game::ev::kUpdateGrenades);
-  runLater(kFlareCoolDownMs, [this] { setAndNotify(_FlareTimer, true); }, actor);
+  runLater(
+      kFlareCoolDownMs, [this] { setAndNotify(_FlareTimer, true); }, actor);
 }
 
 void Design_682_682_ThrowExplosive::touchThrow(const Value& v) {

@@ -53,7 +53,9 @@ Design_682_682_WalkingMobile::Design_682_682_WalkingMobile(Engine& engine) : Act
 
 void Design_682_682_WalkingMobile::init() {
   setAndNotify(_Mobile, game::isMobileTrue(*this));
-  if (!game::isMobileTrue(*this)) runLater(300, [this] { disableThisBehavior(); }, actor);
+  if (!game::isMobileTrue(*this))
+    runLater(
+        300, [this] { disableThisBehavior(); }, actor);
   if (_Mobile) putUpJoystick();
   setAndNotify(_Paused, false);
   addWhenUpdatedListener({}, [this](double, List) { readJoystick(); });
@@ -120,9 +122,15 @@ void Design_682_682_WalkingMobile::move() {
   }
   if (!isStrictFalse(reload)) return;
   switch (static_cast<int>(_direction.get())) {
-    case kLeft: walk(false); break;
-    case kRight: walk(true); break;
-    case kUp: actor->setActorValue(game::av::kDuck, false); break;
+    case kLeft:
+      walk(false);
+      break;
+    case kRight:
+      walk(true);
+      break;
+    case kUp:
+      actor->setActorValue(game::av::kDuck, false);
+      break;
     case kDown:
       actor->setActorValue(game::av::kDuck, true);
       actor->setXVelocity(actor->getXVelocity() * 0.2);
@@ -138,7 +146,8 @@ void Design_682_682_WalkingMobile::move() {
         request(facingRight() ? _IdleRightanimation : _IdleLeftanimation);
       }
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -155,7 +164,8 @@ void Design_682_682_WalkingMobile::climbContact(const Collision& c) {
   if (!active()) return;
   const Value ladders(getActorGroup(kLadderGroup));
   const ActorRef& other = c.otherActor;
-  if (other && (ladders == Value(other->getType()) || ladders == Value(other->getGroup()))) setAndNotify(_ActorHit, true);
+  if (other && (ladders == Value(other->getType()) || ladders == Value(other->getGroup())))
+    setAndNotify(_ActorHit, true);
 }
 
 void Design_682_682_WalkingMobile::copyHit() {

@@ -26,7 +26,8 @@ void Design_694_694_GrenadePickup::init() {
 
 // The first second of the scene, which the HUD marks.
 bool Design_694_694_GrenadePickup::sceneStarting() const {
-  return isBehaviorEnabledForScene(game::bh::kHudRender) && isTrue(getValueForScene(game::bh::kHudRender, "_SceneStart"));
+  return isBehaviorEnabledForScene(game::bh::kHudRender) &&
+         isTrue(getValueForScene(game::bh::kHudRender, "_SceneStart"));
 }
 
 bool Design_694_694_GrenadePickup::listed() const {

@@ -39,10 +39,14 @@ bool Design_785_785_Recon::cheat(const char* control) const {
 
 void Design_785_785_Recon::flipGravity() {
   setAndNotify(_Gravity, !_Gravity);
-  runLater(100, [this] {
-    actor->setIgnoreGravity(!_Gravity);
-    runLater(100, [this] { trace(std::string("GRAVITY:  ") + (_Gravity ? "true" : "false")); }, actor);
-  }, actor);
+  runLater(
+      100,
+      [this] {
+        actor->setIgnoreGravity(!_Gravity);
+        runLater(
+            100, [this] { trace(std::string("GRAVITY:  ") + (_Gravity ? "true" : "false")); }, actor);
+      },
+      actor);
 }
 
 }  // namespace dx

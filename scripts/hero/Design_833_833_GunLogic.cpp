@@ -58,7 +58,8 @@ Design_833_833_GunLogic::Design_833_833_GunLogic(Engine& engine) : ActorScript(e
 void Design_833_833_GunLogic::init() {
   setAndNotify(_Mobile, game::isMobileTrue(*this));
   setAndNotify(_WeaponArmed, asNumber(getGameAttribute(game::ga::kWeaponArmed)));
-  runLater(300, [this] { magazineSetUp(); }, actor);
+  runLater(
+      300, [this] { magazineSetUp(); }, actor);
   const Value armed = getGameAttribute(game::ga::kWeaponArmed);
   for (int w = 1; w <= 8; ++w)
     if (armed == Value(w)) setAndNotify(_MagazineSize, kWeapons[w - 1].magazine);
@@ -67,14 +68,16 @@ void Design_833_833_GunLogic::init() {
   actor->setActorValue(game::av::kReload, false);
   if (_Mags >= 1) {
     setAndNotify(_Load, _MagazineSize.get());
-    runLater(200, [this] { setAndNotify(_Mags, _Mags - 1); }, actor);
+    runLater(
+        200, [this] { setAndNotify(_Mags, _Mags - 1); }, actor);
   } else {
     // Less than a magazine owned: load what there is now rather than at the set-up, so that
     // a "Fire" held from the scene start cannot spend a round from an empty load and jam
     // the gun at -1.
     setAndNotify(_Load, _PlayerAmmo > _MagazineSize ? _MagazineSize.get() : _PlayerAmmo.get());
   }
-  runLater(300, [this] { publishCounts(); }, actor);
+  runLater(
+      300, [this] { publishCounts(); }, actor);
   if (const Weapon* w = weaponOf(_WeaponArmed)) setAndNotify(_GunFireSound, getSound(w->sound));
 
   addKeyStateListener("Reload", [this](bool pressed, bool) {
@@ -160,8 +163,10 @@ void Design_833_833_GunLogic::spread(bool touchPath) {
     bullets[2] = {24, s, -7};
   } else {
     double low = 1, high = 1;
-    if (!touchPath) low = right ? 0.95 : 0.9, high = right ? 0.9 : 0.95;
-    else if (right) low = 0.98, high = 0.95;
+    if (!touchPath)
+      low = right ? 0.95 : 0.9, high = right ? 0.9 : 0.95;
+    else if (right)
+      low = 0.98, high = 0.95;
     bullets[0] = {13, s * low, 7};
     bullets[1] = {10, s, Value()};
     bullets[2] = {7, s * high, -7};
@@ -176,7 +181,8 @@ void Design_833_833_GunLogic::startCoolDown(int weapon) {
   game::playEffect(*this, _GunFireSound);
   setAndNotify(_AbletoFire, false);
   const double seconds = weapon == kRapidWeapon ? _MaxFireSpeed * 0.5 : _MaxFireSpeed.get();
-  runLater(seconds * 1000, [this] { coolDownEnd(); }, actor);
+  runLater(
+      seconds * 1000, [this] { coolDownEnd(); }, actor);
 }
 
 void Design_833_833_GunLogic::coolDownEnd() {
@@ -194,10 +200,13 @@ void Design_833_833_GunLogic::reloadStart() {
     setAndNotify(_Reload, true);
     actor->setActorValue(game::av::kReload, true);
     setAndNotify(_AbletoFire, false);
-    runLater(kReloadMs, [this] {
-      actor->setActorValue(game::av::kReload, false);
-      setAndNotify(_AbletoFire, true);
-    }, actor);
+    runLater(
+        kReloadMs,
+        [this] {
+          actor->setActorValue(game::av::kReload, false);
+          setAndNotify(_AbletoFire, true);
+        },
+        actor);
   } else if (_Load == _MagazineSize) {
     setAndNotify(_Reload, false);
   }

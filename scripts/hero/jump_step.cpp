@@ -28,13 +28,17 @@ void jumpStep(ActorScript& self, JumpState& s, const JumpInput& in) {
 
   if (in.buffer && !onGround(self)) {
     // Jump buffer: a press that is still in the air 150 ms later is dropped.
-    self.runLater(150, [&self, &s] {
-      if (self.actor->isAlive() && !onGround(self)) self.setAndNotify(s.keyReleased, false);
-    }, actor);
+    self.runLater(
+        150,
+        [&self, &s] {
+          if (self.actor->isAlive() && !onGround(self)) self.setAndNotify(s.keyReleased, false);
+        },
+        actor);
   }
   if (!s.keyReleased && !in.held) {
     self.setAndNotify(s.keyReleased, true);
-    if (actorFlag(actor, game::av::kIsJumping) && rising) actor->setYVelocity(actor->getYVelocity() * s.jumpingSlowdown);
+    if (actorFlag(actor, game::av::kIsJumping) && rising)
+      actor->setYVelocity(actor->getYVelocity() * s.jumpingSlowdown);
   }
   if (in.held && s.canJump && s.keyReleased && onGround(self)) {
     game::playEffect(self, s.jumpSound);
@@ -42,9 +46,12 @@ void jumpStep(ActorScript& self, JumpState& s, const JumpInput& in) {
     actor->setYVelocity(-s.jumpForce);
     self.setAndNotify(s.canJump, false);
     self.setAndNotify(s.keyReleased, false);
-    self.runLater(75, [&self] {
-      if (self.actor->isAlive()) self.actor->setActorValue(game::av::kIsJumping, true);
-    }, actor);
+    self.runLater(
+        75,
+        [&self] {
+          if (self.actor->isAlive()) self.actor->setActorValue(game::av::kIsJumping, true);
+        },
+        actor);
     return;  // the take-off step keeps the old height, so the next step still counts as rising
   }
   if (actorFlag(actor, game::av::kIsJumping)) {

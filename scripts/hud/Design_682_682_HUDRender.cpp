@@ -64,8 +64,9 @@ bool showGoal(const HUD& h) { return h._Restarted && !h._FoundGoal && !h._IsPaus
 bool showHints(const HUD& h) { return h._Restarted && !h._IsMobile && !h._IsPaused && h._ShowPrefsMessage; }
 
 const Row kRows[] = {
-    {1, kClockFont, false, playing, [](const HUD& h) { return h._displayminutes.get() + ":" + h._displayseconds.get(); },
-     true, noAnchor, [](const HUD&) { return 7.0; }},
+    {1, kClockFont, false, playing,
+     [](const HUD& h) { return h._displayminutes.get() + ":" + h._displayseconds.get(); }, true, noAnchor,
+     [](const HUD&) { return 7.0; }},
     {2, kTextFont, false, playing, [](const HUD& h) { return num(h._ScaledHealth); }, false, leftColumn, firstRow},
     {3, kTextFont, false, playing, [](const HUD& h) { return num(h._PlayerDeaths); }, false, leftColumn, secondRow},
     {4, kTextFont, false, playing, [](const HUD& h) { return num(h._EnemyCount - h._EnemyKill); }, false, enemyColumn,
@@ -79,7 +80,9 @@ const Row kRows[] = {
      weaponColumn, secondRow},
     {10, kReloadFont, false, magazineEmpty,
      [](const HUD& h) { return h._IsMobile ? std::string("RELOAD") : h._ReloadMessage.get(); }, true, noAnchor,
-     [](const HUD& h) { return h._IsMobile ? 47.0 : h.getCurrentSceneName() == "Tutorial" ? 268.0 : 72.0; }},
+     [](const HUD& h) { return h._IsMobile                             ? 47.0
+                               : h.getCurrentSceneName() == "Tutorial" ? 268.0
+                                                                       : 72.0; }},
     {11, kTextFont, true, showGoal, [](const HUD& h) { return "GOAL: " + h._SceneGoal.get(); }, false, goalColumn,
      [](const HUD&) { return 45.0; }},
     {12, kTextFont, true, showHints,
@@ -117,8 +120,10 @@ Design_682_682_HUDRender::Design_682_682_HUDRender(Engine& engine) : SceneScript
     setAndNotify(_EnemyCount, countAttribute(*this, ga::kEnemyCount));
   });
   event(ev::kUpdateGrenades, [this](const Args&) {
-    if (!_UseFlares) setAndNotify(_Grenades, countAttribute(*this, ga::kGrenades));
-    else setAndNotify(_Flares, countAttribute(*this, ga::kFlares));
+    if (!_UseFlares)
+      setAndNotify(_Grenades, countAttribute(*this, ga::kGrenades));
+    else
+      setAndNotify(_Flares, countAttribute(*this, ga::kFlares));
   });
   event(ev::kUpdateLoad, [this](const Args&) {
     readMagazine();

@@ -2,10 +2,10 @@
 
 #include <cctype>
 
-#include "scripts/common/keys.h"
-#include "scripts/common/values.h"
 #include "scripts/common/CustomControls.h"
 #include "scripts/common/bindings.h"
+#include "scripts/common/keys.h"
+#include "scripts/common/values.h"
 
 namespace dx {
 
@@ -30,10 +30,14 @@ struct Action {
 // The nine actions in the label lists' order, with their default labels and pad inputs.
 // "Left" and "Right" keep the keys the start-up gave them.
 constexpr Action kActions[9] = {
-    {"Fire", "X", "0, +axis 5", "RT_TRIG"},    {"Grenades", "C", "0, +axis 2", "LT_TRIG"},
-    {"Jump", "Z", "0, 3", "Y"},                {"Recon", "B", "0, 0", "A"},
-    {"Reload", "R", "0, 2", "X"},              {"Climb", "UP_ARW", "0, up hat", "DP_UP"},
-    {"Duck", "DN_ARW", "0, down hat", "DP_DN"}, {"Left", "LT_ARW", "0, left hat", "DP_LT"},
+    {"Fire", "X", "0, +axis 5", "RT_TRIG"},
+    {"Grenades", "C", "0, +axis 2", "LT_TRIG"},
+    {"Jump", "Z", "0, 3", "Y"},
+    {"Recon", "B", "0, 0", "A"},
+    {"Reload", "R", "0, 2", "X"},
+    {"Climb", "UP_ARW", "0, up hat", "DP_UP"},
+    {"Duck", "DN_ARW", "0, down hat", "DP_DN"},
+    {"Left", "LT_ARW", "0, left hat", "DP_LT"},
     {"Right", "RT_ARW", "0, right hat", "DP_RT"},
 };
 
@@ -43,7 +47,7 @@ struct DefaultKey {
 };
 
 // The default keys, in the order they are bound.
-constexpr DefaultKey kDefaultKeys[] = {{"Fire", 88},  {"Grenades", 67}, {"Jump", 90}, {"Reload", 82},
+constexpr DefaultKey kDefaultKeys[] = {{"Fire", 88},  {"Grenades", 67}, {"Jump", 90},  {"Reload", 82},
                                        {"Climb", 38}, {"Duck", 40},     {"Recon", 66}, {"ESC", 27}};
 
 }  // namespace

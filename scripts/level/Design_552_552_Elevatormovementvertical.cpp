@@ -6,10 +6,13 @@ namespace dx {
 
 void Design_552_552_Elevatormovementvertical::init() {
   actor->setYVelocity(_Initialdirectionisup ? -_velocity : _velocity.get());
-  runPeriodically(300, [this] {
-    if (!isEnabled()) return;
-    checkTurn();
-  }, actor);
+  runPeriodically(
+      300,
+      [this] {
+        if (!isEnabled()) return;
+        checkTurn();
+      },
+      actor);
 }
 
 void Design_552_552_Elevatormovementvertical::checkTurn() {

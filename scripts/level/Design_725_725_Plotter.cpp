@@ -16,8 +16,8 @@ struct Speech {
 };
 // The hostages' recorded lines, in the order they are looked up.
 constexpr Speech kSpeeches[] = {
-    {"hostage_Asian", 4.59},     {"hostage_BlackMale", 10.19}, {"hostage_BritWoman", 7.19},
-    {"hostage_Hispanic", 4.59},  {"hostage_Scientist", 12.19}, {"hostage_Shopper", 5.29},
+    {"hostage_Asian", 4.59},    {"hostage_BlackMale", 10.19}, {"hostage_BritWoman", 7.19},
+    {"hostage_Hispanic", 4.59}, {"hostage_Scientist", 12.19}, {"hostage_Shopper", 5.29},
 };
 constexpr int kCageSound = 1224;
 constexpr double kSpeechVolume = 0.55, kLoweredMusic = 0.25;

@@ -9,9 +9,17 @@ namespace dx {
 namespace {
 // What a paused actor may not do, switched in this order.
 constexpr const char* kFrozen[] = {
-    game::bh::kWalking, game::bh::kWalkingMobile, game::bh::kJumping, game::bh::kJumpingMobile,
-    "Animal_AI",        "Beast_AI",               "Boss_AI",          "Drone_AI",
-    "Enemy AI",         "Zombie AI",              "Enemy Fire Projectile",
+    game::bh::kWalking,
+    game::bh::kWalkingMobile,
+    game::bh::kJumping,
+    game::bh::kJumpingMobile,
+    "Animal_AI",
+    "Beast_AI",
+    "Boss_AI",
+    "Drone_AI",
+    "Enemy AI",
+    "Zombie AI",
+    "Enemy Fire Projectile",
 };
 constexpr double kRereadMs = 100;
 }  // namespace
@@ -36,7 +44,8 @@ void Design_735_735_HideWhenPaused::init() {
 }
 
 void Design_735_735_HideWhenPaused::rereadSoon() {
-  runLater(kRereadMs, [this] { syncIsPaused(); }, actor);
+  runLater(
+      kRereadMs, [this] { syncIsPaused(); }, actor);
 }
 
 void Design_735_735_HideWhenPaused::syncIsPaused() {

@@ -12,11 +12,11 @@ constexpr const char* kCompleteLevel = "CompleteLevel";
 
 // In the order their handlers are registered.
 const Design_755_755_DEBUGGER::Key Design_755_755_DEBUGGER::kKeys[] = {
-    {"+", &Design_755_755_DEBUGGER::nextWeapon},     {"-", &Design_755_755_DEBUGGER::previousWeapon},
-    {"1", &Design_755_755_DEBUGGER::fewerMissions},  {"2", &Design_755_755_DEBUGGER::moreMissions},
-    {"3", &Design_755_755_DEBUGGER::toMusicTests},   {"4", &Design_755_755_DEBUGGER::toFirstMission},
-    {"6", &Design_755_755_DEBUGGER::report},         {"7", &Design_755_755_DEBUGGER::unlockAll},
-    {"8", &Design_755_755_DEBUGGER::toHub},          {"9", &Design_755_755_DEBUGGER::winMission},
+    {"+", &Design_755_755_DEBUGGER::nextWeapon},    {"-", &Design_755_755_DEBUGGER::previousWeapon},
+    {"1", &Design_755_755_DEBUGGER::fewerMissions}, {"2", &Design_755_755_DEBUGGER::moreMissions},
+    {"3", &Design_755_755_DEBUGGER::toMusicTests},  {"4", &Design_755_755_DEBUGGER::toFirstMission},
+    {"6", &Design_755_755_DEBUGGER::report},        {"7", &Design_755_755_DEBUGGER::unlockAll},
+    {"8", &Design_755_755_DEBUGGER::toHub},         {"9", &Design_755_755_DEBUGGER::winMission},
 };
 
 bool Design_755_755_DEBUGGER::debugOn() const { return game::gameSwitch(*this, game::ga::kDebug); }

@@ -1,6 +1,5 @@
 #include "scripts/level/SceneEvents_103.h"
 
-
 namespace dx {
 
 void SceneEvents_103::init() {

@@ -1,6 +1,5 @@
 #include "scripts/level/SceneEvents_107.h"
 
-
 namespace dx {
 
 namespace {

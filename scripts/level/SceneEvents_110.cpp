@@ -1,6 +1,5 @@
 #include "scripts/level/SceneEvents_110.h"
 
-
 namespace dx {
 
 namespace {

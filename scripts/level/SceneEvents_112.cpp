@@ -1,6 +1,5 @@
 #include "scripts/level/SceneEvents_112.h"
 
-
 namespace dx {
 
 void SceneEvents_112::init() {

@@ -1,6 +1,5 @@
 #include "scripts/level/SceneEvents_113.h"
 
-
 namespace dx {
 
 namespace {

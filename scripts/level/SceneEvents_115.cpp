@@ -1,6 +1,5 @@
 #include "scripts/level/SceneEvents_115.h"
 
-
 namespace dx {
 
 namespace {

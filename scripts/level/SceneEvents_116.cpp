@@ -1,6 +1,5 @@
 #include "scripts/level/SceneEvents_116.h"
 
-
 namespace dx {
 
 void SceneEvents_116::init() {

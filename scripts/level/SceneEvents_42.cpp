@@ -1,10 +1,7 @@
 #include "scripts/level/SceneEvents_42.h"
 
-
 namespace dx {
 
-void SceneEvents_42::init() {
-  goalAfterKilled(226);
-}
+void SceneEvents_42::init() { goalAfterKilled(226); }
 
 }  // namespace dx

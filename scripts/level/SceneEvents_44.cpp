@@ -4,8 +4,6 @@
 
 namespace dx {
 
-void SceneEvents_44::init() {
-  clearFlag(game::ga::kMap05);
-}
+void SceneEvents_44::init() { clearFlag(game::ga::kMap05); }
 
 }  // namespace dx

@@ -1,6 +1,5 @@
 #include "scripts/level/SceneEvents_46.h"
 
-
 namespace dx {
 
 namespace {

@@ -12,9 +12,9 @@ struct Track {
   const char* name;
 };
 constexpr Track kTracks[] = {
-    {0, "Stopped"},     {1174, "m_Drums1"}, {1175, "m_Drums2"}, {1176, "m_Horror1"},
-    {1177, "m_Horror2"}, {1173, "m_Main"},  {885, "m_Prefs"},   {951, "m_Story1"},
-    {954, "m_Story2"},  {735, "m_Boss"},    {1227, "m_BuyMux"},
+    {0, "Stopped"},      {1174, "m_Drums1"}, {1175, "m_Drums2"}, {1176, "m_Horror1"},
+    {1177, "m_Horror2"}, {1173, "m_Main"},   {885, "m_Prefs"},   {951, "m_Story1"},
+    {954, "m_Story2"},   {735, "m_Boss"},    {1227, "m_BuyMux"},
 };
 constexpr int kFont = 871;
 // The buttons are scene actors: NEXT 1, LAST 2, STOP 3.

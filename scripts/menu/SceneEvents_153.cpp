@@ -18,8 +18,11 @@ struct Line {
   double y;
 };
 constexpr Line kLines[] = {
-    {"VOTE FOR DURVANTEX ON STEAM GREENLIGHT!", 90}, {"Play all 30 levels!", 120}, {"Unlock more weapons!", 135},
-    {"Rescue more hostages!", 150},                   {"Defeat the enemy!", 165},
+    {"VOTE FOR DURVANTEX ON STEAM GREENLIGHT!", 90},
+    {"Play all 30 levels!", 120},
+    {"Unlock more weapons!", 135},
+    {"Rescue more hostages!", 150},
+    {"Defeat the enemy!", 165},
 };
 }  // namespace
 

@@ -66,9 +66,8 @@ void SceneEvents_159::init() {
 
 void SceneEvents_159::answer(bool crashing, int scene, double delay) {
   setGameAttribute("MobileCrashing", crashing);
-  menu::saveThen(*this, "Crash prompt", [this, scene, delay] {
-    runLater(delay, [this, scene] { menu::leaveTo(*this, scene, kLeaveFade); });
-  });
+  menu::saveThen(*this, "Crash prompt",
+                 [this, scene, delay] { runLater(delay, [this, scene] { menu::leaveTo(*this, scene, kLeaveFade); }); });
 }
 
 }  // namespace dx

@@ -155,18 +155,24 @@ SceneEvents_76::Layout SceneEvents_76::layout() const {
 
 std::vector<ActorRef> SceneEvents_76::focusOrder() const {
   switch (layout()) {
-    case Layout::NoScore: return {_buttonNewGame, _buttonExit};
-    case Layout::WithScore: return {_buttonContinue, _buttonNewGame, _buttonExit};
-    case Layout::Confirmation: return {_buttonResetGame, _buttonResetGameReturn};
+    case Layout::NoScore:
+      return {_buttonNewGame, _buttonExit};
+    case Layout::WithScore:
+      return {_buttonContinue, _buttonNewGame, _buttonExit};
+    case Layout::Confirmation:
+      return {_buttonResetGame, _buttonResetGameReturn};
   }
   return {};
 }
 
 SceneEvents_76::Movement SceneEvents_76::movement() const {
   switch (layout()) {
-    case Layout::NoScore: return Movement::Ends;
-    case Layout::WithScore: return Movement::Wraps;
-    case Layout::Confirmation: return Movement::Toggles;
+    case Layout::NoScore:
+      return Movement::Ends;
+    case Layout::WithScore:
+      return Movement::Wraps;
+    case Layout::Confirmation:
+      return Movement::Toggles;
   }
   return Movement::Ends;
 }
@@ -204,9 +210,9 @@ void SceneEvents_76::showMainLayout() {
 void SceneEvents_76::hide(const ActorRef& a, double at) { menu::moveTo(a, at, at); }
 
 void SceneEvents_76::showConfirmation() {
-  for (const ActorRef& a : {_buttonNewGame.get(), _buttonExit.get(), _buttonSMFacebook.get(), _buttonSMTwitter.get(),
-                            _buttonSMPinterest.get(), _buttonSMGoogle.get(), _buttonSMTumblr.get(),
-                            _buttonSMInstagram.get()})
+  for (const ActorRef& a :
+       {_buttonNewGame.get(), _buttonExit.get(), _buttonSMFacebook.get(), _buttonSMTwitter.get(),
+        _buttonSMPinterest.get(), _buttonSMGoogle.get(), _buttonSMTumblr.get(), _buttonSMInstagram.get()})
     hide(a, kPutAway);
   if (_buttonContinue.get()) _buttonContinue->setX(kPutAway, true, true);
   runLater(kLayoutDelay, [this] {
@@ -270,9 +276,9 @@ void SceneEvents_76::pageButtonsPressed() {
 }
 
 void SceneEvents_76::openPage() {
-  static const char* const kPages[] = {menu::pages::kFacebookShare, menu::pages::kTwitterCompose,
+  static const char* const kPages[] = {menu::pages::kFacebookShare,    menu::pages::kTwitterCompose,
                                        menu::pages::kPinterestProfile, menu::pages::kGoogleShare,
-                                       menu::pages::kTumblrBlog, menu::pages::kInstagramProfile};
+                                       menu::pages::kTumblrBlog,       menu::pages::kInstagramProfile};
   int n = static_cast<int>(_SocialNumber);
   if (n == 3 && isTrue(getGameAttribute(game::ga::kDebug))) {
     // The developers' way into the frame-rate test pages.

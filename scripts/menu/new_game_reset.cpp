@@ -9,13 +9,11 @@ const std::vector<std::pair<std::string, Value>>& newGameDefaults() {
   using namespace game::ga;
   // "EnemyHealth", the tracked big enemy's health, is this table's alone.
   static const std::vector<std::pair<std::string, Value>> table = {
-      {kAmmunition, 20},  {kGrenades, 5},      {kPlayerHealth, 5},     {kLevelUnlock, 1},
-      {kPlayerRank, 1},   {kPlayerAvatar, 1},  {kEnemyCount, 0},       {"EnemyHealth", 0},
-      {kEnemyKill, 0},    {kLivesLost, 0},     {kPlayerScore, 0},      {kSceneScore, 0},
-      {kTotalDeaths, 0},  {kTotalKills, 0},    {kTotalMisses, 0},      {kWeaponUnlock, 1},
-      {kWeaponArmed, 1},  {kSceneName, "00"},  {kChangedControls, false}, {kDifficultyEasy, true},
-      {kMap00, false},    {kMap05, false},     {kMap10, false},        {kMap20, false},
-      {kMapOver, false},
+      {kAmmunition, 20},  {kGrenades, 5},    {kPlayerHealth, 5}, {kLevelUnlock, 1},         {kPlayerRank, 1},
+      {kPlayerAvatar, 1}, {kEnemyCount, 0},  {"EnemyHealth", 0}, {kEnemyKill, 0},           {kLivesLost, 0},
+      {kPlayerScore, 0},  {kSceneScore, 0},  {kTotalDeaths, 0},  {kTotalKills, 0},          {kTotalMisses, 0},
+      {kWeaponUnlock, 1}, {kWeaponArmed, 1}, {kSceneName, "00"}, {kChangedControls, false}, {kDifficultyEasy, true},
+      {kMap00, false},    {kMap05, false},   {kMap10, false},    {kMap20, false},           {kMapOver, false},
   };
   return table;
 }

@@ -1,10 +1,6 @@
 #include "scripts/register_scripts.h"
 
 #include "platform/script/class_registry.h"
-#include "scripts/menu/SceneEvents_20.h"
-#include "scripts/menu/SceneEvents_72.h"
-#include "scripts/menu/SceneEvents_76.h"
-#include "scripts/menu/SceneEvents_77.h"
 #include "scripts/menu/SceneEvents_127.h"
 #include "scripts/menu/SceneEvents_138.h"
 #include "scripts/menu/SceneEvents_139.h"
@@ -20,6 +16,10 @@
 #include "scripts/menu/SceneEvents_156.h"
 #include "scripts/menu/SceneEvents_158.h"
 #include "scripts/menu/SceneEvents_159.h"
+#include "scripts/menu/SceneEvents_20.h"
+#include "scripts/menu/SceneEvents_72.h"
+#include "scripts/menu/SceneEvents_76.h"
+#include "scripts/menu/SceneEvents_77.h"
 
 namespace dx {
 

@@ -4,11 +4,13 @@
 
 namespace dx::menu::pages {
 
-inline constexpr const char* kFacebookShare = "https://www.facebook.com/sharer/sharer.php?u=https%3A%2F%2Fwww.facebook.com%2Fdurvantex";
+inline constexpr const char* kFacebookShare =
+    "https://www.facebook.com/sharer/sharer.php?u=https%3A%2F%2Fwww.facebook.com%2Fdurvantex";
 inline constexpr const char* kTwitterCompose =
     "https://twitter.com/intent/tweet?text=Play%20DURVANTEX%21&url=https%3A%2F%2Fdurvantex.example.com";
 inline constexpr const char* kPinterestProfile = "https://www.pinterest.com/durvantex/";
-inline constexpr const char* kGoogleShare = "https://plus.google.com/share?url=https%3A%2F%2Fdurvantex.example.com%2Fposts";
+inline constexpr const char* kGoogleShare =
+    "https://plus.google.com/share?url=https%3A%2F%2Fdurvantex.example.com%2Fposts";
 inline constexpr const char* kTumblrBlog = "https://durvantex.tumblr.com/";
 inline constexpr const char* kInstagramProfile = "https://www.instagram.com/durvantex/";
 

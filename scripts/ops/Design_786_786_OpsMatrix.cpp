@@ -93,7 +93,8 @@ void Design_786_786_OpsMatrix::chooseTab(int tab) {
 void Design_786_786_OpsMatrix::onFlag(int tab, const Value& v) {
   if (!isEnabled() || !v.boolean()) return;
   showActiveTab(tab);
-  if (isBehaviorEnabledForScene(game::bh::kPlaySfx)) playSoundOnChannel(getSound(kTabClick), checkedInt(_UISoundChannel));
+  if (isBehaviorEnabledForScene(game::bh::kPlaySfx))
+    playSoundOnChannel(getSound(kTabClick), checkedInt(_UISoundChannel));
   shoutToScene(game::ev::kOpsTab);
 }
 

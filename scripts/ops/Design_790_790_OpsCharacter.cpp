@@ -25,8 +25,10 @@ void Design_790_790_OpsCharacter::init() {
   const Value name = getGameAttribute(game::ga::kPlayerName);
   setAndNotify(_PlayerName, name.isNull() ? std::string() : toText(name));
   ops::createInto(*this, _Avatar, kAvatarType, 60, 12)->growTo(kSmall, kSmall, kGrowSeconds);
-  if (_PlayerAvatar == 1) _Avatar->setAnimation("1");
-  else if (_PlayerAvatar == 2) _Avatar->setAnimation("2");
+  if (_PlayerAvatar == 1)
+    _Avatar->setAnimation("1");
+  else if (_PlayerAvatar == 2)
+    _Avatar->setAnimation("2");
   setAndNotify(_Gamepad, game::gameFlag(*this, game::ga::kGamepad));
   ops::createInto(*this, _ChangeName, kButtonType, -100, -100)->setAnimation("9");
   ops::createInto(*this, _ChangeAvatar, kButtonType, -100, -100)->setAnimation("10");
@@ -51,13 +53,17 @@ void Design_790_790_OpsCharacter::init() {
   });
   addAnyGamepadPressedListener([this](const std::string& button) {
     if (!isEnabled() || !_Gamepad || !_t2) return;
-    if (button == "0, 3") setAndNotify(_GamepadChangeAvatar, true);
-    else if (button == "0, 0") setAndNotify(_GamepadChangeAvatar, false);
+    if (button == "0, 3")
+      setAndNotify(_GamepadChangeAvatar, true);
+    else if (button == "0, 0")
+      setAndNotify(_GamepadChangeAvatar, false);
   });
   addAnyGamepadPressedListener([this](const std::string& button) {
     if (!isEnabled() || !_Gamepad || !_t2 || (button != "0, 7" && button != "0, 8")) return;
-    if (_GamepadChangeAvatar) switchLook();
-    else enterName();
+    if (_GamepadChangeAvatar)
+      switchLook();
+    else
+      enterName();
   });
   addAnyGamepadPressedListener([this](const std::string&) {
     if (isEnabled()) game::opstab::wakePadLater(*this, _Gamepad, game::opstab::PadSource::GameAttribute);
@@ -91,7 +97,8 @@ void Design_790_790_OpsCharacter::switchLook() {
     _Avatar->setAnimation("1");
   }
   setGameAttribute(game::ga::kPlayerAvatar, _PlayerAvatar.get());
-  if (isBehaviorEnabledForScene(game::bh::kPlaySfx)) playSoundOnChannel(getSound(kMenuClick), checkedInt(_UISoundChannel));
+  if (isBehaviorEnabledForScene(game::bh::kPlaySfx))
+    playSoundOnChannel(getSound(kMenuClick), checkedInt(_UISoundChannel));
 }
 
 void Design_790_790_OpsCharacter::enterName() {

@@ -24,11 +24,11 @@ const char* const kSlot = "mySave";
 }  // namespace
 
 Design_790_790_OpsSceneIndex::Design_790_790_OpsSceneIndex(Engine& engine)
-    : SceneScript(engine),
-      buttons_{&_scene1,  &_scene2,  &_scene3,  &_scene4,  &_scene5,  &_scene6,  &_scene7,  &_scene8,
-               &_scene9,  &_scene10, &_scene11, &_scene12, &_scene13, &_scene14, &_scene15, &_scene16,
-               &_scene17, &_scene18, &_scene19, &_scene20, &_scene21, &_scene22, &_scene23, &_scene24,
-               &_scene25, &_scene26, &_scene27, &_scene28, &_scene29, &_scene30} {
+    : SceneScript(engine), buttons_{&_scene1,  &_scene2,  &_scene3,  &_scene4,  &_scene5,  &_scene6,
+                                    &_scene7,  &_scene8,  &_scene9,  &_scene10, &_scene11, &_scene12,
+                                    &_scene13, &_scene14, &_scene15, &_scene16, &_scene17, &_scene18,
+                                    &_scene19, &_scene20, &_scene21, &_scene22, &_scene23, &_scene24,
+                                    &_scene25, &_scene26, &_scene27, &_scene28, &_scene29, &_scene30} {
   event(game::ev::kOpsTab, [this](const Args&) {
     game::opstab::answer(*this, _t5, game::opstab::kLevels, [this] {
       setAndNotify(_recalc, true);
@@ -138,9 +138,12 @@ void Design_790_790_OpsSceneIndex::chooseStartingPage() {
   const Value unlocked = getGameAttribute(game::ga::kLevelUnlock);
   if (!unlocked.isNumber()) return;
   const double u = unlocked.number();
-  if (u >= 1 && u <= 10) setAndNotify(_SceneIndex, 1);
-  else if (u >= 11 && u <= 20) setAndNotify(_SceneIndex, 2);
-  else if (u >= 21 && u <= kOpenAll) setAndNotify(_SceneIndex, 3);
+  if (u >= 1 && u <= 10)
+    setAndNotify(_SceneIndex, 1);
+  else if (u >= 11 && u <= 20)
+    setAndNotify(_SceneIndex, 2);
+  else if (u >= 21 && u <= kOpenAll)
+    setAndNotify(_SceneIndex, 3);
 }
 
 void Design_790_790_OpsSceneIndex::showFaces() {
@@ -200,7 +203,8 @@ void Design_790_790_OpsSceneIndex::turnPage(int step) {
   if (p < 1) p = kPages;
   if (p > kPages) p = 1;
   setAndNotify(_SceneIndex, p);
-  if (isBehaviorEnabledForScene(game::bh::kPlaySfx)) playSoundOnChannel(getSound(kPageClick), checkedInt(_UISoundChannel));
+  if (isBehaviorEnabledForScene(game::bh::kPlaySfx))
+    playSoundOnChannel(getSound(kPageClick), checkedInt(_UISoundChannel));
   setAndNotify(_recalc, true);
   setGameAttribute(game::ga::kSceneIndex, _SceneIndex.get());
 }
@@ -284,10 +288,14 @@ void Design_790_790_OpsSceneIndex::moveFocus(const std::string& button) {
 void Design_790_790_OpsSceneIndex::confirmFocus() {
   saveThen([this] {
     const int f = checkedInt(_GamepadIndex);
-    if (f >= 1 && f <= kPerPage && page()) pickOnPage(page(), f);
-    else if (f == kFocusMain) leaveFor(kPreMain);
-    else if (f == kFocusPrefs) runLater(kLeaveMs, [this] { leaveFor(kPrefs); });
-    else if (f == kFocusStory) runLater(kLeaveMs, [this] { leaveFor(kStory); });
+    if (f >= 1 && f <= kPerPage && page())
+      pickOnPage(page(), f);
+    else if (f == kFocusMain)
+      leaveFor(kPreMain);
+    else if (f == kFocusPrefs)
+      runLater(kLeaveMs, [this] { leaveFor(kPrefs); });
+    else if (f == kFocusStory)
+      runLater(kLeaveMs, [this] { leaveFor(kStory); });
   });
 }
 

@@ -27,7 +27,7 @@ Design_790_790_OpsWeapons::Design_790_790_OpsWeapons(Engine& engine) : SceneScri
 void Design_790_790_OpsWeapons::init() {
   setAndNotify(_Mobile, game::isMobileTrue(*this));
   const Value start = getGameAttribute(game::gameFlag(*this, game::ga::kDidUnlockWeapon) ? game::ga::kWeaponUnlock
-                                                                                 : game::ga::kWeaponArmed);
+                                                                                         : game::ga::kWeaponArmed);
   // A saved value that names no weapon (missing, 0, text) starts on the first one, so the
   // picture always shows a weapon and no tab arms weapon 0.
   double first = asNumber(start);
@@ -103,7 +103,8 @@ void Design_790_790_OpsWeapons::select(int step) {
   if (n > ops::kLastWeapon) n = ops::kFirstWeapon;
   if (n < ops::kFirstWeapon) n = ops::kLastWeapon;
   setAndNotify(_WeaponSelector, n);
-  if (isBehaviorEnabledForScene(game::bh::kPlaySfx)) playSoundOnChannel(getSound(kMenuClick), checkedInt(_UISoundChannel));
+  if (isBehaviorEnabledForScene(game::bh::kPlaySfx))
+    playSoundOnChannel(getSound(kMenuClick), checkedInt(_UISoundChannel));
   setAndNotify(_SwitchWeapon, true);
 }
 

@@ -126,8 +126,10 @@ void Design_792_792_OpsStats::showAvatar() {
   _Avatar->setX(getScreenWidth() / 2 - _Avatar->getWidth() / 2 + 7);
   _Avatar->setY(12);
   const Value look = getGameAttribute(game::ga::kPlayerAvatar);
-  if (look == Value(1)) _Avatar->setAnimation("1");
-  else if (look == Value(2)) _Avatar->setAnimation("2");
+  if (look == Value(1))
+    _Avatar->setAnimation("1");
+  else if (look == Value(2))
+    _Avatar->setAnimation("2");
 }
 
 void Design_792_792_OpsStats::drawTotals(Graphics& g) {

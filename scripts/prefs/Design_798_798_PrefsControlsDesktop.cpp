@@ -46,7 +46,7 @@ struct SpecialKey {
   const char* label;
 };
 constexpr SpecialKey kSpecialKeys[] = {
-    {"SHIFT", 16, "SHIFT"},  {"SPACE", 32, "SPACE"},   {"RETURN", 13, "RETURN"}, {"UPARW", 38, "UP_ARW"},
+    {"SHIFT", 16, "SHIFT"},    {"SPACE", 32, "SPACE"},    {"RETURN", 13, "RETURN"},   {"UPARW", 38, "UP_ARW"},
     {"DOWNARW", 40, "DN_ARW"}, {"LEFTARW", 37, "LT_ARW"}, {"RIGHTARW", 39, "RT_ARW"},
 };
 // A special key binds the waiting actions in this order (indices into kActions).
@@ -58,12 +58,30 @@ struct PadLabel {
   const char* label;
 };
 constexpr PadLabel kPadLabels[] = {
-    {"0, 0", "A"},           {"0, 1", "B"},         {"0, 2", "X"},          {"0, 3", "Y"},
-    {"0, 4", "LB"},          {"0, 5", "RB"},        {"0, left hat", "DP_LT"}, {"0, 13", "DP_LT"},
-    {"0, right hat", "DP_RT"}, {"0, 14", "DP_RT"},  {"0, up hat", "DP_UP"}, {"0, 11", "DP_UP"},
-    {"0, down hat", "DP_DN"}, {"0, 12", "DP_DN"},   {"0, +axis 2", "LT_TRIG"}, {"0, +axis 5", "RT_TRIG"},
-    {"0, -axis 0", "LS_LT"}, {"0, +axis 0", "LS_RT"}, {"0, -axis 1", "LS_UP"}, {"0, +axis 1", "LS_DN"},
-    {"0, -axis 3", "RS_LT"}, {"0, +axis 3", "RS_RT"}, {"0, -axis 4", "RS_UP"}, {"0, +axis 4", "RS_DN"},
+    {"0, 0", "A"},
+    {"0, 1", "B"},
+    {"0, 2", "X"},
+    {"0, 3", "Y"},
+    {"0, 4", "LB"},
+    {"0, 5", "RB"},
+    {"0, left hat", "DP_LT"},
+    {"0, 13", "DP_LT"},
+    {"0, right hat", "DP_RT"},
+    {"0, 14", "DP_RT"},
+    {"0, up hat", "DP_UP"},
+    {"0, 11", "DP_UP"},
+    {"0, down hat", "DP_DN"},
+    {"0, 12", "DP_DN"},
+    {"0, +axis 2", "LT_TRIG"},
+    {"0, +axis 5", "RT_TRIG"},
+    {"0, -axis 0", "LS_LT"},
+    {"0, +axis 0", "LS_RT"},
+    {"0, -axis 1", "LS_UP"},
+    {"0, +axis 1", "LS_DN"},
+    {"0, -axis 3", "RS_LT"},
+    {"0, +axis 3", "RS_RT"},
+    {"0, -axis 4", "RS_UP"},
+    {"0, +axis 4", "RS_DN"},
 };
 
 bool isStart(const std::string& b) { return b == "0, 7" || b == "0, 8"; }
@@ -98,8 +116,8 @@ void Design_798_798_PrefsControlsDesktop::init() {
   setAndNotify(_Mobile, game::gameFlag(*this, ga::kIsMobile));
   if (_Mobile) disableThisBehavior();
   if (!_Mobile) {
-    for (Attr<ActorRef>* b : {&_cPause, &_cClimb, &_cDuck, &_cFire, &_cGrenades, &_cJump, &_cLeft, &_cRecon, &_cReload,
-                              &_cRight}) {
+    for (Attr<ActorRef>* b :
+         {&_cPause, &_cClimb, &_cDuck, &_cFire, &_cGrenades, &_cJump, &_cLeft, &_cRecon, &_cReload, &_cRight}) {
       *b = createRecycledActor(getActorType(kButtonType), kParked, kParked, FRONT);
       (*b)->setAnimation("1");
     }
@@ -108,10 +126,14 @@ void Design_798_798_PrefsControlsDesktop::init() {
   setAndNotify(_Gamepad, game::gameFlag(*this, ga::kGamepad));
   const bool changed = game::gameFlag(*this, ga::kChangedControls);
   if (!_Mobile) {
-    if (changed) copyLabels(ga::kGamepadList, &Action::padLabel, true);
-    else installDefaultPad();
-    if (changed) runLater(kKeyLabelMs, [this] { copyLabels(ga::kKeyboardList, &Action::keyLabel, false); });
-    else installDefaultKeys();
+    if (changed)
+      copyLabels(ga::kGamepadList, &Action::padLabel, true);
+    else
+      installDefaultPad();
+    if (changed)
+      runLater(kKeyLabelMs, [this] { copyLabels(ga::kKeyboardList, &Action::keyLabel, false); });
+    else
+      installDefaultKeys();
   }
   runLater(kFirstLayoutMs, [this] {
     setAndNotify(_recalc, true);
@@ -218,10 +240,14 @@ void Design_798_798_PrefsControlsDesktop::copyLabels(const char* list, Attr<std:
 
 double Design_798_798_PrefsControlsDesktop::rowY(int row) const {
   switch (row) {
-    case 1: return _ButtonY1;
-    case 2: return _ButtonY2;
-    case 3: return _ButtonY3;
-    default: return _ButtonY3 + (_ButtonY3 - _ButtonY2);
+    case 1:
+      return _ButtonY1;
+    case 2:
+      return _ButtonY2;
+    case 3:
+      return _ButtonY3;
+    default:
+      return _ButtonY3 + (_ButtonY3 - _ButtonY2);
   }
 }
 
@@ -258,7 +284,8 @@ void Design_798_798_PrefsControlsDesktop::drawPanel(Graphics& g, bool pad) {
   g.fillColor = 0xFFFFFF;
   g.setFont(prompt);
   const char* text = !_ChangeKey ? kPausePrompt : pad ? "PRESS ANY BUTTON ON GAMEPAD" : "PRESS ANY KEY, 1-0, A-Z";
-  g.drawString(text, 0.5 * w - g.getTextWidth(prompt, text) / engineScale() / 2, pad || !_ChangeKey ? (pad ? 55 : 50) : 60);
+  g.drawString(text, 0.5 * w - g.getTextWidth(prompt, text) / engineScale() / 2,
+               pad || !_ChangeKey ? (pad ? 55 : 50) : 60);
   const Font* font = getFont(pad ? kPadFont : kKeyFont);
   g.setFont(font);
   const double drop = pad ? 10 : 9;
@@ -290,12 +317,17 @@ void Design_798_798_PrefsControlsDesktop::markFocus() {
 void Design_798_798_PrefsControlsDesktop::navigate(const std::string& button) {
   auto set = [this](double v) { setAndNotify(_GamepadIndex, v); };
   if (button == "0, 3") {
-    if (_GamepadIndex >= 4 && _GamepadIndex <= 6) set(_GamepadIndex - 3);
-    else if (_GamepadIndex >= 7 && _GamepadIndex <= 9) set(_GamepadIndex - 2);
+    if (_GamepadIndex >= 4 && _GamepadIndex <= 6)
+      set(_GamepadIndex - 3);
+    else if (_GamepadIndex >= 7 && _GamepadIndex <= 9)
+      set(_GamepadIndex - 2);
   } else if (button == "0, 0") {
-    if (_GamepadIndex == 7 || _GamepadIndex == 8) set(9);
-    else if (_GamepadIndex >= 4 && _GamepadIndex <= 6) set(_GamepadIndex + 2);
-    else if (_GamepadIndex >= 1 && _GamepadIndex <= 3) set(_GamepadIndex + 3);
+    if (_GamepadIndex == 7 || _GamepadIndex == 8)
+      set(9);
+    else if (_GamepadIndex >= 4 && _GamepadIndex <= 6)
+      set(_GamepadIndex + 2);
+    else if (_GamepadIndex >= 1 && _GamepadIndex <= 3)
+      set(_GamepadIndex + 3);
   } else if (button == "0, 2") {
     if (_GamepadIndex > 1) set(_GamepadIndex - 1);
   } else if (button == "0, 1") {
@@ -347,7 +379,8 @@ void Design_798_798_PrefsControlsDesktop::endKeyCapture() {
 // A pad input drives one action only. An action that held it before loses it in the lists
 // too: otherwise the next visit, which maps the saved inputs in list order, could hand it
 // back to that action and undo the player's choice.
-void Design_798_798_PrefsControlsDesktop::releaseFromOthers(const std::string& input, const std::array<bool, 9>& bound) {
+void Design_798_798_PrefsControlsDesktop::releaseFromOthers(const std::string& input,
+                                                            const std::array<bool, 9>& bound) {
   if (std::find(bound.begin(), bound.end(), true) == bound.end()) return;
   const Value inputs = getGameAttribute(ga::kGamepadControls);
   for (size_t i = 0; i < kActions.size(); ++i) {

@@ -85,10 +85,10 @@ class Design_798_798_PrefsControlsDesktop : public SceneScript {
     Attr<std::string> Self::*padLabel;
     Attr<bool> Self::*capture;
     const char* text;
-    double column;  // the button's centre, as a share of the screen's width
-    int row;        // 1 to 4
-    int focus;      // the pad focus that picks it
-    int defaultKey; // 0: keeps the key the start-up gave it
+    double column;   // the button's centre, as a share of the screen's width
+    int row;         // 1 to 4
+    int focus;       // the pad focus that picks it
+    int defaultKey;  // 0: keeps the key the start-up gave it
     const char* defaultKeyLabel;
     const char* defaultPadInput;
     const char* defaultPadLabel;

@@ -31,14 +31,22 @@ struct Piece {
   const char* animation;
 };
 const Piece kPieces[] = {
-    {&P::_mobJoystickL, "left"}, {&P::_mobJoystickR, "right"}, {&P::_mobHandL, "left"},
-    {&P::_mobHandR, "right"},    {&P::_mobOrientL, "left"},    {&P::_mobOrientR, "right"},
-    {&P::_mobToggleL, "left"},   {&P::_mobToggleR, "right"},   {&P::_mobFire, "fire"},
-    {&P::_mobJump, "jump"},      {&P::_mobGrenade, "grenade"}, {&P::_mobJoysticklarge, "joystick_l"},
+    {&P::_mobJoystickL, "left"},
+    {&P::_mobJoystickR, "right"},
+    {&P::_mobHandL, "left"},
+    {&P::_mobHandR, "right"},
+    {&P::_mobOrientL, "left"},
+    {&P::_mobOrientR, "right"},
+    {&P::_mobToggleL, "left"},
+    {&P::_mobToggleR, "right"},
+    {&P::_mobFire, "fire"},
+    {&P::_mobJump, "jump"},
+    {&P::_mobGrenade, "grenade"},
+    {&P::_mobJoysticklarge, "joystick_l"},
     {&P::_mobJoysticksmall, "joystick_s"},
 };
 // The order in which they leave the screen when the tab closes.
-Attr<ActorRef> P::* const kParkOrder[] = {
+Attr<ActorRef> P::*const kParkOrder[] = {
     &P::_mobJoysticksmall, &P::_mobJoysticklarge, &P::_mobFire,    &P::_mobGrenade, &P::_mobJump,
     &P::_mobJoystickL,     &P::_mobJoystickR,     &P::_mobOrientL, &P::_mobOrientR, &P::_mobHandL,
     &P::_mobToggleL,       &P::_mobHandR,         &P::_mobToggleR,

@@ -61,14 +61,16 @@ bool Design_798_798_PrefsSettings::settingOn(const Value& v) {
 
 Design_798_798_PrefsSettings::Design_798_798_PrefsSettings(Engine& engine) : SceneScript(engine) {
   event(game::ev::kPrefsTab, [this](const Args&) {
-    runLater(kFlagReadMs, [this] { setAndNotify(_tabSettings, game::sceneFlag(*this, bh::kPrefsMatrix, "tab_Settings")); });
+    runLater(kFlagReadMs,
+             [this] { setAndNotify(_tabSettings, game::sceneFlag(*this, bh::kPrefsMatrix, "tab_Settings")); });
   });
 }
 
 void Design_798_798_PrefsSettings::init() {
   setAndNotify(_Mobile, game::gameFlag(*this, ga::kIsMobile));
   setAndNotify(_Gamepad, game::gameFlag(*this, ga::kGamepad));
-  for (size_t i : {0, 3, 1, 4, 2}) setAndNotify(this->*kSwitches[i].copy, settingOn(getGameAttribute(kSwitches[i].setting)));
+  for (size_t i : {0, 3, 1, 4, 2})
+    setAndNotify(this->*kSwitches[i].copy, settingOn(getGameAttribute(kSwitches[i].setting)));
   for (const Switch& s : kSwitches) {
     Attr<ActorRef>& actor = this->*s.actor;
     actor = createRecycledActor(getActorType(kButtonType), kParked, kParked, FRONT);
@@ -141,8 +143,10 @@ void Design_798_798_PrefsSettings::init() {
 
   addAnyGamepadPressedListener([this](const std::string& button) {
     if (!isEnabled() || _Mobile || !_tabSettings) return;
-    if (button == "0, 3" && _GamepadIndex == 2) setAndNotify(_GamepadIndex, 1);
-    else if (button == "0, 0" && _GamepadIndex == 1) setAndNotify(_GamepadIndex, 2);
+    if (button == "0, 3" && _GamepadIndex == 2)
+      setAndNotify(_GamepadIndex, 1);
+    else if (button == "0, 0" && _GamepadIndex == 1)
+      setAndNotify(_GamepadIndex, 2);
     setAndNotify(_GamepadCalc, true);
   });
   addAnyGamepadPressedListener([this](const std::string& button) {
@@ -216,9 +220,12 @@ void Design_798_798_PrefsSettings::layOutPage() {
     _HeaderText->setAnimation(p.heading);
     for (int i = 0; i < static_cast<int>(kSwitches.size()); ++i) {
       const ActorRef& a = this->*kSwitches[i].actor;
-      if (i == p.upper) centre(*this, a, getScreenY() + _ButtonY1);
-      else if (i == p.lower) centre(*this, a, getScreenY() + _ButtonY3);
-      else park(a);
+      if (i == p.upper)
+        centre(*this, a, getScreenY() + _ButtonY1);
+      else if (i == p.lower)
+        centre(*this, a, getScreenY() + _ButtonY3);
+      else
+        park(a);
     }
   }
   setAndNotify(_recalc, false);
@@ -246,8 +253,10 @@ void Design_798_798_PrefsSettings::toggle(const Switch& s) {
   Attr<bool>& copy = this->*s.copy;
   copy = on;
   if (s.behaviour) {
-    if (on) enableBehaviorForScene(s.behaviour);
-    else disableBehaviorForScene(s.behaviour);
+    if (on)
+      enableBehaviorForScene(s.behaviour);
+    else
+      disableBehaviorForScene(s.behaviour);
   }
   propertyChanged(copy.field(), copy.toValue());
   setGameAttribute(s.setting, on);
@@ -267,8 +276,10 @@ void Design_798_798_PrefsSettings::markFocus() {
 // the screen-effects page there are two.
 void Design_798_798_PrefsSettings::turnPage(int by) {
   const double pages = _ShowShaders ? 3 : 2;
-  if (by < 0) _SettingsIndex = _SettingsIndex > 1 ? _SettingsIndex - 1 : pages;
-  else _SettingsIndex = _SettingsIndex < pages ? _SettingsIndex + 1 : 1;
+  if (by < 0)
+    _SettingsIndex = _SettingsIndex > 1 ? _SettingsIndex - 1 : pages;
+  else
+    _SettingsIndex = _SettingsIndex < pages ? _SettingsIndex + 1 : 1;
   propertyChanged(_SettingsIndex.field(), _SettingsIndex.toValue());
 }
 

@@ -51,7 +51,7 @@ class Design_798_798_PrefsSettings : public SceneScript {
   using Self = Design_798_798_PrefsSettings;
   struct Switch {
     Attr<ActorRef> Self::*actor;
-    const char* setting;    // the game attribute it writes
+    const char* setting;  // the game attribute it writes
     Attr<bool> Self::*copy;
     const char* behaviour;  // the scene behaviour it turns on and off, or null
   };

@@ -37,7 +37,8 @@ bool isStart(const std::string& b) { return b == "0, 7" || b == "0, 8"; }
 
 Design_799_799_PrefsContinue::Design_799_799_PrefsContinue(Engine& engine) : SceneScript(engine) {
   event(ev::kPrefsTab, [this](const Args&) {
-    runLater(kFlagReadMs, [this] { setAndNotify(_tabContinue, game::sceneFlag(*this, game::bh::kPrefsMatrix, "tab_Continue")); });
+    runLater(kFlagReadMs,
+             [this] { setAndNotify(_tabContinue, game::sceneFlag(*this, game::bh::kPrefsMatrix, "tab_Continue")); });
   });
 }
 
@@ -82,8 +83,10 @@ void Design_799_799_PrefsContinue::init() {
   });
   addAnyGamepadPressedListener([this](const std::string& button) {
     if (!isEnabled() || _Mobile || !_Gamepad || !_tabContinue) return;
-    if (button == "0, 3") setAndNotify(_GamepadContinue, false);
-    else if (button == "0, 0") setAndNotify(_GamepadContinue, true);
+    if (button == "0, 3")
+      setAndNotify(_GamepadContinue, false);
+    else if (button == "0, 0")
+      setAndNotify(_GamepadContinue, true);
     runLater(kHighlightMs, [this] { setAndNotify(_GamepadCalc, true); });
   });
   addAnyGamepadPressedListener([this](const std::string& button) {

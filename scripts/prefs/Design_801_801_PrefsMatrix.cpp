@@ -50,8 +50,7 @@ void Design_801_801_PrefsMatrix::init() {
     *filler = createRecycledActor(getActorType(kTabType), kParkedSmall, kParkedSmall, BACK);
     (*filler)->setAnimation("blank");
   }
-  for (const Tab& tab : kTabs)
-    this->*tab.button = createRecycledActor(getActorType(kTabType), kParked, kParked, FRONT);
+  for (const Tab& tab : kTabs) this->*tab.button = createRecycledActor(getActorType(kTabType), kParked, kParked, FRONT);
   light(1);
   open(1);
   setAndNotify(_Gamepad, game::gameFlag(*this, ga::kGamepad));
@@ -77,7 +76,8 @@ void Design_801_801_PrefsMatrix::init() {
     const Font* font = getFont(kLabelFont);
     g.setFont(font);
     for (const Tab& tab : kTabs)
-      g.drawString(tab.label, getScreenWidth() / 2 + tab.labelCentre - g.getTextWidth(font, tab.label) / engineScale() / 2,
+      g.drawString(tab.label,
+                   getScreenWidth() / 2 + tab.labelCentre - g.getTextWidth(font, tab.label) / engineScale() / 2,
                    getScreenHeight() - kLabelRise);
   });
   onChange(_recalc, [this](const Value& v) {
@@ -105,8 +105,10 @@ void Design_801_801_PrefsMatrix::init() {
 // the scene's data gave it.
 void Design_801_801_PrefsMatrix::applySettingSwitch(const char* setting, const char* behaviour) {
   const Value v = getGameAttribute(setting);
-  if (isStrictTrue(v)) enableBehaviorForScene(behaviour);
-  else if (isStrictFalse(v)) disableBehaviorForScene(behaviour);
+  if (isStrictTrue(v))
+    enableBehaviorForScene(behaviour);
+  else if (isStrictFalse(v))
+    disableBehaviorForScene(behaviour);
 }
 
 // The player's bindings as the store holds them. The store is at least as new as the slot, so

@@ -38,8 +38,7 @@ void Design_725_725_Atmosphere::init() {
     trace("Atmosphere: \"Rain Number\" " + numberToText(_RainNumber) + " is more than " +
           std::to_string(kMostDropsPerTick) + " drops a tick; making " + std::to_string(kMostDropsPerTick));
   for (const Loop& loop : kLoops)
-    if ((this->*loop.flag) && sound::effectsOn(*this))
-      loopSoundOnChannel(getSound(loop.sound), sound::kEffectsChannel);
+    if ((this->*loop.flag) && sound::effectsOn(*this)) loopSoundOnChannel(getSound(loop.sound), sound::kEffectsChannel);
 }
 
 void Design_725_725_Atmosphere::rainTick() {
@@ -59,7 +58,8 @@ void Design_725_725_Atmosphere::makeDrop() {
   drop->growTo(scaleX, scaleY, 0.05, Easing::Linear);
   const int direction = randomInt(95, 115);
   drop->setVelocity(direction, randomInt(20, 40));
-  runLater(kDropLifeMs, [this, drop] { recycleActor(drop); }, drop);
+  runLater(
+      kDropLifeMs, [this, drop] { recycleActor(drop); }, drop);
 }
 
 }  // namespace dx

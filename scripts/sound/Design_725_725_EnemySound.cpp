@@ -61,10 +61,14 @@ void Design_725_725_EnemySound::init() {
   setAndNotify(_IsAlive, false);
   // The quiet start ends even for an enemy that went off screen meanwhile; otherwise an
   // enemy switched off in its first two seconds would stay mute for good.
-  runLater(kQuietStartMs, [this] { setAndNotify(_IsAlive, true); }, actor);
-  runPeriodically(kActivityPollMs, [this] {
-    if (isEnabled() && _InRange) setAndNotify(_Walking, actor->isOnScreen());
-  }, actor);
+  runLater(
+      kQuietStartMs, [this] { setAndNotify(_IsAlive, true); }, actor);
+  runPeriodically(
+      kActivityPollMs,
+      [this] {
+        if (isEnabled() && _InRange) setAndNotify(_Walking, actor->isOnScreen());
+      },
+      actor);
   // The periods are read once, after the length table.
   repeat(_WalkSound, _WalkSoundLength);
   repeat(_GrowlSound, _GrowlLoopSpeed);
@@ -85,9 +89,12 @@ void Design_725_725_EnemySound::repeat(const Attr<const Sound*>& sound, double s
     if (sound.get()) trace("EnemySound: " + sound.get()->name + " has no loop length; it does not repeat");
     return;
   }
-  runPeriodically(seconds * 1000, [this, &sound] {
-    if (isEnabled() && _IsAlive && _Walking) game::playEffect(*this, sound);
-  }, actor);
+  runPeriodically(
+      seconds * 1000,
+      [this, &sound] {
+        if (isEnabled() && _IsAlive && _Walking) game::playEffect(*this, sound);
+      },
+      actor);
 }
 
 void Design_725_725_EnemySound::hit(const Value& v) {
@@ -99,7 +106,8 @@ void Design_725_725_EnemySound::hit(const Value& v) {
     return;
   }
   game::playEffect(*this, _DamageSound);
-  runLater(kHitGapMs, [this] { setAndNotify(_Hit, false); }, actor);
+  runLater(
+      kHitGapMs, [this] { setAndNotify(_Hit, false); }, actor);
 }
 
 void Design_725_725_EnemySound::dying() {
@@ -109,7 +117,8 @@ void Design_725_725_EnemySound::dying() {
 void Design_725_725_EnemySound::death(const Value& v) {
   if (!isEnabled() || !isStrictTrue(v) || !_IsAlive) return;
   game::playEffect(*this, _DeathSound);
-  runLater(_DeathSoundLength * 1000, [this] { setAndNotify(_Death, false); }, actor);
+  runLater(
+      _DeathSoundLength * 1000, [this] { setAndNotify(_Death, false); }, actor);
 }
 
 }  // namespace dx

@@ -22,10 +22,10 @@ class Design_725_725_EnemySound : public ActorScript {
   DX_ATTR(const Sound*, _DeathSound, "Death Sound", nullptr);
   DX_ATTR(double, _DeathSoundLength, "Death Sound Length", 0);
   DX_ATTR(bool, _Walking, "Walking", false);
-  DX_ATTR(bool, _InRange, "InRange?", false);   // activated once, for good
-  DX_ATTR(bool, _IsAlive, "IsAlive", false);    // the quiet start is over
-  DX_ATTR(bool, _Hit, "Hit", false);            // a hit sound started less than 200 ms ago
-  DX_ATTR(bool, _Death, "Death", false);        // the death sound is playing
+  DX_ATTR(bool, _InRange, "InRange?", false);  // activated once, for good
+  DX_ATTR(bool, _IsAlive, "IsAlive", false);   // the quiet start is over
+  DX_ATTR(bool, _Hit, "Hit", false);           // a hit sound started less than 200 ms ago
+  DX_ATTR(bool, _Death, "Death", false);       // the death sound is playing
   DX_ATTR(bool, _PlayWalker, "PlayWalker", false);
 
  private:

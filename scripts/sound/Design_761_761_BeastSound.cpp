@@ -35,10 +35,13 @@ void Design_761_761_BeastSound::init() {
   setAndNotify(_Walking, true);
   setVolumeForChannel(1.0, sound::kBeastWalkChannel);
   if (_WalkSoundLength > 0) {
-    runPeriodically(_WalkSoundLength * 1000, [this] {
-      if (isEnabled() && _WalkSound.get() && sound::effectsOn(*this))
-        playSoundOnChannel(_WalkSound, sound::kBeastWalkChannel);
-    }, actor);
+    runPeriodically(
+        _WalkSoundLength * 1000,
+        [this] {
+          if (isEnabled() && _WalkSound.get() && sound::effectsOn(*this))
+            playSoundOnChannel(_WalkSound, sound::kBeastWalkChannel);
+        },
+        actor);
   } else if (_WalkSound.get()) {
     trace("BeastSound: " + _WalkSound.get()->name + " has no walk length; it does not repeat");
   }
@@ -50,10 +53,13 @@ void Design_761_761_BeastSound::init() {
 // The restore is not tied to the behaviour's state: a mute must always end.
 void Design_761_761_BeastSound::muteWalk() {
   setVolumeForChannel(0, sound::kBeastWalkChannel);
-  runLater(_WalkSoundLength * 1000, [this] {
-    setVolumeForChannel(1.0, sound::kBeastWalkChannel);
-    setAndNotify(_Walking, true);
-  }, actor);
+  runLater(
+      _WalkSoundLength * 1000,
+      [this] {
+        setVolumeForChannel(1.0, sound::kBeastWalkChannel);
+        setAndNotify(_Walking, true);
+      },
+      actor);
 }
 
 }  // namespace dx

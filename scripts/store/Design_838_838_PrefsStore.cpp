@@ -44,7 +44,7 @@ void Design_838_838_PrefsStore::registerFirst() {
 void Design_838_838_PrefsStore::parkExtras() { park(_Store_Background); }
 
 std::optional<std::pair<std::string, double>> Design_838_838_PrefsStore::progressReport(const Value& sceneName,
-                                                                                       const Value& levelUnlock) {
+                                                                                        const Value& levelUnlock) {
   const double mission = asNumber(sceneName);
   if (levelUnlock.isText()) return std::nullopt;
   if (mission != asNumber(levelUnlock) + 1) return std::nullopt;

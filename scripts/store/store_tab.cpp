@@ -27,11 +27,11 @@ bool isStart(const std::string& b) { return b == "0, 7" || b == "0, 8"; }
 enum class Place { Centred, LeftColumn, StockAmount, Price, LeftOfMiddle, RightOfMiddle };
 struct Row {
   int font;
-  const char* text;                   // null: the number below
-  Attr<double> StoreTab::*number;     // drawn as "%.15g"
+  const char* text;                // null: the number below
+  Attr<double> StoreTab::*number;  // drawn as "%.15g"
   Place place;
   double y;
-  Attr<bool> StoreTab::*hiddenWhen;   // null: always drawn
+  Attr<bool> StoreTab::*hiddenWhen;  // null: always drawn
 };
 const Row kRows[] = {
     {1279, "SCORE", nullptr, Place::Centred, 57, nullptr},
@@ -106,7 +106,8 @@ void StoreTab::init() {
   _Gamepad = gameFlag(*this, ga::kGamepad);
   // Asked before anything listens: the first highlight waits for a pad press.
   if (_Gamepad) _GamepadCalc = true;
-  for (const Item& item : kItems) create(this->*item.button, kItemType, kCreatedItems, kCreatedItems, FRONT)->setAnimation("Buy");
+  for (const Item& item : kItems)
+    create(this->*item.button, kItemType, kCreatedItems, kCreatedItems, FRONT)->setAnimation("Buy");
   createExtras();
   create(_ConfirmPurchase, kBoxButtonType, kCreatedBox, kCreatedBox, FRONT)->setAnimation("3");
   create(_DenyPurchase, kBoxButtonType, kCreatedBox, kCreatedBox, FRONT)->setAnimation("1");
@@ -151,18 +152,24 @@ void StoreTab::init() {
   });
   addMousePressedListener([this] {
     if (!isEnabled() || !tabOpen() || !_PurchaseConfirmation || openedByThisPress_) return;
-    if (_ConfirmPurchase->isMouseDown()) confirm();
-    else if (_DenyPurchase->isMouseDown()) close();
+    if (_ConfirmPurchase->isMouseDown())
+      confirm();
+    else if (_DenyPurchase->isMouseDown())
+      close();
   });
   addAnyGamepadPressedListener([this](const std::string& button) {
     if (!padActs()) return;
     const double focus = _GamepadIndex;
     if (_PurchaseConfirmation) {
-      if (button == "0, 3" && focus == 2) setAndNotify(_GamepadIndex, 1);
-      else if (button == "0, 0" && focus == 1) setAndNotify(_GamepadIndex, 2);
+      if (button == "0, 3" && focus == 2)
+        setAndNotify(_GamepadIndex, 1);
+      else if (button == "0, 0" && focus == 1)
+        setAndNotify(_GamepadIndex, 2);
     } else {
-      if (button == "0, 3" && focus > 1) setAndNotify(_GamepadIndex, focus - 1);
-      else if (button == "0, 0" && focus < 4) setAndNotify(_GamepadIndex, focus + 1);
+      if (button == "0, 3" && focus > 1)
+        setAndNotify(_GamepadIndex, focus - 1);
+      else if (button == "0, 0" && focus < 4)
+        setAndNotify(_GamepadIndex, focus + 1);
     }
     runLater(kPadStepMs, [this] {
       setAndNotify(_GamepadCalc, true);
@@ -173,8 +180,10 @@ void StoreTab::init() {
     if (!isStart(button) || !padActs()) return;
     const double focus = _GamepadIndex;
     if (_PurchaseConfirmation) {
-      if (focus == 1) confirm();
-      else if (focus == 2) close();
+      if (focus == 1)
+        confirm();
+      else if (focus == 2)
+        close();
     } else if (focus >= 1 && focus <= 4 && focus == std::floor(focus)) {
       select(static_cast<int>(focus));
     }
@@ -186,9 +195,7 @@ void StoreTab::init() {
   registerEffects();
 }
 
-bool StoreTab::padActs() {
-  return isEnabled() && tabOpen() && (twin_.padOnTouch || !_Mobile) && _Gamepad;
-}
+bool StoreTab::padActs() { return isEnabled() && tabOpen() && (twin_.padOnTouch || !_Mobile) && _Gamepad; }
 
 // Each effect runs inside the purchase that sets its attribute: the score and the goods
 // change together, so no moment holds the one without the other.
@@ -331,17 +338,25 @@ void StoreTab::drawFace(Graphics& g, bool touch) {
       const std::string text = row.text ? std::string(row.text) : numberToText(this->*row.number);
       const double w = getTextWidth(font, text) / engineScale();
       double x = c - w / 2;
-      if (row.place == Place::LeftColumn) x = c - kLeftColumn;
-      else if (row.place == Place::StockAmount) x = c - w - kStockGap;
-      else if (row.place == Place::Price) x = c - w / 2 + kItemOffset;
-      else if (row.place == Place::LeftOfMiddle) x = c - w / 2 - kScoreGap;
-      else if (row.place == Place::RightOfMiddle) x = c - w / 2 + kScoreGap;
+      if (row.place == Place::LeftColumn)
+        x = c - kLeftColumn;
+      else if (row.place == Place::StockAmount)
+        x = c - w - kStockGap;
+      else if (row.place == Place::Price)
+        x = c - w / 2 + kItemOffset;
+      else if (row.place == Place::LeftOfMiddle)
+        x = c - w / 2 - kScoreGap;
+      else if (row.place == Place::RightOfMiddle)
+        x = c - w / 2 + kScoreGap;
       g.drawString(text, x, row.y);
     }
   };
-  if (_PurchaseConfirmation) drawRows(kBoxRows);
-  else if (touch) drawRows(kTouchRows);
-  else drawRows(kRows);
+  if (_PurchaseConfirmation)
+    drawRows(kBoxRows);
+  else if (touch)
+    drawRows(kTouchRows);
+  else
+    drawRows(kRows);
 }
 
 }  // namespace dx::game

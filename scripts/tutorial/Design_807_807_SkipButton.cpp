@@ -77,9 +77,7 @@ void Design_807_807_SkipButton::init() {
   });
 }
 
-double Design_807_807_SkipButton::buttonX() const {
-  return getScreenWidth() * 0.5 - (_CenterButton ? 0 : kOffCentre);
-}
+double Design_807_807_SkipButton::buttonX() const { return getScreenWidth() * 0.5 - (_CenterButton ? 0 : kOffCentre); }
 
 double Design_807_807_SkipButton::buttonTop() const { return getScreenHeight() - _ButtonYOffset; }
 

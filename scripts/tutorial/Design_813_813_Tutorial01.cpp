@@ -31,10 +31,10 @@ bool isStartButton(const std::string& b) { return b == "0, 7" || b == "0, 8"; }
 
 }  // namespace
 
-Design_813_813_Tutorial01::Design_813_813_Tutorial01(Engine& engine) : SceneScript(engine), click_(getSound(kClickSound)) {
-  event(tutorial::kTutorialUpdate, [this](const Args&) {
-    runLater(100, [this] { setAndNotify(_01, tutorial::indexIs(*this, 1)); });
-  });
+Design_813_813_Tutorial01::Design_813_813_Tutorial01(Engine& engine)
+    : SceneScript(engine), click_(getSound(kClickSound)) {
+  event(tutorial::kTutorialUpdate,
+        [this](const Args&) { runLater(100, [this] { setAndNotify(_01, tutorial::indexIs(*this, 1)); }); });
   event(game::ev::kUpdateLoad, [this](const Args&) {
     if (!_01) return;
     runLater(100, [this] {

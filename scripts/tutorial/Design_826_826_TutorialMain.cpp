@@ -22,7 +22,8 @@ Design_826_826_TutorialMain::Design_826_826_TutorialMain(Engine& engine) : Scene
     tutorial::leaveForResult(*this);
   });
   event(tutorial::kTextBox, [this](const Args&) {
-    const double left = asNumber(getGameAttribute(game::ga::kEnemyCount)) - asNumber(getGameAttribute(game::ga::kEnemyKill));
+    const double left =
+        asNumber(getGameAttribute(game::ga::kEnemyCount)) - asNumber(getGameAttribute(game::ga::kEnemyKill));
     setAndNotify(_TextBox1, left > 0);
   });
   event(tutorial::kPrefsTab, [this](const Args&) {
@@ -66,7 +67,7 @@ void Design_826_826_TutorialMain::showBox() {
   const ActorRef box = _TextBox;
   runLater(100, [this, box] {
     if (!box.alive()) return;  // taken away before it was placed
-    box->anchorToScreen();  // first, so that the place is in screen pixels wherever the camera is
+    box->anchorToScreen();     // first, so that the place is in screen pixels wherever the camera is
     box->setX(tutorial::centredX(*this, box));
     box->setY(_Mobile ? kBoxTopTouch : kBoxTopDesktop);
   });

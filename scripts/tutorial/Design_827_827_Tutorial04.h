@@ -7,7 +7,8 @@ namespace dx {
 
 class Design_827_827_Tutorial04 : public RegionStep {
  public:
-  explicit Design_827_827_Tutorial04(Engine& engine) : RegionStep(engine, 4, "You will run out of ammo quickly.", "So grab that ammo box now!") {}
+  explicit Design_827_827_Tutorial04(Engine& engine)
+      : RegionStep(engine, 4, "You will run out of ammo quickly.", "So grab that ammo box now!") {}
 
   DX_ATTR(bool, _04, "04", false);
 

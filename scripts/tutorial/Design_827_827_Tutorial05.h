@@ -7,7 +7,8 @@ namespace dx {
 
 class Design_827_827_Tutorial05 : public RegionStep {
  public:
-  explicit Design_827_827_Tutorial05(Engine& engine) : RegionStep(engine, 5, "Grenades really get a party started!", "Grab that box of grenades over there.") {}
+  explicit Design_827_827_Tutorial05(Engine& engine)
+      : RegionStep(engine, 5, "Grenades really get a party started!", "Grab that box of grenades over there.") {}
   DX_ATTR(ActorRef, _GrenadesBox, "Grenades Box");  // kept for the content; never read
   DX_ATTR(bool, _05, "05", false);
 

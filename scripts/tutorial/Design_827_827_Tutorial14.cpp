@@ -42,7 +42,8 @@ void Design_827_827_Tutorial14::watchEndRegion() {
 }
 
 void Design_827_827_Tutorial14::endCheck() {
-  const double left = asNumber(getGameAttribute(game::ga::kEnemyCount)) - asNumber(getGameAttribute(game::ga::kEnemyKill));
+  const double left =
+      asNumber(getGameAttribute(game::ga::kEnemyCount)) - asNumber(getGameAttribute(game::ga::kEnemyKill));
   if (!(left == 0)) return;
   // Hidden while the counters still say no enemy is left: a reset kill count would bring it back.
   shoutToScene(tutorial::kTextBox);

@@ -8,7 +8,8 @@ namespace dx {
 
 class Design_828_828_Tutorial09 : public RegionStep {
  public:
-  explicit Design_828_828_Tutorial09(Engine& engine) : RegionStep(engine, 9, "Climb that ladder!", "Hint- push up!", 200) {}
+  explicit Design_828_828_Tutorial09(Engine& engine)
+      : RegionStep(engine, 9, "Climb that ladder!", "Hint- push up!", 200) {}
 
   DX_ATTR(bool, _09, "09", false);
 

@@ -43,9 +43,7 @@ void drawPromptLine(Script& self, Graphics& g, bool mobile, const std::string& t
   drawCentred(self, g, kPromptFont, text, mobile ? y : y + kDesktopDrop);
 }
 
-double centredX(const Script& self, const ActorRef& actor) {
-  return self.getScreenWidth() / 2 - actor->getWidth() / 2;
-}
+double centredX(const Script& self, const ActorRef& actor) { return self.getScreenWidth() / 2 - actor->getWidth() / 2; }
 
 double hudLoad(const Script& self) {
   // Asked only where it runs: a scene without it counts an empty magazine, as its missing

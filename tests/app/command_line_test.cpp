@@ -22,8 +22,8 @@ TEST(CommandLineTest, NoArgumentsPlaysInFullScreenFromTheFirstScene) {
 }
 
 TEST(CommandLineTest, EveryFlagWithItsValue) {
-  CommandLine cl = parsed({"--headless", "--scene", "01", "--steps", "250", "--seed", "18446744073709551615",
-                           "--dump", "out.json", "--input", "/tmp/in.txt", "--save-dir", "saves"});
+  CommandLine cl = parsed({"--headless", "--scene", "01", "--steps", "250", "--seed", "18446744073709551615", "--dump",
+                           "out.json", "--input", "/tmp/in.txt", "--save-dir", "saves"});
   EXPECT_TRUE(cl.headless);
   EXPECT_EQ(cl.scene, "01");
   EXPECT_EQ(cl.steps, 250);
@@ -38,8 +38,8 @@ TEST(CommandLineTest, EveryFlagWithItsValue) {
 }
 
 TEST(CommandLineTest, SetTakesJsonValuesInOrder) {
-  CommandLine cl = parsed({"--set", "Debug=true", "--set", "Ammunition=120.5", "--set", "SceneName=\"01\"",
-                           "--set", "EnemyList=[1,2,[3]]", "--set", "Gamepad=null", "--set", "Label=\"x=y\""});
+  CommandLine cl = parsed({"--set", "Debug=true", "--set", "Ammunition=120.5", "--set", "SceneName=\"01\"", "--set",
+                           "EnemyList=[1,2,[3]]", "--set", "Gamepad=null", "--set", "Label=\"x=y\""});
   ASSERT_EQ(cl.sets.size(), 6u);
   EXPECT_EQ(cl.sets[0].first, "Debug");
   EXPECT_EQ(cl.sets[0].second, Value(true));

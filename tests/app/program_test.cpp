@@ -122,7 +122,8 @@ TEST_F(ProgramTest, ReplaysAnInputFileAndNotesControlsWithoutKeys) {
   auto j = dump(dir_ / "out.json");
   EXPECT_EQ(j["step"], 20);
   bool noted = false;
-  for (const auto& line : j["trace"]) noted = noted || line.get<std::string>().find("Replay line 3") != std::string::npos;
+  for (const auto& line : j["trace"])
+    noted = noted || line.get<std::string>().find("Replay line 3") != std::string::npos;
   EXPECT_TRUE(noted) << j["trace"].dump();
 }
 
@@ -152,9 +153,7 @@ TEST_F(ProgramTest, FindsItsDataInTheInstallPrefixAndFailsClearlyWithout) {
 }
 
 TEST_F(ProgramTest, FailuresGiveAMessageAndTheirExitCode) {
-  {
-    std::ofstream(dir_ / "bad.txt") << "10 press Fire\n20 wiggle\n";
-  }
+  { std::ofstream(dir_ / "bad.txt") << "10 press Fire\n20 wiggle\n"; }
   struct Case {
     std::string args;
     int code;
@@ -190,12 +189,15 @@ TEST_F(ProgramTest, PathsThatAreNotWhatTheyClaimStopTheProgramAtOnce) {
   };
   const Case cases[] = {
       {"--input " + quoted(fifo.string()), "--input " + fifo.string() + " cannot be read: it is not a regular file"},
-      {"--input " + quoted(folder.string()), "--input " + folder.string() + " cannot be read: it is not a regular file"},
+      {"--input " + quoted(folder.string()),
+       "--input " + folder.string() + " cannot be read: it is not a regular file"},
       {"--dump " + quoted(fifo.string()), "--dump " + fifo.string() + " cannot be written: it is not a regular file"},
       {"--dump " + quoted(folder.string()), "cannot be written: it is not a regular file"},
-      {"--dump " + quoted((dir_ / "no" / "such" / "out.json").string()), "its folder " + (dir_ / "no" / "such").string() + " does not exist"},
+      {"--dump " + quoted((dir_ / "no" / "such" / "out.json").string()),
+       "its folder " + (dir_ / "no" / "such").string() + " does not exist"},
       {"--save-dir " + quoted(file.string()), "the save folder " + file.string() + " cannot be created"},
-      {"--save-dir " + quoted((file / "sub").string()), "the save folder " + (file / "sub").string() + " cannot be created"},
+      {"--save-dir " + quoted((file / "sub").string()),
+       "the save folder " + (file / "sub").string() + " cannot be created"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);
@@ -207,7 +209,8 @@ TEST_F(ProgramTest, PathsThatAreNotWhatTheyClaimStopTheProgramAtOnce) {
   // A screenshot is taken in a window, and the check comes before the window opens.
   RunResult shot = run("--windowed --steps 1 --screenshot " + quoted(folder.string()));
   EXPECT_EQ(shot.code, 2) << shot.output;
-  EXPECT_NE(shot.output.find("--screenshot " + folder.string() + " cannot be written"), std::string::npos) << shot.output;
+  EXPECT_NE(shot.output.find("--screenshot " + folder.string() + " cannot be written"), std::string::npos)
+      << shot.output;
 }
 
 }  // namespace

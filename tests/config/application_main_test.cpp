@@ -41,8 +41,10 @@ TEST(ApplicationMainTest, WindowReadyPreparesTheStageThenCallsTheRootMain) {
   layer.exePath = "/games/durvantex/bin/durvantex";
   ApplicationMain::main(layer);
   const std::vector<std::string> expected = {
-      "setPackage", "create", "align TopLeft", "scaleMode NoScale", "createLoaderInfo",
-      "setWorkingDirectory /games/durvantex/bin", "initializeAssets", "callRootStatic main",
+      "setPackage",       "create",
+      "align TopLeft",    "scaleMode NoScale",
+      "createLoaderInfo", "setWorkingDirectory /games/durvantex/bin",
+      "initializeAssets", "callRootStatic main",
   };
   EXPECT_EQ(layer.calls, expected);
   EXPECT_TRUE(layer.children.empty());

@@ -44,8 +44,8 @@ TEST_F(DefaultControlsTest, DefinesFiftyNineControlsInTableOrderAfterTheInternal
   ASSERT_EQ(names.size(), 61u);
   EXPECT_EQ(names[0], Input::kShiftControl);
   EXPECT_EQ(names[1], Input::kControlControl);
-  const std::vector<std::string> expectedStart = {"Right", "Duck", "Left", "Climb", "Jump", "Fire", "ESC",
-                                                  "Grenades", "Reload", "Kick", "A", "B"};
+  const std::vector<std::string> expectedStart = {"Right", "Duck",     "Left",   "Climb", "Jump", "Fire",
+                                                  "ESC",   "Grenades", "Reload", "Kick",  "A",    "B"};
   for (size_t i = 0; i < expectedStart.size(); ++i) EXPECT_EQ(names[2 + i], expectedStart[i]) << i;
   EXPECT_EQ(names[2 + 35], "Z");
   EXPECT_EQ(names[2 + 36], "SHIFT");
@@ -64,13 +64,34 @@ TEST_F(DefaultControlsTest, EachControlHasTheKeyItsNameSays) {
     const char* keyConstant;
   };
   const Row rows[] = {
-      {"Right", "RIGHT"},       {"Duck", "DOWN"},        {"Left", "LEFT"},        {"Climb", "UP"},
-      {"Jump", "SEMICOLON"},    {"Fire", "LEFTBRACKET"}, {"ESC", "ESCAPE"},       {"Grenades", "QUOTE"},
-      {"Reload", "RIGHTBRACKET"}, {"Kick", "BACKSLASH"}, {"SHIFT", "SHIFT"},      {"SPACE", "SPACE"},
-      {"RETURN", "ENTER"},      {"UPARW", "UP"},         {"LEFTARW", "LEFT"},     {"RIGHTARW", "RIGHT"},
-      {"DOWNARW", "DOWN"},      {"0", "NUMBER_0"},       {"5", "NUMBER_5"},       {"Recon", "COMMA"},
-      {"Delete", "BACKSPACE"},  {"-", "MINUS"},          {"+", "EQUAL"},          {"MobilePause", "BACKQUOTE"},
-      {"Screengrab", "TAB"},    {"A", "A"},              {"P", "P"},              {"Z", "Z"},
+      {"Right", "RIGHT"},
+      {"Duck", "DOWN"},
+      {"Left", "LEFT"},
+      {"Climb", "UP"},
+      {"Jump", "SEMICOLON"},
+      {"Fire", "LEFTBRACKET"},
+      {"ESC", "ESCAPE"},
+      {"Grenades", "QUOTE"},
+      {"Reload", "RIGHTBRACKET"},
+      {"Kick", "BACKSLASH"},
+      {"SHIFT", "SHIFT"},
+      {"SPACE", "SPACE"},
+      {"RETURN", "ENTER"},
+      {"UPARW", "UP"},
+      {"LEFTARW", "LEFT"},
+      {"RIGHTARW", "RIGHT"},
+      {"DOWNARW", "DOWN"},
+      {"0", "NUMBER_0"},
+      {"5", "NUMBER_5"},
+      {"Recon", "COMMA"},
+      {"Delete", "BACKSPACE"},
+      {"-", "MINUS"},
+      {"+", "EQUAL"},
+      {"MobilePause", "BACKQUOTE"},
+      {"Screengrab", "TAB"},
+      {"A", "A"},
+      {"P", "P"},
+      {"Z", "Z"},
   };
   for (const Row& r : rows) {
     int expected = keyCodeByName(r.keyConstant);

@@ -11,13 +11,34 @@ namespace {
 
 TEST(MyAssetsSettingsTest, EverySettingReadsByName) {
   const std::pair<const char*, Value> expected[] = {
-      {"landscape", true},        {"autorotate", false},     {"stretchToFit", false},  {"scaleToFit1", false},
-      {"scaleToFit2", false},     {"scaleToFit3", true},     {"stageWidth", 480},      {"stageHeight", 320},
-      {"initSceneID", 76},        {"physicsMode", 0},        {"gameScale", 3.0},       {"gameImageBase", "3x"},
-      {"antialias", true},        {"pixelsnap", true},       {"startInFullScreen", true}, {"scaleMode", 5},
-      {"adPositionBottom", false}, {"whirlID", ""},          {"whirlID1", ""},         {"cpmstarID", ""},
-      {"newgroundsID", ""},       {"newgroundsKey", ""},     {"releaseMode", true},    {"showConsole", false},
-      {"debugDraw", false},       {"always1x", false},       {"maxScale", 3.0},        {"disableBackButton", false},
+      {"landscape", true},
+      {"autorotate", false},
+      {"stretchToFit", false},
+      {"scaleToFit1", false},
+      {"scaleToFit2", false},
+      {"scaleToFit3", true},
+      {"stageWidth", 480},
+      {"stageHeight", 320},
+      {"initSceneID", 76},
+      {"physicsMode", 0},
+      {"gameScale", 3.0},
+      {"gameImageBase", "3x"},
+      {"antialias", true},
+      {"pixelsnap", true},
+      {"startInFullScreen", true},
+      {"scaleMode", 5},
+      {"adPositionBottom", false},
+      {"whirlID", ""},
+      {"whirlID1", ""},
+      {"cpmstarID", ""},
+      {"newgroundsID", ""},
+      {"newgroundsKey", ""},
+      {"releaseMode", true},
+      {"showConsole", false},
+      {"debugDraw", false},
+      {"always1x", false},
+      {"maxScale", 3.0},
+      {"disableBackButton", false},
   };
   ASSERT_EQ(MyAssets::settings().size(), std::size(expected));
   for (size_t i = 0; i < std::size(expected); ++i) {
@@ -37,11 +58,11 @@ TEST(MyAssetsImageSetTest, LargestScaleTheScreenHoldsCappedAtThree) {
     ImageSet expected;
   };
   const Case cases[] = {
-      {1440, 960, 3, {"3x", 3}},   {3840, 2160, 3, {"3x", 3}},  {1920, 1080, 3, {"3x", 3}},
-      {1366, 768, 3, {"2x", 2}},   {1439, 960, 3, {"2x", 2}},   {1440, 959, 3, {"2x", 2}},
-      {960, 640, 3, {"2x", 2}},    {959, 640, 3, {"1.5x", 1.5}}, {720, 480, 3, {"1.5x", 1.5}},
-      {719, 480, 3, {"1x", 1}},    {480, 320, 3, {"1x", 1}},    {100, 100, 3, {"1x", 1}},
-      {3840, 2160, 4, {"4x", 4}},  {3840, 2160, 2, {"2x", 2}},  {1920, 1080, 1, {"1x", 1}},
+      {1440, 960, 3, {"3x", 3}},  {3840, 2160, 3, {"3x", 3}},   {1920, 1080, 3, {"3x", 3}},
+      {1366, 768, 3, {"2x", 2}},  {1439, 960, 3, {"2x", 2}},    {1440, 959, 3, {"2x", 2}},
+      {960, 640, 3, {"2x", 2}},   {959, 640, 3, {"1.5x", 1.5}}, {720, 480, 3, {"1.5x", 1.5}},
+      {719, 480, 3, {"1x", 1}},   {480, 320, 3, {"1x", 1}},     {100, 100, 3, {"1x", 1}},
+      {3840, 2160, 4, {"4x", 4}}, {3840, 2160, 2, {"2x", 2}},   {1920, 1080, 1, {"1x", 1}},
   };
   for (const Case& c : cases)
     EXPECT_EQ(MyAssets::chooseImageSet(c.w, c.h, c.cap), c.expected) << c.w << "x" << c.h << " cap " << c.cap;
@@ -115,10 +136,19 @@ TEST(PreloadListTest, CountsByKind) {
   int fonts = 0, sprites = 0, backgrounds = 0, frames = 0, empty = 0;
   for (const auto& e : preloadList()) {
     switch (e.kind) {
-      case PreloadEntry::Kind::None: ++empty; break;
-      case PreloadEntry::Kind::Font: ++fonts; break;
-      case PreloadEntry::Kind::Sprite: ++sprites; frames += static_cast<int>(e.frames.size()); break;
-      case PreloadEntry::Kind::Background: ++backgrounds; break;
+      case PreloadEntry::Kind::None:
+        ++empty;
+        break;
+      case PreloadEntry::Kind::Font:
+        ++fonts;
+        break;
+      case PreloadEntry::Kind::Sprite:
+        ++sprites;
+        frames += static_cast<int>(e.frames.size());
+        break;
+      case PreloadEntry::Kind::Background:
+        ++backgrounds;
+        break;
     }
   }
   EXPECT_EQ(preloadList().size(), 145u);

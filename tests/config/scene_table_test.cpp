@@ -31,10 +31,12 @@ TEST(SceneTableTest, HoldsSixtyEightUniqueScenes) {
 
 TEST(SceneTableTest, IdsAndNames) {
   const std::pair<int, const char*> rows[] = {
-      {76, "MainMenu"}, {8, "21"},       {39, "01"},          {43, "03"},     {41, "04"},
-      {125, "07"},      {147, "31"},     {20, "speedtester"}, {72, "speedtester 3"},
-      {144, "FPS05"},   {145, "FPS04"},  {157, "Switcher"},   {75, "PostScene"}, {140, "Loading"},
-      {121, "Ops"},     {122, "Prefs"},  {150, "Tutorial"},   {138, "Button Test"},
+      {76, "MainMenu"},  {8, "21"},           {39, "01"},
+      {43, "03"},        {41, "04"},          {125, "07"},
+      {147, "31"},       {20, "speedtester"}, {72, "speedtester 3"},
+      {144, "FPS05"},    {145, "FPS04"},      {157, "Switcher"},
+      {75, "PostScene"}, {140, "Loading"},    {121, "Ops"},
+      {122, "Prefs"},    {150, "Tutorial"},   {138, "Button Test"},
   };
   auto map = loadedTable();
   for (auto [id, name] : rows) EXPECT_EQ(map.at(id), name) << id;
@@ -67,9 +69,19 @@ TEST(SceneTableTest, ANameWinsOverAnId) {
     std::optional<int> id;
   };
   const Case cases[] = {
-      {"01", 39},       {"21", 8},         {"MainMenu", 76}, {"76", 76},    {"8", 8},
-      {"39", 39},       {"speedtester 3", 72}, {"mainmenu", std::nullopt}, {"1", std::nullopt},
-      {"45", std::nullopt}, {"", std::nullopt}, {"76x", std::nullopt}, {"-76", std::nullopt},
+      {"01", 39},
+      {"21", 8},
+      {"MainMenu", 76},
+      {"76", 76},
+      {"8", 8},
+      {"39", 39},
+      {"speedtester 3", 72},
+      {"mainmenu", std::nullopt},
+      {"1", std::nullopt},
+      {"45", std::nullopt},
+      {"", std::nullopt},
+      {"76x", std::nullopt},
+      {"-76", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(resolveSceneName(map, c.text), c.id) << c.text;
 }

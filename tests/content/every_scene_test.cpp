@@ -31,11 +31,11 @@ constexpr int kSteps = 400;  // four seconds: past the fade-ins and the first ti
 
 // The trace lines that mean a fault in the content or a script.
 constexpr const char* kFaults[] = {
-    "Cannot create script class",  // a class no area registers
-    "has no attribute",            // a value for an attribute the class does not declare
+    "Cannot create script class",     // a class no area registers
+    "has no attribute",               // a value for an attribute the class does not declare
     "which its type does not carry",  // values for a behaviour the placed actor's type lacks
-    "Error in ",                   // an attribute value of the wrong kind, a handler that threw
-    "Cannot enter scene",          // a scene file that does not load
+    "Error in ",                      // an attribute value of the wrong kind, a handler that threw
+    "Cannot enter scene",             // a scene file that does not load
     "Cannot switch to scene",
     "No scene named",
     "No actor type",
@@ -58,8 +58,8 @@ std::vector<std::string> faults(const TraceLog& log) {
 class EverySceneTest : public ::testing::TestWithParam<SceneRow> {
  protected:
   void SetUp() override {
-    saveDir_ = fs::temp_directory_path() / ("dx-every-scene-" + std::to_string(::getpid()) + "-" +
-                                            std::to_string(GetParam().id));
+    saveDir_ = fs::temp_directory_path() /
+               ("dx-every-scene-" + std::to_string(::getpid()) + "-" + std::to_string(GetParam().id));
     fs::remove_all(saveDir_);
   }
   void TearDown() override { fs::remove_all(saveDir_); }
@@ -91,8 +91,7 @@ TEST_P(EverySceneTest, EntersAndRunsWithoutAContentOrScriptFault) {
 
 std::string sceneTestName(const ::testing::TestParamInfo<SceneRow>& info) {
   std::string name = std::to_string(info.param.id) + "_";
-  for (const char* c = info.param.name; *c; ++c)
-    name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+  for (const char* c = info.param.name; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
   return name;
 }
 

@@ -63,8 +63,8 @@ TEST(IncludeLayering, ScriptsIncludeOnlyTheirAreaTheCommonFolderAndTheScriptInte
 
 TEST(IncludeLayering, TheEngineNeverIncludesTheGameItsStartUpOrTheProgram) {
   for (const auto& inc : includesUnder("platform")) {
-    const bool up = startsWith(inc.target, "scripts/") || startsWith(inc.target, "config/") ||
-                    startsWith(inc.target, "app/");
+    const bool up =
+        startsWith(inc.target, "scripts/") || startsWith(inc.target, "config/") || startsWith(inc.target, "app/");
     EXPECT_FALSE(up) << inc.file << ":" << inc.line << " includes \"" << inc.target << "\"";
   }
 }

@@ -23,7 +23,9 @@ std::pair<int, int> pngSize(const std::filesystem::path& file) {
   if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return {0, 0};
   const unsigned char magic[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   if (!std::equal(magic, magic + 8, head)) return {0, 0};
-  auto be = [&](int at) { return int(uint32_t(head[at]) << 24 | uint32_t(head[at + 1]) << 16 | uint32_t(head[at + 2]) << 8 | head[at + 3]); };
+  auto be = [&](int at) {
+    return int(uint32_t(head[at]) << 24 | uint32_t(head[at + 1]) << 16 | uint32_t(head[at + 2]) << 8 | head[at + 3]);
+  };
   return {be(16), be(20)};
 }
 
@@ -73,7 +75,9 @@ TEST_F(CommittedArtTest, TheTerrainTilesAndEveryScenesBackdropAreThere) {
 
 TEST(SpriteCellTest, TheFrameCounterPicksAColumnAndWrapsPastTheSheet) {
   SpriteCell cell{"a.png", 4, 0, 10, 8, 3};
-  struct Case { int frame, x; };
+  struct Case {
+    int frame, x;
+  };
   for (Case c : {Case{0, 4}, Case{1, 14}, Case{2, 24}, Case{3, 4}, Case{-1, 24}}) {
     SCOPED_TRACE(c.frame);
     EXPECT_EQ(cell.frameX(c.frame), c.x);
@@ -81,19 +85,27 @@ TEST(SpriteCellTest, TheFrameCounterPicksAColumnAndWrapsPastTheSheet) {
 }
 
 TEST(ArtIndexTest, MalformedEntriesAreSkippedAndReportedWhileGoodOnesStay) {
-  struct Case { const char* name; const char* entry; };
+  struct Case {
+    const char* name;
+    const char* entry;
+  };
   const Case cases[] = {
       {"a negative size", R"({"file": "a.png", "animations": {"x": {"x": 0, "y": 0, "w": -3, "h": 8, "frames": 1}}})"},
       {"no frames", R"({"file": "a.png", "animations": {"x": {"x": 0, "y": 0, "w": 3, "h": 8}}})"},
-      {"a file outside the art folder", R"({"file": "../../etc/passwd", "animations": {"x": {"x": 0, "y": 0, "w": 3, "h": 8, "frames": 1}}})"},
-      {"an absolute file", R"({"file": "/tmp/a.png", "animations": {"x": {"x": 0, "y": 0, "w": 3, "h": 8, "frames": 1}}})"},
-      {"a text where a number belongs", R"({"file": "a.png", "animations": {"x": {"x": "0", "y": 0, "w": 3, "h": 8, "frames": 1}}})"},
-      {"too many frames", R"({"file": "a.png", "animations": {"x": {"x": 0, "y": 0, "w": 3, "h": 8, "frames": 100000}}})"},
+      {"a file outside the art folder",
+       R"({"file": "../../etc/passwd", "animations": {"x": {"x": 0, "y": 0, "w": 3, "h": 8, "frames": 1}}})"},
+      {"an absolute file",
+       R"({"file": "/tmp/a.png", "animations": {"x": {"x": 0, "y": 0, "w": 3, "h": 8, "frames": 1}}})"},
+      {"a text where a number belongs",
+       R"({"file": "a.png", "animations": {"x": {"x": "0", "y": 0, "w": 3, "h": 8, "frames": 1}}})"},
+      {"too many frames",
+       R"({"file": "a.png", "animations": {"x": {"x": 0, "y": 0, "w": 3, "h": 8, "frames": 100000}}})"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::string text = std::string(R"({"types": {"7": )") + c.entry +
-                       R"(, "8": {"file": "b.png", "animations": {"Walk": {"x": 0, "y": 2, "w": 4, "h": 5, "frames": 2}}}}})";
+    std::string text =
+        std::string(R"({"types": {"7": )") + c.entry +
+        R"(, "8": {"file": "b.png", "animations": {"Walk": {"x": 0, "y": 2, "w": 4, "h": 5, "frames": 2}}}}})";
     std::string problem;
     ArtIndex index = ArtIndex::parse(text, &problem);
     EXPECT_EQ(index.sprite(7, "x"), nullptr);
@@ -124,7 +136,7 @@ TEST_F(CommittedArtTest, AWalkingHerosDrawnFrameStepsWithItsAnimationClock) {
 
   testing::SceneSpec spec;
   ActorType type = *hero;
-  type.scripts.clear();   // only its looks and clock
+  type.scripts.clear();  // only its looks and clock
   type.body = BodyDef{};
   type.shapes.clear();
   type.defaultAnimation = "Walk Right";

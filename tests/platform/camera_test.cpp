@@ -15,14 +15,16 @@ Camera cameraOn(double sceneW, double sceneH) {
 }
 
 TEST(CameraTest, MoveCameraCentresAndStaysInsideTheScene) {
-  struct Case { double sceneW, sceneH, x, y, left, top; };
+  struct Case {
+    double sceneW, sceneH, x, y, left, top;
+  };
   for (Case c : {
-           Case{1000, 600, 500, 300, 260, 140},    // free to centre
-           Case{1000, 600, 0, 0, 0, 0},            // top-left corner
-           Case{1000, 600, 990, 590, 520, 280},    // bottom-right corner
-           Case{1000, 600, -50, 400, 0, 240},      // off the left edge
-           Case{300, 200, 150, 100, 0, 0},         // smaller than the screen
-           Case{300, 900, 1000, 450, 0, 290},      // narrower than the screen only
+           Case{1000, 600, 500, 300, 260, 140},  // free to centre
+           Case{1000, 600, 0, 0, 0, 0},          // top-left corner
+           Case{1000, 600, 990, 590, 520, 280},  // bottom-right corner
+           Case{1000, 600, -50, 400, 0, 240},    // off the left edge
+           Case{300, 200, 150, 100, 0, 0},       // smaller than the screen
+           Case{300, 900, 1000, 450, 0, 290},    // narrower than the screen only
        }) {
     Camera cam = cameraOn(c.sceneW, c.sceneH);
     cam.moveCamera(c.x, c.y);
@@ -47,10 +49,13 @@ TEST(CameraTest, SetPositionIsClampedAndIgnoresNonNumbers) {
 TEST(CameraTest, IntersectsMeansOverlapWithNoMargin) {
   Camera cam = cameraOn(2000, 1000);
   cam.setPosition(100, 50);  // view 100..580 × 50..370
-  struct Case { double x, y, w, h; bool meets; };
+  struct Case {
+    double x, y, w, h;
+    bool meets;
+  };
   for (Case c : {Case{90, 60, 20, 20, true}, Case{80, 60, 20, 20, false},  // touches the left edge
-                 Case{580, 60, 10, 10, false}, Case{579, 369, 10, 10, true},
-                 Case{0, 0, 2000, 1000, true}, Case{300, 370, 5, 5, false}}) {
+                 Case{580, 60, 10, 10, false}, Case{579, 369, 10, 10, true}, Case{0, 0, 2000, 1000, true},
+                 Case{300, 370, 5, 5, false}}) {
     EXPECT_EQ(cam.intersects(c.x, c.y, c.w, c.h), c.meets) << c.x << "," << c.y;
   }
 }

@@ -89,7 +89,7 @@ TEST_F(RealContentTest, RichMissionHasTerrainAndTheActorsScriptsAddress) {
   EXPECT_TRUE(solid.count({5, 18}));    // floor
   EXPECT_FALSE(solid.count({25, 18}));  // the pit
   EXPECT_FALSE(solid.count({25, 19}));
-  EXPECT_TRUE(solid.count({12, 10}));   // ceiling piece
+  EXPECT_TRUE(solid.count({12, 10}));  // ceiling piece
   std::set<int> types;
   for (const PlacedActor& a : scene.actors) types.insert(a.typeId);
   for (int t : {634, 1076, 1213, 725, 514, 537, 961, 1235}) EXPECT_TRUE(types.count(t)) << t;
@@ -110,7 +110,8 @@ TEST_F(RealContentTest, TypesSoundsAndFontsMatchWhatTheGameNeeds) {
   EXPECT_TRUE(hero->body.fixedRotation);
   EXPECT_EQ(hero->body.mass, 1);
   EXPECT_EQ(hero->group, 0);
-  for (const char* a : {"Death", "Climb", "Climb Idle", hero->defaultAnimation.c_str()}) EXPECT_TRUE(hero->animation(a)) << a;
+  for (const char* a : {"Death", "Climb", "Climb Idle", hero->defaultAnimation.c_str()})
+    EXPECT_TRUE(hero->animation(a)) << a;
 
   const ActorType* beast = resources.type(1213);
   ASSERT_TRUE(beast);
@@ -259,15 +260,13 @@ const BadScene kBadScenes[] = {
      SCENE(R"("actors": [{"id": 1, "type": 514, "x": 0, "y": 0}, {"id": 1, "type": 514, "x": 0, "y": 0}])"),
      "/actors/1/id", "an id not used before"},
     {"number too large", ONE_ACTOR(R"("layer": "BACK", "values": {"W": {"v": 1e999}})"), "", "valid JSON"},
-    {"object among values",
-     SCENE(R"("scripts": [{"class": "Walk", "values": {"Sound": {"id": 714}}}])"), "/scripts/0/values/Sound",
-     "not an object"},
+    {"object among values", SCENE(R"("scripts": [{"class": "Walk", "values": {"Sound": {"id": 714}}}])"),
+     "/scripts/0/values/Sound", "not an object"},
     {"nesting too deep for any file", kNestedTooDeep.c_str(), kTooDeepAt.c_str(), "nested at most 256 deep"},
     {"lists nested too deep", SCENE(R"("scripts": [{"class": "W", "values": {"L": [[[[[[[[[1]]]]]]]]]}}])"),
      "/scripts/0/values/L/0/0/0/0/0/0/0/0", "nested at most 8 deep"},
     {"script without class", SCENE(R"("scripts": [{"name": "Walking"}])"), "/scripts/0/class", "required"},
-    {"row of the wrong width",
-     SCENE(R"("tileLayers": [{"name": "0", "rows": ["##..", "#."], "legend": {"#": {}}}])"),
+    {"row of the wrong width", SCENE(R"("tileLayers": [{"name": "0", "rows": ["##..", "#."], "legend": {"#": {}}}])"),
      "/tileLayers/0/rows/1", "a row of 4 characters"},
     {"character not in legend", SCENE(R"("tileLayers": [{"name": "0", "rows": ["#x"], "legend": {"#": {}}}])"),
      "/tileLayers/0/rows/0", "characters of the legend (column 1)"},
@@ -283,8 +282,7 @@ const BadScene kBadScenes[] = {
      "/regions/1/id", "an id not used before"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, BadSceneTest, ::testing::ValuesIn(kBadScenes),
-                         caseName<BadScene>);
+INSTANTIATE_TEST_SUITE_P(Cases, BadSceneTest, ::testing::ValuesIn(kBadScenes), caseName<BadScene>);
 
 TEST_P(BadSceneTest, NamesFilePathAndExpectationAndLeavesTheSceneAlone) {
   const BadScene& c = GetParam();
@@ -323,7 +321,8 @@ TEST_F(ContentFilesTest, ReadingTimeGrowsInProportionToTheFile) {
   const std::vector<Case> cases = {
       {"a long list of empty actors",
        [&](int n) { return kHead + R"("actors": [)" + joined(n, [](int) { return std::string("{}"); }) + "]}"; }},
-      {"a script with many values", [&](int n) {
+      {"a script with many values",
+       [&](int n) {
          return kHead + R"("scripts": [{"class": "W", "values": {)" +
                 joined(n, [](int i) { return "\"v" + std::to_string(i) + "\": " + std::to_string(i); }) + "}}]}";
        }},
@@ -353,8 +352,8 @@ TEST_F(ContentFilesTest, ReadingTimeGrowsInProportionToTheFile) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     const auto [small, large] = bestTimes(c.scene(kSmall), c.scene(kFactor * kSmall));
-    EXPECT_LT(large / small, 3.0 * kFactor) << small << " s for " << kSmall << " entries, " << large << " s for "
-                                            << kFactor << " times as many";
+    EXPECT_LT(large / small, 3.0 * kFactor)
+        << small << " s for " << kSmall << " entries, " << large << " s for " << kFactor << " times as many";
   }
 }
 
@@ -376,13 +375,14 @@ const BadFile kBadFiles[] = {
      "one of the animations"},
     {"duplicate animation", "resources.json", R"({"types": [{"id": 1, "animations": [{"name": "a"}, {"name": "a"}]}]})",
      "/types/0/animations/1/name", "a name not used before"},
-    {"bad body kind", "resources.json", R"({"types": [{"id": 1, "body": {"kind": "floppy"}}]})",
-     "/types/0/body/kind", "\"dynamic\""},
+    {"bad body kind", "resources.json", R"({"types": [{"id": 1, "body": {"kind": "floppy"}}]})", "/types/0/body/kind",
+     "\"dynamic\""},
     {"polygon of two points", "resources.json",
      R"({"types": [{"id": 1, "shapes": [{"kind": "polygon", "points": [[0, 0], [1, 1]]}]}]})",
      "/types/0/shapes/0/points", "3 to 8 points"},
-    {"circle with a width", "resources.json", R"({"types": [{"id": 1, "shapes": [{"kind": "circle", "w": 3, "r": 3}]}]})",
-     "/types/0/shapes/0/w", "one of the fields"},
+    {"circle with a width", "resources.json",
+     R"({"types": [{"id": 1, "shapes": [{"kind": "circle", "w": 3, "r": 3}]}]})", "/types/0/shapes/0/w",
+     "one of the fields"},
     {"sound outside assets", "resources.json", R"({"sounds": [{"id": 1, "file": "../../etc/passwd"}]})",
      "/sounds/0/file", "inside the assets folder"},
     {"font size", "resources.json", R"({"fonts": [{"id": 1, "pointSize": 0}]})", "/fonts/0/pointSize", "from 1 to 256"},
@@ -397,8 +397,7 @@ const BadFile kBadFiles[] = {
      "at most 2 entries"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, BadResourcesOrGameTest, ::testing::ValuesIn(kBadFiles),
-                         caseName<BadFile>);
+INSTANTIATE_TEST_SUITE_P(Cases, BadResourcesOrGameTest, ::testing::ValuesIn(kBadFiles), caseName<BadFile>);
 
 TEST_P(BadResourcesOrGameTest, NamesFilePathAndExpectation) {
   const BadFile& c = GetParam();

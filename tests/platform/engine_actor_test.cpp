@@ -5,8 +5,8 @@
 #include <string>
 
 #include "platform/script/graphics.h"
-#include "support/scene_harness.h"
 #include "support/probe_scripts.h"
+#include "support/scene_harness.h"
 
 namespace dx::testing {
 namespace {
@@ -50,7 +50,8 @@ TEST_F(EngineActors, RecycleInsideAHandlerChainStopsTheRestAndFiresKillListeners
       seen.push_back(self->isAlive() ? "alive" : "gone");
     });
     s.addWhenUpdatedListener({}, [&](double, List) { seen.push_back("second"); });
-    s.runLater(50, [&] { seen.push_back("boundTimer"); }, self);
+    s.runLater(
+        50, [&] { seen.push_back("boundTimer"); }, self);
     s.runLater(50, [&] { seen.push_back("freeTimer"); });
   };
   start(1);
@@ -73,7 +74,10 @@ TEST_F(EngineActors, AMissingAnimationIsReportedOncePerActorAndName) {
     engine().getActor(4)->setAnimation("Run Right");
   }
   const auto& lines = engine().log().lines();
-  auto count = [&](const std::string& part) { return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; }); };
+  auto count = [&](const std::string& part) {
+    return std::count_if(lines.begin(), lines.end(),
+                         [&](const std::string& l) { return l.find(part) != std::string::npos; });
+  };
   EXPECT_EQ(count("Animation \"Run Right\" does not exist for actor type 5"), 2) << "once for each actor";
   EXPECT_EQ(count("Animation \"Run Left\" does not exist for actor type 5"), 1);
   EXPECT_EQ(engine().getActor(3)->getAnimation(), "idle") << "the actor keeps the look it had";
@@ -111,7 +115,8 @@ TEST_F(EngineActors, AnActorInsideARegionAtTheStartEntersItOnce) {
   place(d, 3, 5, 100, 100);
   std::vector<std::string> seen;
   ProbeHooks::onInit = [&](Script& s) {
-    s.addActorEntersRegionListener(s.getRegion(0), [&](ActorRef a) { seen.push_back("enter" + std::to_string(a->getID())); });
+    s.addActorEntersRegionListener(s.getRegion(0),
+                                   [&](ActorRef a) { seen.push_back("enter" + std::to_string(a->getID())); });
     s.addActorExitsRegionListener(s.getRegion(0), [&](ActorRef) { seen.push_back("exit"); });
     s.addActorEntersRegionListener(s.getRegion(9), [](ActorRef) {});  // no such region
   };

@@ -1,8 +1,8 @@
 // Scene switches, reloads and transitions, and what survives them.
 #include <gtest/gtest.h>
 
-#include "support/scene_harness.h"
 #include "support/probe_scripts.h"
+#include "support/scene_harness.h"
 
 namespace dx::testing {
 namespace {

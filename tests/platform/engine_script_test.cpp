@@ -1,8 +1,8 @@
 // The script model: attributes from content, change notification, messages, enabled state.
 #include <gtest/gtest.h>
 
-#include "support/scene_harness.h"
 #include "support/probe_scripts.h"
+#include "support/scene_harness.h"
 
 namespace dx::testing {
 namespace {

@@ -1,8 +1,8 @@
 // Timers and the phase order of the fixed step.
 #include <gtest/gtest.h>
 
-#include "support/scene_harness.h"
 #include "support/probe_scripts.h"
+#include "support/scene_harness.h"
 
 namespace dx::testing {
 namespace {
@@ -26,7 +26,10 @@ class EngineTiming : public SceneTest {
 
 TEST_F(EngineTiming, OneShotDelaysRoundUpToWholeSteps) {
   // Created during the scene build, before step 1: every pass from step 1 advances it.
-  struct Case { double ms; long firesAt; };
+  struct Case {
+    double ms;
+    long firesAt;
+  };
   const Case cases[] = {{0, 1}, {10, 1}, {11, 2}, {75, 8}, {100, 10}, {99.9, 10}};
   startWith([&](Script& s) {
     for (const Case& c : cases) s.runLater(c.ms, [this, ms = c.ms] { mark("t" + numberToText(ms)); });
@@ -126,7 +129,10 @@ TEST_F(EngineTiming, AnErrorInAHandlerIsLoggedAndTheNextHandlerRuns) {
 
 TEST_F(EngineTiming, FrameRunsAStepForEachTenMillisecondsAboveTheFirst) {
   startWith([](Script&) {});
-  struct Case { uint64_t elapsed; long steps; };
+  struct Case {
+    uint64_t elapsed;
+    long steps;
+  };
   // The accumulator must exceed 10 to run a step; at most 200 ms count per frame.
   const Case cases[] = {{10, 0}, {1, 1}, {35, 3}, {1000, 20}};
   long before = engine().stepCount();

@@ -82,14 +82,14 @@ TEST_F(GraphicsTest, ABrokenFaceIsReportedOnceNotEveryFrame) {
   EXPECT_EQ(err.find("cannot open", first + 1), std::string::npos) << err;
 }
 
-TEST_F(GraphicsTest, BrokenUtf8NeitherFailsNorMeasuresZero) {
-  EXPECT_GT(g.getTextWidth(nullptr, "ab\xFF\xFE"), 0);
-}
+TEST_F(GraphicsTest, BrokenUtf8NeitherFailsNorMeasuresZero) { EXPECT_GT(g.getTextWidth(nullptr, "ab\xFF\xFE"), 0); }
 
 TEST_F(GraphicsTest, DrawStringTruncatesThePositionAndKeepsTheTextVerbatim) {
-  struct Case { double x, y, wantX, wantY; };
-  for (Case c : {Case{10.7, 20.2, 10, 20}, Case{0.99, 119.999, 0, 119}, Case{-3.6, -0.5, -3, 0},
-                 Case{240, 160, 240, 160}}) {
+  struct Case {
+    double x, y, wantX, wantY;
+  };
+  for (Case c :
+       {Case{10.7, 20.2, 10, 20}, Case{0.99, 119.999, 0, 119}, Case{-3.6, -0.5, -3, 0}, Case{240, 160, 240, 160}}) {
     g.drawString("HI  ", c.x, c.y);
     EXPECT_EQ(last().x, c.wantX) << c.x;
     EXPECT_EQ(last().y, c.wantY) << c.y;

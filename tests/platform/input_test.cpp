@@ -121,13 +121,16 @@ std::string edgeText(const std::vector<ControlEdge>& edges) {
 }
 
 TEST_F(InputTest, KeysDriveEveryControlThatListsThem) {
-  struct Case { int code; std::vector<std::string> down; };
+  struct Case {
+    int code;
+    std::vector<std::string> down;
+  };
   const std::vector<Case> cases = {
       {39, {"Right", "RIGHTARW"}},
       {219, {"Fire"}},
-      {67, {"Fire"}},          // Fire's second key
+      {67, {"Fire"}},  // Fire's second key
       {186, {"Jump"}},
-      {8, {"Delete"}},         // backspace, not the Delete key
+      {8, {"Delete"}},  // backspace, not the Delete key
       {46, {}},
       {16, {Input::kShiftControl}},
       {17, {Input::kControlControl}},
@@ -159,8 +162,19 @@ TEST_F(InputTest, DefinitionOrderAndReplacement) {
   List fire = input.codes("Fire");
   input.define("Fire", makeList({88}));
   input.define("New", makeList({1}));
-  const std::vector<std::string> expected = {Input::kShiftControl, Input::kControlControl, "Right", "Left", "Fire",
-                                             "Jump", "ESC", "X", "Z", "SPACE", "RIGHTARW", "Delete", "New"};
+  const std::vector<std::string> expected = {Input::kShiftControl,
+                                             Input::kControlControl,
+                                             "Right",
+                                             "Left",
+                                             "Fire",
+                                             "Jump",
+                                             "ESC",
+                                             "X",
+                                             "Z",
+                                             "SPACE",
+                                             "RIGHTARW",
+                                             "Delete",
+                                             "New"};
   EXPECT_EQ(input.controlNames(), expected);
   EXPECT_NE(input.codes("Fire"), fire);
   // The replaced list no longer counts, even when it is changed afterwards.
@@ -180,10 +194,13 @@ TEST_F(InputTest, ListsChangedInPlaceAreReadAsTheyAreNow) {
   List fire = input.codes("Fire");
   EXPECT_FALSE(input.isKeyDown("Fire"));
 
-  struct Case { Value element; bool matchesZ; };
+  struct Case {
+    Value element;
+    bool matchesZ;
+  };
   const std::vector<Case> cases = {
-      {90, true},     {90.0, true},  {"90", true},  {" 90 ", true}, {90.5, false}, {"90abc", false},
-      {"Z", false},   {true, false}, {Value(), false}, {makeList({90}), false}, {"", false},
+      {90, true},   {90.0, true},  {"90", true},     {" 90 ", true},          {90.5, false}, {"90abc", false},
+      {"Z", false}, {true, false}, {Value(), false}, {makeList({90}), false}, {"", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(toText(c.element));
@@ -196,19 +213,18 @@ TEST_F(InputTest, PressAndReleaseTimelines) {
   struct Case {
     const char* name;
     std::vector<std::vector<DeviceEvent>> steps;  // events queued before each step
-    std::vector<std::string> seen;                 // per step: down, pressed, released of X, and edges
-    int anyKeyCalls;                               // press and release handlers together
+    std::vector<std::string> seen;                // per step: down, pressed, released of X, and edges
+    int anyKeyCalls;                              // press and release handlers together
   };
   auto down = keyEvent(Type::KeyDown, 88), up = keyEvent(Type::KeyUp, 88);
   const std::vector<Case> cases = {
-      {"hold over steps", {{down}, {}, {}, {up}, {}},
-       {"D P . X+", "D . . ", "D . . ", ". . R X-", ". . . "}, 2},
-      {"tap in one batch is held a full step", {{down, up}, {}, {}},
-       {"D P . X+", ". . R X-", ". . . "}, 2},
-      {"os key repeats are dropped", {{down, down, down}, {down}, {up}},
-       {"D P . X+", "D . . ", ". . R X-"}, 2},
-      {"double tap in one batch loses no press", {{down, up, down, up}, {}, {}},
-       {"D P . X+", "D P R X+-", ". . R X-"}, 4},
+      {"hold over steps", {{down}, {}, {}, {up}, {}}, {"D P . X+", "D . . ", "D . . ", ". . R X-", ". . . "}, 2},
+      {"tap in one batch is held a full step", {{down, up}, {}, {}}, {"D P . X+", ". . R X-", ". . . "}, 2},
+      {"os key repeats are dropped", {{down, down, down}, {down}, {up}}, {"D P . X+", "D . . ", ". . R X-"}, 2},
+      {"double tap in one batch loses no press",
+       {{down, up, down, up}, {}, {}},
+       {"D P . X+", "D P R X+-", ". . R X-"},
+       4},
       {"release of a key never pressed", {{up}, {}}, {". . . ", ". . . "}, 0},
   };
   for (const Case& c : cases) {
@@ -238,7 +254,7 @@ TEST_F(InputTest, AnyKeyHandlersSeeTheKeyAlreadyRecorded) {
   input.applyQueued(hooks);
   input.applyQueued(hooks);  // the releases of this batch's presses come a step later
   const std::vector<std::string> expected = {
-      "press 219/91 down pressed", "press 88/120 down pressed", "press 67/99 down pressed",
+      "press 219/91 down pressed", "press 88/120 down pressed",      "press 67/99 down pressed",
       "release 219 down pressed",  "release 67 up pressed released",
   };
   EXPECT_EQ(calls, expected);
@@ -293,10 +309,14 @@ TEST_F(InputTest, PadButtonsAndHatsReportTheirText) {
 }
 
 TEST_F(InputTest, AxesPressOnceWhenCrossingTheThreshold) {
-  struct Case { double value; const char* pressed; };
+  struct Case {
+    double value;
+    const char* pressed;
+  };
   const std::vector<Case> cases = {
-      {0.1, ""},   {0.15, ""},  {0.2, "pad 0, +axis 2"}, {0.9, ""}, {0.5, ""}, {0.1, ""},
-      {0.3, "pad 0, +axis 2"}, {-0.3, "pad 0, -axis 2"}, {-0.16, ""}, {-0.15, ""}, {-1, "pad 0, -axis 2"},
+      {0.1, ""},   {0.15, ""},  {0.2, "pad 0, +axis 2"}, {0.9, ""},
+      {0.5, ""},   {0.1, ""},   {0.3, "pad 0, +axis 2"}, {-0.3, "pad 0, -axis 2"},
+      {-0.16, ""}, {-0.15, ""}, {-1, "pad 0, -axis 2"},
   };
   input.mapJoystickButton("0, +axis 2", "Fire");
   for (const Case& c : cases) {
@@ -336,7 +356,10 @@ TEST_F(InputTest, MappedPadInputDrivesOnlyItsLatestControl) {
 
   input.mapJoystickButton("0, 3", "Fire");
   input.mapJoystickButton("0, 0", "Fire");
-  struct Case { std::string pad; std::vector<std::string> down; };
+  struct Case {
+    std::string pad;
+    std::vector<std::string> down;
+  };
   const std::vector<Case> cases = {{"0, 3", {"Fire"}}, {"0, 0", {"Fire"}}, {"0, 1", {}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pad);

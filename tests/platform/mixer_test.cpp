@@ -123,7 +123,9 @@ TEST_F(MixerTest, ChannelVolumesPersistAcrossSoundsAndStops) {
   mixer.playSoundOnChannel(&click, 1);
   EXPECT_DOUBLE_EQ(audio.volume(1), 0.4);
   EXPECT_DOUBLE_EQ(mixer.log().back().volume, 0.4);
-  struct Case { double in, kept; };
+  struct Case {
+    double in, kept;
+  };
   for (Case c : {Case{1.7, 1}, Case{-0.5, 0}, Case{0.25, 0.25}}) {
     mixer.setVolumeForChannel(c.in, 5);
     EXPECT_DOUBLE_EQ(mixer.volumeForChannel(5), c.kept);

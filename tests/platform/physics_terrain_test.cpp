@@ -71,7 +71,7 @@ TEST(PhysicsTerrainBoxes, BoxGlidesAcrossACutInTheFloor) {
 
   ActorType type = slidingBox(0);
   BodyId box = world.createBody(1, type, 900, 144, 16, 16);  // resting on the floor
-  world.setVelocity(box, 20, 0);                              // 200 px/s, past the cut in ~0.7 s
+  world.setVelocity(box, 20, 0);                             // 200 px/s, past the cut in ~0.7 s
   for (int i = 0; i < 120; ++i) {
     world.step();
     std::vector<Collision> hits = collisionsOf(world, 1);

@@ -83,7 +83,7 @@ TEST_F(PhysicsTest, FallingBoxLandsOnTerrainWithBottomContact) {
   ASSERT_FALSE(hit.points.empty());
   for (const ContactPoint& p : hit.points) {
     EXPECT_NEAR(p.normalY, 1, 1e-6);
-    EXPECT_NEAR(p.y, 16.0, 0.05);                 // the floor's top, in physics units
+    EXPECT_NEAR(p.y, 16.0, 0.05);  // the floor's top, in physics units
     EXPECT_GE(p.x, 3.9);
     EXPECT_LE(p.x, 5.7);
   }
@@ -252,10 +252,10 @@ TEST_F(PhysicsTest, BoxAcrossTwoTileRunsGetsOneRecordWithAllPoints) {
 TEST(PhysicsTerrain, MergesHorizontalRunsAcrossLayers) {
   PhysicsWorld world(testGame());
   TileLayer back = floorRow(0, 4, 0);
-  TileLayer front = floorRow(3, 7, 0);               // overlaps the back layer's run
-  front.tiles.push_back(Tile{9, 0, false, 0});       // decoration only
+  TileLayer front = floorRow(3, 7, 0);          // overlaps the back layer's run
+  front.tiles.push_back(Tile{9, 0, false, 0});  // decoration only
   front.tiles.push_back(Tile{0, 1, true, 0});
-  front.tiles.push_back(Tile{2, 1, true, 0});        // a gap at column 1
+  front.tiles.push_back(Tile{2, 1, true, 0});  // a gap at column 1
   world.addTerrain(sceneWith({back, front}));
   EXPECT_EQ(world.terrainBoxCount(), 3);
 }
@@ -265,12 +265,13 @@ TEST(PhysicsCollisionRecord, SideFlagsFollowTheNormal) {
     double nx, ny;
     bool left, right, top, bottom;  // this actor's sides, for side A
   };
-  const Case cases[] = {
-      {0, 1, false, false, false, true},   {0, -1, false, false, true, false},
-      {1, 0, false, true, false, false},   {-1, 0, true, false, false, false},
-      {0.6, 0.8, false, false, false, true},  // steep enough to be floor: no side flag
-      {-0.8, 0.6, true, false, false, false}, {0, 0, false, false, false, false},
-  };
+  const Case cases[] =
+      {
+          {0, 1, false, false, false, true},      {0, -1, false, false, true, false},
+          {1, 0, false, true, false, false},      {-1, 0, true, false, false, false},
+          {0.6, 0.8, false, false, false, true},  // steep enough to be floor: no side flag
+          {-0.8, 0.6, true, false, false, false}, {0, 0, false, false, false, false},
+      };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.nx << "," << c.ny);
     RawContact raw;
@@ -356,7 +357,7 @@ TEST(PhysicsMotion, MoveWithoutCollisionIsNotPushedOutThatStep) {
     BodyId body = world.createBody(1, type, 40, 0, 16, 16);
     world.setLeftTop(body, 40, 148, true, noCollision);  // 4 px into the floor
     world.step();
-    EXPECT_FALSE(collisionsOf(world, 1).empty());       // reported either way
+    EXPECT_FALSE(collisionsOf(world, 1).empty());  // reported either way
     if (noCollision)
       EXPECT_NEAR(world.top(body), 148, 1e-4);
     else

@@ -99,7 +99,7 @@ TEST_F(SaveSlotTest, RoundTripKeepsEveryStorableKind) {
       {"PlayerScore", 0},
       {"Fraction", -0.125},
       {"TotalKills", 3000000000.0},  // above 2^31
-      {"Huge", 9007199254740992.0},   // 2^53
+      {"Huge", 9007199254740992.0},  // 2^53
       {"Tiny", 4.9e-324},
       {"PlayerName", "Zoë ~x2019 \"quoted\"\n"},
       {"Empty", ""},
@@ -189,18 +189,17 @@ TEST_P(DamagedSlotTest, RejectsTheFileAndFallsBackToTheBackup) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedSlotTest,
-    ::testing::Values(
-        DamagedFile{"Empty", ""},
-        DamagedFile{"Truncated", slotWith(R"("PlayerScore": 900, "controls": ["Fire;8)").substr(0, 60)},
-        DamagedFile{"NaNSpelled", slotWith(R"("PlayerScore": NaN)")},
-        DamagedFile{"InfinitySpelled", slotWith(R"("PlayerScore": -Infinity)")},
-        DamagedFile{"NumberTooLarge", slotWith(R"("PlayerScore": 1e999)")},
-        DamagedFile{"WrongFormat", R"({"format": 2, "attributes": {"PlayerScore": 1}})"},
-        DamagedFile{"FormatAsText", R"({"format": "1", "attributes": {"PlayerScore": 1}})"},
-        DamagedFile{"TopLevelList", R"([{"format": 1, "attributes": {}}])"},
-        DamagedFile{"AttributesAsList", R"({"format": 1, "attributes": [1, 2]})"},
-        DamagedFile{"BrokenUtf8", slotWith("\"PlayerName\": \"\xff\xfe\"")},
-        DamagedFile{"OverFourMiB", slotWith("\"Pad\": \"" + std::string(4 * 1024 * 1024, ' ') + "\"")}),
+    ::testing::Values(DamagedFile{"Empty", ""},
+                      DamagedFile{"Truncated", slotWith(R"("PlayerScore": 900, "controls": ["Fire;8)").substr(0, 60)},
+                      DamagedFile{"NaNSpelled", slotWith(R"("PlayerScore": NaN)")},
+                      DamagedFile{"InfinitySpelled", slotWith(R"("PlayerScore": -Infinity)")},
+                      DamagedFile{"NumberTooLarge", slotWith(R"("PlayerScore": 1e999)")},
+                      DamagedFile{"WrongFormat", R"({"format": 2, "attributes": {"PlayerScore": 1}})"},
+                      DamagedFile{"FormatAsText", R"({"format": "1", "attributes": {"PlayerScore": 1}})"},
+                      DamagedFile{"TopLevelList", R"([{"format": 1, "attributes": {}}])"},
+                      DamagedFile{"AttributesAsList", R"({"format": 1, "attributes": [1, 2]})"},
+                      DamagedFile{"BrokenUtf8", slotWith("\"PlayerName\": \"\xff\xfe\"")},
+                      DamagedFile{"OverFourMiB", slotWith("\"Pad\": \"" + std::string(4 * 1024 * 1024, ' ') + "\"")}),
     [](const auto& test) { return std::string(test.param.what); });
 
 TEST_F(SaveSlotTest, DeeplyNestedButParsableFileOnlyLosesThatAttribute) {
@@ -419,8 +418,8 @@ TEST_F(SaveSlotTest, AFailedWriteLeavesSlotAndBackupAsTheyWere) {
 TEST_F(SaveSlotTest, HostileSlotNamesNeverChangeThePath) {
   GameAttributes store;
   store.set("PlayerScore", 1);
-  for (const std::string& name : std::vector<std::string>{"../x", "..", "a/b", "/tmp/x", "mySave.json", "my Save", "", "x\n",
-                                 std::string("x\0y", 3), std::string(101, 'a')}) {
+  for (const std::string& name : std::vector<std::string>{"../x", "..", "a/b", "/tmp/x", "mySave.json", "my Save", "",
+                                                          "x\n", std::string("x\0y", 3), std::string(101, 'a')}) {
     SCOPED_TRACE(name);
     logs.clear();
     EXPECT_FALSE(slot.save(name, store));
@@ -460,9 +459,7 @@ TEST(SaveSlotDefaultDir, FollowsTheDataHomeConvention) {
     const char* v = std::getenv(n);
     return v ? std::optional<std::string>(v) : std::nullopt;
   };
-  auto restore = [](const char* n, const std::optional<std::string>& v) {
-    v ? setenv(n, v->c_str(), 1) : unsetenv(n);
-  };
+  auto restore = [](const char* n, const std::optional<std::string>& v) { v ? setenv(n, v->c_str(), 1) : unsetenv(n); };
   const auto xdgBefore = saved("XDG_DATA_HOME"), homeBefore = saved("HOME");
   for (const Case& c : cases) {
     restore("XDG_DATA_HOME", c.xdg ? std::optional<std::string>(c.xdg) : std::nullopt);

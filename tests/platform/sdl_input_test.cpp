@@ -60,9 +60,9 @@ TEST(SdlInput, KeysGiveOnePressPerHoldWithCodeAndCharacter) {
 
 TEST(SdlInput, BothShiftKeysShareOneCode) {
   SdlInput input;
-  auto out = feed(input, {keyEvent(true, SDLK_LSHIFT, SDL_SCANCODE_LSHIFT),
-                          keyEvent(true, SDLK_RSHIFT, SDL_SCANCODE_RSHIFT),
-                          keyEvent(false, SDLK_LSHIFT, SDL_SCANCODE_LSHIFT)});
+  auto out =
+      feed(input, {keyEvent(true, SDLK_LSHIFT, SDL_SCANCODE_LSHIFT), keyEvent(true, SDLK_RSHIFT, SDL_SCANCODE_RSHIFT),
+                   keyEvent(false, SDLK_LSHIFT, SDL_SCANCODE_LSHIFT)});
   ASSERT_EQ(out.size(), 1u) << "Shift is still held by the right key";
   EXPECT_EQ(out[0].keyCode, 16);
   out = feed(input, {keyEvent(false, SDLK_RSHIFT, SDL_SCANCODE_RSHIFT)});
@@ -94,8 +94,9 @@ TEST(SdlInput, OnlyTheLeftMouseButtonCounts) {
   motion.motion.y = 160;
   SDL_Event quit{};
   quit.type = SDL_QUIT;
-  auto out = feed(input, {mouseButton(true, SDL_BUTTON_RIGHT, 1, 1), motion, mouseButton(true, SDL_BUTTON_LEFT, 10, 20),
-                          mouseButton(false, SDL_BUTTON_RIGHT, 1, 1), mouseButton(false, SDL_BUTTON_LEFT, 11, 21), quit});
+  auto out =
+      feed(input, {mouseButton(true, SDL_BUTTON_RIGHT, 1, 1), motion, mouseButton(true, SDL_BUTTON_LEFT, 10, 20),
+                   mouseButton(false, SDL_BUTTON_RIGHT, 1, 1), mouseButton(false, SDL_BUTTON_LEFT, 11, 21), quit});
   ASSERT_EQ(out.size(), 4u);
   EXPECT_EQ(out[0].type, Type::MouseMove);
   EXPECT_EQ(out[0].x, 240);

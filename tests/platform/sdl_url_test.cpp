@@ -17,7 +17,7 @@ TEST(SdlWebAddress, OnlyWellFormedHttpAndHttpsAddressesAreOpened) {
       {"javascript:alert(1)", false},
       {"example.org", false},
       {"ftp://example.org", false},
-      {"https://example.org/a b", false},          // a blank would split the opener's argument
+      {"https://example.org/a b", false},  // a blank would split the opener's argument
       {"https://example.org/\n--help", false},
       {std::string("https://example.org/\0x", 21), false},
       {"-https://example.org", false},

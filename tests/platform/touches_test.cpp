@@ -117,12 +117,12 @@ TEST_F(Fingers, TheKnobGivesItsDeflectionAndItsClockwiseDirection) {
     double dx, dy, deflection, direction;
   };
   const Case cases[] = {
-      {17.5, 0, 0.5, 0},      // right
-      {0, 35, 1, 90},         // down
-      {-35, 0, 1, 180},       // left
-      {0, -17.5, 0.5, 270},   // up
-      {100, 0, 1, 0},         // beyond the travel: full deflection
-      {-7, 0, 0.2, 180},      // the smallest deflection that walks
+      {17.5, 0, 0.5, 0},     // right
+      {0, 35, 1, 90},        // down
+      {-35, 0, 1, 180},      // left
+      {0, -17.5, 0.5, 270},  // up
+      {100, 0, 1, 0},        // beyond the travel: full deflection
+      {-7, 0, 0.2, 180},     // the smallest deflection that walks
   };
   input.touches().addJoystick(1, 430, 270, false);
   for (const Case& c : cases) {

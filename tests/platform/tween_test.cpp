@@ -6,7 +6,10 @@ namespace dx {
 namespace {
 
 TEST(TweenTest, EveryEasingStartsAndEndsOnItsValues) {
-  struct Case { Easing easing; double atHalf; };
+  struct Case {
+    Easing easing;
+    double atHalf;
+  };
   for (Case c : {Case{Easing::Linear, 0.5}, Case{Easing::QuadIn, 0.25}, Case{Easing::QuadOut, 0.75},
                  Case{Easing::QuadInOut, 0.5}}) {
     Tween t{1.0, 1.8, 100, 0, c.easing};  // a growTo 1.8 over 0.1 s

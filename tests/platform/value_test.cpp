@@ -40,12 +40,14 @@ TEST(ValueKinds, StrictAccessorsThrowOnOtherKinds) {
 }
 
 TEST(ValueTruth, TheThreeTests) {
-  struct Case { Value v; bool counts, strictTrue, strictFalse, nonZero; };
+  struct Case {
+    Value v;
+    bool counts, strictTrue, strictFalse, nonZero;
+  };
   const Case cases[] = {
-      {true, true, true, false, true},   {false, false, false, true, false},
-      {"true", true, false, false, false}, {"false", false, false, false, false},
-      {Value(), false, false, false, false}, {1, false, false, false, true},
-      {0, false, false, false, false},   {"2", false, false, false, true},
+      {true, true, true, false, true},       {false, false, false, true, false},    {"true", true, false, false, false},
+      {"false", false, false, false, false}, {Value(), false, false, false, false}, {1, false, false, false, true},
+      {0, false, false, false, false},       {"2", false, false, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(toText(c.v));
@@ -57,7 +59,10 @@ TEST(ValueTruth, TheThreeTests) {
 }
 
 TEST(ValueNumbers, AsNumberParsesLikeParseFloat) {
-  struct Case { const char* text; double expected; };
+  struct Case {
+    const char* text;
+    double expected;
+  };
   const Case cases[] = {{"06", 6},     {"  -2.5x", -2.5}, {"+5", 5},   {".5", 0.5},
                         {"1e3", 1000}, {"1e", 1},         {"0x10", 0}, {"06abc", 6}};
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(asNumber(c.text), c.expected) << c.text;
@@ -86,10 +91,16 @@ TEST(ValueNumbers, CheckedIntTruncatesFallsBackAndClamps) {
   };
   const double inf = std::numeric_limits<double>::infinity();
   const Case cases[] = {
-      {2.9, 2, false},           {-2.9, -2, false},          {2147483647.9, 2147483647, false},
-      {-2147483648.9, -2147483647 - 1, false},                {2147483648.0, 2147483647, true},
-      {1e308, 2147483647, true}, {-1e308, -2147483647 - 1, true}, {std::nan(""), 7, false},
-      {inf, 7, true},            {-inf, 7, true},
+      {2.9, 2, false},
+      {-2.9, -2, false},
+      {2147483647.9, 2147483647, false},
+      {-2147483648.9, -2147483647 - 1, false},
+      {2147483648.0, 2147483647, true},
+      {1e308, 2147483647, true},
+      {-1e308, -2147483647 - 1, true},
+      {std::nan(""), 7, false},
+      {inf, 7, true},
+      {-inf, 7, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.d);
@@ -102,9 +113,12 @@ TEST(ValueNumbers, CheckedIntTruncatesFallsBackAndClamps) {
 }
 
 TEST(ValueNumbers, TextFormOfNumbers) {
-  struct Case { double d; const char* text; };
-  const Case cases[] = {{59, "59"}, {-500, "-500"}, {50000000, "50000000"}, {0.5, "0.5"},
-                        {1e10, "10000000000"}, {-0.0, "0"}, {2.25, "2.25"}};
+  struct Case {
+    double d;
+    const char* text;
+  };
+  const Case cases[] = {{59, "59"},  {-500, "-500"}, {50000000, "50000000"}, {0.5, "0.5"}, {1e10, "10000000000"},
+                        {-0.0, "0"}, {2.25, "2.25"}};
   for (const Case& c : cases) EXPECT_EQ(numberToText(c.d), c.text);
   EXPECT_EQ(toText(true), "true");
   EXPECT_EQ(toText(Value()), "null");

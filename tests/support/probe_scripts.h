@@ -29,7 +29,9 @@ class SceneProbe : public SceneScript {
     ProbeHooks::events.push_back(behaviourName() + ":init");
     if (ProbeHooks::onInit) ProbeHooks::onInit(*this);
   }
-  void forwardMessage(const std::string& name) override { ProbeHooks::events.push_back(behaviourName() + ":forward " + name); }
+  void forwardMessage(const std::string& name) override {
+    ProbeHooks::events.push_back(behaviourName() + ":forward " + name);
+  }
   DX_ATTR(double, _Speed, "Max Speed", 20);
   DX_ATTR(bool, _Flag, "Flag?", false);
   DX_ATTR(std::string, _Label, "Label", "none");

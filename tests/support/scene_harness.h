@@ -70,18 +70,18 @@ struct SceneSpec {
   std::string name = "01";
   double width = 480, height = 320;
   double gravityX = 0, gravityY = 0;
-  std::vector<Tile> terrain;                      // one tile layer "0"
-  std::vector<ActorType> types;                   // with their behaviours and values
-  std::vector<int> heroTypes;                     // the types hero() looks for
-  std::vector<PlacedActor> actors;                // in creation order
-  std::vector<ScriptUse> scripts;                 // scene scripts in init order
+  std::vector<Tile> terrain;        // one tile layer "0"
+  std::vector<ActorType> types;     // with their behaviours and values
+  std::vector<int> heroTypes;       // the types hero() looks for
+  std::vector<PlacedActor> actors;  // in creation order
+  std::vector<ScriptUse> scripts;   // scene scripts in init order
   std::vector<RegionDef> regions;
   std::vector<Sound> sounds;
   std::vector<std::pair<std::string, Value>> gameAttributes;  // defaults, in order; a later
-                                                               // name overrides an earlier one
+                                                              // name overrides an earlier one
   std::vector<std::pair<int, int>> collidingGroups;
   std::vector<std::pair<std::string, int>> controls;  // control and its key, input enabled
-  std::vector<SceneData> otherScenes;             // scenes a switch may lead to
+  std::vector<SceneData> otherScenes;                 // scenes a switch may lead to
   // Test-only script classes and last changes to the content, run in order before the
   // scene starts (the scene itself is harness.scene(spec.id)).
   std::vector<std::function<void(SceneHarness&)>> prepare;
@@ -94,8 +94,8 @@ PlacedActor placed(int id, int type, double x, double y);
 // Solid tiles along one row, columns first … last.
 std::vector<Tile> floorTiles(int row, int first, int last);
 // One w × h box of the type's group; every look is w × h and looping, the first the default.
-ActorType boxType(int id, const std::string& name, double w, double h, int group, BodyDef::Kind kind,
-                  bool sensor, const std::vector<std::string>& looks = {"default"});
+ActorType boxType(int id, const std::string& name, double w, double h, int group, BodyDef::Kind kind, bool sensor,
+                  const std::vector<std::string>& looks = {"default"});
 
 // A text drawn by a drawing handler: top-left corner, width in asset pixels as the scripts
 // measure it, the font's id and its size in logical pixels.
@@ -108,29 +108,29 @@ struct DrawnText {
 
 class SceneHarness {
  public:
-  SceneHarness();                          // every game script, no content; see start()
+  SceneHarness();                                // every game script, no content; see start()
   explicit SceneHarness(const SceneSpec& spec);  // describes and enters spec's scene
   ~SceneHarness();
   SceneHarness(const SceneHarness&) = delete;  // the engine holds the registry and backend
   SceneHarness& operator=(const SceneHarness&) = delete;
 
   // --- Content, before start ----------------------------------------------------------
-  void describe(const SceneSpec& spec);    // adds the spec's content; runs its prepare steps
+  void describe(const SceneSpec& spec);  // adds the spec's content; runs its prepare steps
   SceneData& addScene(int id, const std::string& name, double w = 480, double h = 320);
-  SceneData& scene(int id);                // a scene added so far
+  SceneData& scene(int id);                                                 // a scene added so far
   ActorType& addType(int id, double w = 16, double h = 16, int group = 0);  // "Type<id>", look "idle"
   PlacedActor& place(SceneData& scene, int id, int type, double x, double y);
   void bind(const std::string& control, int keyCode);
   // Each game attribute replaces the default of the same name, or joins the defaults.
   void overrideDefaults(const std::vector<std::pair<std::string, Value>>& attributes);
-  Engine& makeEngine();                    // the engine on this content, not started
-  void start(int sceneId);                 // makes the engine when needed; throws on failure
+  Engine& makeEngine();     // the engine on this content, not started
+  void start(int sceneId);  // makes the engine when needed; throws on failure
 
   ClassRegistry registry;
   GameData gameData;
   Resources resources;
   HeadlessBackend headless;
-  uint64_t seed = 7;                       // the engine's random numbers
+  uint64_t seed = 7;  // the engine's random numbers
 
   // --- Running ------------------------------------------------------------------------
   Engine& engine() { return *engine_; }
@@ -142,7 +142,7 @@ class SceneHarness {
   // Input, taking effect in the next step.
   void press(const std::string& control);
   void release(const std::string& control);
-  void tap(const std::string& control);    // press, one step, release, one step
+  void tap(const std::string& control);           // press, one step, release, one step
   int keyCode(const std::string& control) const;  // throws for a control the scene does not bind
   void key(int code, bool down);
   void mouse(double x, double y, bool down);
@@ -180,7 +180,7 @@ class SceneHarness {
   }
 
   std::vector<SoundRecord> sounds() const;
-  std::vector<int> played() const;         // ids of the sounds started (play and loop)
+  std::vector<int> played() const;  // ids of the sounds started (play and loop)
   void clearSounds();
   const std::vector<std::string>& events() const { return events_; }
   int eventCount(const std::string& name) const;
@@ -188,7 +188,7 @@ class SceneHarness {
   void recordEvent(const std::string& name) { events_.push_back(name); }  // for test doubles
   const std::vector<Engine::SwitchRecord>& switches() const { return engine_->switches(); }
   bool traced(const std::string& part) const { return engine_->log().contains(part); }
-  std::vector<DrawnText> texts() const;    // of the last drawn frame
+  std::vector<DrawnText> texts() const;                    // of the last drawn frame
   std::vector<DrawCommand> drawn(DrawCommand::Kind kind);  // draws a frame, then its commands of a kind
 
   // The change notifications of one field of a behaviour from now on, with their values.

@@ -8,9 +8,7 @@ void HeadlessAudio::play(int channel, const Sound& sound, bool loop) {
 
 void HeadlessAudio::stop(int channel) { calls_.push_back({"stop", channel, -1, false, 0}); }
 
-void HeadlessAudio::setVolume(int channel, double volume) {
-  calls_.push_back({"volume", channel, -1, false, volume});
-}
+void HeadlessAudio::setVolume(int channel, double volume) { calls_.push_back({"volume", channel, -1, false, volume}); }
 
 double HeadlessAudio::volume(int channel) const {
   for (auto it = calls_.rbegin(); it != calls_.rend(); ++it)

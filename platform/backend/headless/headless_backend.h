@@ -26,7 +26,9 @@ class HeadlessRenderer : public Renderer {
 class HeadlessSystem : public System {
  public:
   void openURL(const std::string& url) override { urls.push_back(url); }
-  void showErrorBox(const std::string& title, const std::string& text) override { errors.push_back(title + ": " + text); }
+  void showErrorBox(const std::string& title, const std::string& text) override {
+    errors.push_back(title + ": " + text);
+  }
   int screenResolutionX() override { return resolutionX; }
   int screenResolutionY() override { return resolutionY; }
 

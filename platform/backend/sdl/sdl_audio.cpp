@@ -54,8 +54,9 @@ Mix_Chunk* SdlAudio::clip(const Sound& sound) {
   }
   std::string path = assetRoot_ + "/" + file;
   Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-  if (!chunk) SDL_Log("Sound %d \"%s\" plays as silence: cannot open %s: %s", sound.id, sound.name.c_str(),
-                      path.c_str(), Mix_GetError());
+  if (!chunk)
+    SDL_Log("Sound %d \"%s\" plays as silence: cannot open %s: %s", sound.id, sound.name.c_str(), path.c_str(),
+            Mix_GetError());
   clips_[sound.file] = chunk;
   return chunk;
 }

@@ -15,7 +15,7 @@ class SdlClock : public Clock {
   void waitForNextFrame() override;
 
  private:
-  double frameTicks_;   // performance-counter ticks per frame
+  double frameTicks_;  // performance-counter ticks per frame
   double nextFrame_ = 0;
 };
 

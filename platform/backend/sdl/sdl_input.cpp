@@ -18,8 +18,10 @@ DeviceEvent event(DeviceEvent::Type type) {
 
 SdlInput::~SdlInput() {
   for (auto& pad : pads_) {
-    if (pad.controller) SDL_GameControllerClose(pad.controller);
-    else if (pad.joystick) SDL_JoystickClose(pad.joystick);
+    if (pad.controller)
+      SDL_GameControllerClose(pad.controller);
+    else if (pad.joystick)
+      SDL_JoystickClose(pad.joystick);
   }
 }
 
@@ -30,9 +32,15 @@ void SdlInput::poll(std::vector<DeviceEvent>& out) {
 
 void SdlInput::handle(const SDL_Event& e, std::vector<DeviceEvent>& out) {
   switch (e.type) {
-    case SDL_QUIT: out.push_back(event(DeviceEvent::Type::Quit)); break;
-    case SDL_KEYDOWN: key(e.key, true, out); break;
-    case SDL_KEYUP: key(e.key, false, out); break;
+    case SDL_QUIT:
+      out.push_back(event(DeviceEvent::Type::Quit));
+      break;
+    case SDL_KEYDOWN:
+      key(e.key, true, out);
+      break;
+    case SDL_KEYUP:
+      key(e.key, false, out);
+      break;
     case SDL_MOUSEMOTION: {
       auto m = event(DeviceEvent::Type::MouseMove);
       m.x = mouseX_ = e.motion.x;
@@ -76,10 +84,18 @@ void SdlInput::handle(const SDL_Event& e, std::vector<DeviceEvent>& out) {
         out.push_back(event(DeviceEvent::Type::FocusGained));
       }
       break;
-    case SDL_CONTROLLERDEVICEADDED: addController(e.cdevice.which); break;
-    case SDL_JOYDEVICEADDED: addJoystick(e.jdevice.which); break;
-    case SDL_CONTROLLERDEVICEREMOVED: removePad(e.cdevice.which, out); break;
-    case SDL_JOYDEVICEREMOVED: removePad(e.jdevice.which, out); break;
+    case SDL_CONTROLLERDEVICEADDED:
+      addController(e.cdevice.which);
+      break;
+    case SDL_JOYDEVICEADDED:
+      addJoystick(e.jdevice.which);
+      break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      removePad(e.cdevice.which, out);
+      break;
+    case SDL_JOYDEVICEREMOVED:
+      removePad(e.jdevice.which, out);
+      break;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
       if (fromActivePad(e.cbutton.which, true)) {
@@ -111,7 +127,8 @@ void SdlInput::handle(const SDL_Event& e, std::vector<DeviceEvent>& out) {
           if (std::find(before.begin(), before.end(), t) == before.end()) padButton(t, true, out);
       }
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -197,8 +214,10 @@ void SdlInput::removePad(SDL_JoystickID id, std::vector<DeviceEvent>& out) {
   if (it == pads_.end()) return;
   // A button held on a pad that is pulled out must not stay down.
   if (it == pads_.begin()) releasePadInputs(out);
-  if (it->controller) SDL_GameControllerClose(it->controller);
-  else SDL_JoystickClose(it->joystick);
+  if (it->controller)
+    SDL_GameControllerClose(it->controller);
+  else
+    SDL_JoystickClose(it->joystick);
   pads_.erase(it);
   SDL_Log("Pad disconnected; %zu left", pads_.size());
 }
@@ -215,8 +234,10 @@ void SdlInput::padButton(const std::string& text, bool down, std::vector<DeviceE
 }
 
 void SdlInput::padAxis(int axis, double value, std::vector<DeviceEvent>& out) {
-  if (value == 0) deflectedAxes_.erase(axis);
-  else deflectedAxes_[axis] = value;
+  if (value == 0)
+    deflectedAxes_.erase(axis);
+  else
+    deflectedAxes_[axis] = value;
   auto e = event(DeviceEvent::Type::PadAxis);
   e.axis = axis;
   e.axisValue = value;

@@ -47,7 +47,7 @@ class SdlInput : public InputSource {
   std::map<SDL_Scancode, int> heldKeys_;  // physical key → the code it reported
   bool mouseHeld_ = false;
   double mouseX_ = 0, mouseY_ = 0;
-  std::vector<Pad> pads_;                 // in connection order; the front one is pad 0
+  std::vector<Pad> pads_;  // in connection order; the front one is pad 0
   std::set<std::string> heldPadInputs_;
   std::map<int, double> deflectedAxes_;
 };

@@ -116,13 +116,24 @@ void SdlRenderer::present(const Frame& frame) {
 void SdlRenderer::draw(const DrawCommand& c, double dx, double dy) {
   using Kind = DrawCommand::Kind;
   switch (c.kind) {
-    case Kind::Background: drawBackground(c); break;
-    case Kind::Tile: drawTile(c, c.x + dx, c.y + dy); break;
-    case Kind::Actor: c.anchored ? drawActor(c, 0, 0) : drawActor(c, dx, dy); break;
-    case Kind::Rect: drawRect(c); break;
-    case Kind::Text: drawText(c.text, c.pointSize, c.x, c.y, c.color, c.alpha, false, c.face); break;
+    case Kind::Background:
+      drawBackground(c);
+      break;
+    case Kind::Tile:
+      drawTile(c, c.x + dx, c.y + dy);
+      break;
+    case Kind::Actor:
+      c.anchored ? drawActor(c, 0, 0) : drawActor(c, dx, dy);
+      break;
+    case Kind::Rect:
+      drawRect(c);
+      break;
+    case Kind::Text:
+      drawText(c.text, c.pointSize, c.x, c.y, c.color, c.alpha, false, c.face);
+      break;
     case Kind::Effect:
-    case Kind::Overlay: break;
+    case Kind::Overlay:
+      break;
   }
 }
 
@@ -202,7 +213,8 @@ bool SdlRenderer::drawSprite(const DrawCommand& c, double x, double y) {
   double w = std::abs(c.w), h = std::abs(c.h);
   SDL_FRect dest{float(c.w < 0 ? x + c.w : x), float(c.h < 0 ? y + c.h : y), float(w), float(h)};
   SDL_SetTextureAlphaMod(texture, alphaByte(c.alpha));
-  SDL_RenderCopyExF(sdl_, texture, &src, &dest, finiteOr0(c.angle) * 180 / std::numbers::pi, nullptr, SDL_RendererFlip(flip));
+  SDL_RenderCopyExF(sdl_, texture, &src, &dest, finiteOr0(c.angle) * 180 / std::numbers::pi, nullptr,
+                    SDL_RendererFlip(flip));
   return true;
 }
 
@@ -258,8 +270,8 @@ void SdlRenderer::fillRect(double x, double y, double w, double h, uint32_t colo
   SDL_RenderFillRectF(sdl_, &r);
 }
 
-void SdlRenderer::drawText(const std::string& text, double pointSize, double x, double y, uint32_t color,
-                           double alpha, bool centred, const std::string& face) {
+void SdlRenderer::drawText(const std::string& text, double pointSize, double x, double y, uint32_t color, double alpha,
+                           bool centred, const std::string& face) {
   if (text.empty() || !(pointSize > 0)) return;
   auto image = text_.get(text, checkedInt(std::round(std::min(pointSize, 1000.0) * scale_)), face);
   if (!image.texture) return;

@@ -57,13 +57,13 @@ class SdlRenderer : public Renderer {
   SdlWindow& window_;
   SDL_Renderer* sdl_;
   SdlTextCache text_;
-  SDL_Texture* stage_ = nullptr;      // the frame being drawn, then shown
-  SDL_Texture* captured_ = nullptr;   // the old image of a crossfade
+  SDL_Texture* stage_ = nullptr;     // the frame being drawn, then shown
+  SDL_Texture* captured_ = nullptr;  // the old image of a crossfade
   bool hasCapture_ = false;
   SDL_Texture* grain_ = nullptr;
   int grainW_ = 0, grainH_ = 0;
-  int stageW_ = 0, stageH_ = 0;       // output pixels
-  double scale_ = 1;                  // output pixels per stage pixel
+  int stageW_ = 0, stageH_ = 0;  // output pixels
+  double scale_ = 1;             // output pixels per stage pixel
   bool presented_ = false;
   uint32_t noise_ = 0x9E3779B9u;
   std::string artDir_;

@@ -16,7 +16,8 @@ struct Local {
 Local box(double hw, double hh, double inset) {
   double iw = std::max(0.0, hw - inset), ih = std::max(0.0, hh - inset);
   auto corners = [](double a, double b) {
-    return std::vector<SDL_FPoint>{{float(-a), float(-b)}, {float(a), float(-b)}, {float(a), float(b)}, {float(-a), float(b)}};
+    return std::vector<SDL_FPoint>{
+        {float(-a), float(-b)}, {float(a), float(-b)}, {float(a), float(b)}, {float(-a), float(b)}};
   };
   return {corners(hw, hh), corners(iw, ih)};
 }
@@ -55,9 +56,9 @@ Local triangle(double hw, double hh, double inset) {
 ShapeMesh shapeMesh(const std::string& shape, double x, double y, double w, double h, double angle,
                     double outlineWidth) {
   double hw = std::abs(w) / 2, hh = std::abs(h) / 2;
-  Local local = shape == "ellipse" ? ellipse(hw, hh, outlineWidth)
-              : shape == "triangle" ? triangle(hw, hh, outlineWidth)
-                                    : box(hw, hh, outlineWidth);
+  Local local = shape == "ellipse"    ? ellipse(hw, hh, outlineWidth)
+                : shape == "triangle" ? triangle(hw, hh, outlineWidth)
+                                      : box(hw, hh, outlineWidth);
   ShapeMesh mesh;
   double cx = x + std::abs(w) / 2, cy = y + std::abs(h) / 2;
   mesh.centre = {float(cx), float(cy)};

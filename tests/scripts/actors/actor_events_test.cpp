@@ -75,11 +75,16 @@ struct BurstCase {
 
 TEST(DeathBurst, EachEnemyTypeBurstsIntoItsOwnShowerAroundWhereItDied) {
   const BurstCase cases[] = {
-      {kCountedEnemy, false, 64, 0, 0, false, 30}, {kCountedEnemy, true, 3, 0, 0, false, 30},
-      {539, false, 25, 0, 0, false, 20},           {kUncounted, true, 32, 0, 0, false, 30},
-      {kPod, false, 64, 0, 0, false, 30},          {kBoss, false, 64, 9, 0, false, 100},
-      {kBoss, true, 3, 2, 0, false, 100},          {963, false, 0, 3, 1, true, 0},
-      {963, true, 0, 3, 1, true, 0},               {967, false, 0, 9, 1, true, 0},
+      {kCountedEnemy, false, 64, 0, 0, false, 30},
+      {kCountedEnemy, true, 3, 0, 0, false, 30},
+      {539, false, 25, 0, 0, false, 20},
+      {kUncounted, true, 32, 0, 0, false, 30},
+      {kPod, false, 64, 0, 0, false, 30},
+      {kBoss, false, 64, 9, 0, false, 100},
+      {kBoss, true, 3, 2, 0, false, 100},
+      {963, false, 0, 3, 1, true, 0},
+      {963, true, 0, 3, 1, true, 0},
+      {967, false, 0, 9, 1, true, 0},
       {967, true, 0, 3, 0, true, 0},
   };
   for (const BurstCase& c : cases) {
@@ -252,8 +257,8 @@ TEST(Drops, OnEscAnOnScreenDropTakesThePauseStatesLook) {
 }
 
 TEST(ActorEvents, EveryActorTypeOfTheGameHasItsEventScriptUnderItsOwnName) {
-  const int acting[] = {967, 963, 961, 725, 539, 537, 533, 516, 514, 1213, 1092, 1072, 1070, 1094,
-                        977, 979, 999, 1282, 757, 723, 435, 1067, 1001, 634, 1076, 555, 527, 1090};
+  const int acting[] = {967, 963, 961, 725,  539, 537, 533, 516,  514,  1213, 1092, 1072, 1070, 1094,
+                        977, 979, 999, 1282, 757, 723, 435, 1067, 1001, 634,  1076, 555,  527,  1090};
   const int empty[] = {510,  543,  655,  701,  733,  838,  844,  876,  918,  920,  930,  932,  934,  936,  938,
                        947,  949,  952,  955,  997,  1003, 1006, 1008, 1018, 1028, 1030, 1032, 1034, 1040, 1048,
                        1050, 1052, 1054, 1056, 1058, 1082, 1085, 1097, 1099, 1101, 1103, 1106, 1108, 1110, 1112,

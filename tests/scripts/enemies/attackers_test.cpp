@@ -118,7 +118,8 @@ SceneSpec gun(double distance, bool laserRange = true, std::vector<std::pair<std
   std::vector<std::pair<std::string, Value>> values = {
       {"Projectile", kShotType}, {"Firing Speed", 0.01}, {"Minimum Fire Time", 1.0}, {"Maximum Fire Time", 0.5}};
   values.insert(values.end(), extra.begin(), extra.end());
-  std::vector<ScriptUse> behaviours = {scriptUse("Design_841_841_EnemyFireProjectile", "Enemy Fire Projectile", values)};
+  std::vector<ScriptUse> behaviours = {
+      scriptUse("Design_841_841_EnemyFireProjectile", "Enemy Fire Projectile", values)};
   if (laserRange) behaviours.push_back(scriptUse("Design_700_700_LaserRange", "Laser Range"));
   addEnemyType(spec, kEnemyType, 20, 20, {"default"}, behaviours);
   put(spec, kEnemyId, kEnemyType, 600, 200);
@@ -228,7 +229,8 @@ TEST(AimAtHero, TurnsTheEnemySoThatItsXAxisPointsFromTheHerosAimPointToIt) {
   struct Case {
     double playerX, playerY, angle;
   };
-  const Case cases[] = {{300, 75, std::numbers::pi}, {100, 175, -std::numbers::pi / 2}, {0, 0, std::atan2(75.0, 100.0)}};
+  const Case cases[] = {
+      {300, 75, std::numbers::pi}, {100, 175, -std::numbers::pi / 2}, {0, 0, std::atan2(75.0, 100.0)}};
   for (const Case& c : cases) {
     SCOPED_TRACE("aim point " + numberToText(c.playerX) + ", " + numberToText(c.playerY + 25));
     SceneSpec spec = arena(600, 300);  // clear of the enemy: "Player X" and "Player Y" aim it

@@ -37,12 +37,8 @@ struct DamageCase {
 
 TEST(EnemyHealth, EachBulletHitDealsTheDamageOfTheDifficultyAndHitPowerAndTheHitThatReachesTheHealthKills) {
   const DamageCase cases[] = {
-      {true, false, 2, 1, {1, 1}},
-      {true, true, 2, 1, {2}},
-      {false, false, 2, 1, {1.5, 1, 0.5, 0.5}},
-      {false, true, 2, 1, {1, 1}},
-      {true, false, 3, 1.5, {1.5, 1.5}},
-      {false, true, 5, 2, {3, 1, 1}},
+      {true, false, 2, 1, {1, 1}}, {true, true, 2, 1, {2}},           {false, false, 2, 1, {1.5, 1, 0.5, 0.5}},
+      {false, true, 2, 1, {1, 1}}, {true, false, 3, 1.5, {1.5, 1.5}}, {false, true, 5, 2, {3, 1, 1}},
   };
   for (const DamageCase& c : cases) {
     SCOPED_TRACE(std::string(c.easy ? "easy" : "hard") + (c.hitPower ? " with hit power" : "") + ", health " +
@@ -82,8 +78,10 @@ TEST(EnemyHealth, TheBeastsWeakSpotTakesDoubleBulletDamageAndFlaresByDifficultyO
     SceneHarness scene(spec);
     Health& health = healthOf(scene, kEnemyId);
     EXPECT_EQ(scene.game("EnemyHealth"), Value(50)) << "the beast publishes its starting health";
-    if (c.flare) health.setAndNotify(health._BeastFlare, true);
-    else health.setAndNotify(health._BeastBullet, true);
+    if (c.flare)
+      health.setAndNotify(health._BeastFlare, true);
+    else
+      health.setAndNotify(health._BeastBullet, true);
     EXPECT_EQ(health._Health.get(), c.healthAfter);
     // The latch holds the next hit of the same kind off for 100 ms (flare) or 200 ms (bullet).
     scene.step(c.flare ? 11 : 21);
@@ -139,16 +137,22 @@ TEST(EnemyHealth, EachWayOfDyingSendsItsEventsInItsOrder) {
     h.setAndNotify(h._hit, true);
   };
   const OrderCase cases[] = {
-      {"a bullet", kCountedEnemy, bulletKill,
-       {"healthDepleted kills=1 listed=0", "UpdateEnemies", "UpdateEnemies"}},
-      {"a bullet on the beast", kBeast, bulletKill,
+      {"a bullet", kCountedEnemy, bulletKill, {"healthDepleted kills=1 listed=0", "UpdateEnemies", "UpdateEnemies"}},
+      {"a bullet on the beast",
+       kBeast,
+       bulletKill,
        {"KillBeast", "healthDepleted kills=1 listed=0", "UpdateEnemies", "UpdateEnemies"}},
-      {"a bullet on a zombie", kZombie, bulletKill,
+      {"a bullet on a zombie",
+       kZombie,
+       bulletKill,
        {"healthDepleted kills=1 listed=0", "UpdateEnemies", "UpdateEnemies"}},
-      {"the elevator", kCountedEnemy, [](SceneHarness& s) { s.actor(kEnemyId)->shout("_customEvent_ElevatorKill"); },
+      {"the elevator",
+       kCountedEnemy,
+       [](SceneHarness& s) { s.actor(kEnemyId)->shout("_customEvent_ElevatorKill"); },
        {"healthDepleted kills=0 listed=0", "UpdateEnemies"}},
       {"the uncounted enemy's bullet", kUncounted, bulletKill, {"healthDepleted kills=0 listed=0"}},
-      {"the debug key", kCountedEnemy,
+      {"the debug key",
+       kCountedEnemy,
        [](SceneHarness& s) {
          s.setGame("Debug", true);
          s.tap("0");
@@ -277,7 +281,8 @@ TEST(EnemyHealth, ATenthOfASecondAfterThePauseKeyTheEnemysMovementAndAiStopAndAl
   scene.setGame("IsPaused", true);
   scene.tap("P");
   scene.step(9);
-  for (const char* name : {"Walking", "Zombie AI", "Enemy Fire Projectile"}) EXPECT_FALSE(enemy->isBehaviorEnabled(name)) << name;
+  for (const char* name : {"Walking", "Zombie AI", "Enemy Fire Projectile"})
+    EXPECT_FALSE(enemy->isBehaviorEnabled(name)) << name;
   scene.setGame("IsPaused", false);
   scene.tap("P");
   scene.step(9);

@@ -119,8 +119,8 @@ TEST(FaceDirectionOfMotion, TurnsTheArtAlongTheMotionAndKeepsTheAngleAtIdleSpeed
     double vx, vy, angle;
   };
   const double keep = 0.25;  // the angle set before the motion
-  const Case cases[] = {{0, -20, 0}, {20, 0, std::numbers::pi / 2}, {-20, 0, -std::numbers::pi / 2},
-                        {1, 0, keep}, {0.5, 0.5, keep}};
+  const Case cases[] = {
+      {0, -20, 0}, {20, 0, std::numbers::pi / 2}, {-20, 0, -std::numbers::pi / 2}, {1, 0, keep}, {0.5, 0.5, keep}};
   for (const Case& c : cases) {
     SCOPED_TRACE("velocity " + numberToText(c.vx) + ", " + numberToText(c.vy));
     SceneSpec spec = arena();
@@ -158,10 +158,18 @@ TEST(FollowTarget, HeadsForTheHeroByTheSectorOfTheAngleFromHimAndKeepsItsSpeedIn
     bool gap;
   };
   const Case cases[] = {
-      {100, 0, -1, 0, "Left", false},     {100, 50, -1, -1, "Left", false},  {0, 100, 0, -1, "Up", false},
-      {-100, 50, 1, -1, "Right", false},  {-100, 5, 1, 0, "Right", false},   {-100, -10, 1, 0, "Right", false},
-      {-100, -100, 1, 1, "Right", false}, {0, -100, 0, 1, "Up", false},      {100, -100, -1, 1, "Left", false},
-      {100, 9, 0, 0, "Up", true},         {1, 100, 0, 0, "Up", true},        {-100, -1, 0, 0, "Up", true},
+      {100, 0, -1, 0, "Left", false},
+      {100, 50, -1, -1, "Left", false},
+      {0, 100, 0, -1, "Up", false},
+      {-100, 50, 1, -1, "Right", false},
+      {-100, 5, 1, 0, "Right", false},
+      {-100, -10, 1, 0, "Right", false},
+      {-100, -100, 1, 1, "Right", false},
+      {0, -100, 0, 1, "Up", false},
+      {100, -100, -1, 1, "Left", false},
+      {100, 9, 0, 0, "Up", true},
+      {1, 100, 0, 0, "Up", true},
+      {-100, -1, 0, 0, "Up", true},
       {100, -9, 0, 0, "Up", true},
       // Straight left: pi times the degree factor is 180.000000000005, just past the last row.
       {-100, 0, 0, 0, "Up", true},
@@ -207,7 +215,7 @@ TEST(DroneAI, AStoppingDroneHoversCloseToTheHeroAndFarFromHimAndFollowsBetween) 
     double distance;
     bool follows;
   };
-  const Case cases[] = {{true, 100, false}, {true, 400, true}, {true, 150, false}, {true, 700, false},
+  const Case cases[] = {{true, 100, false}, {true, 400, true},  {true, 150, false}, {true, 700, false},
                         {true, 701, false}, {false, 100, true}, {false, 1000, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.stops ? "stopping" : "never stopping") + " drone at " + numberToText(c.distance));
@@ -260,8 +268,8 @@ TEST(AnimalAI, ChasesAlongTheGroundOnlyWhileTheHeroIsWithinAHundredPixelsUpOrDow
     const char* animation;
     bool facingRight;
   };
-  const Case cases[] = {{300, 99, -2, "left", false},  {300, -99, -2, "left", false}, {-300, 0, 2, "right", true},
-                        {300, 100, 0, "idle", false},  {-300, -100, 0, "idle", false}, {900, 0, -2, "left", false}};
+  const Case cases[] = {{300, 99, -2, "left", false}, {300, -99, -2, "left", false},  {-300, 0, 2, "right", true},
+                        {300, 100, 0, "idle", false}, {-300, -100, 0, "idle", false}, {900, 0, -2, "left", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE("animal at " + numberToText(c.dx) + ", " + numberToText(c.dy) + " from the hero");
     SceneHarness scene(animal(c.dx, c.dy));
@@ -309,10 +317,14 @@ TEST(ZombieAI, IdlesFollowsOrLungesByTheDistanceToTheHero) {
     std::vector<std::string> shouts;  // at the first tick
   };
   const Case cases[] = {
-      {300, "Idle_L", 0, false, {"Static"}},     {-300, "Idle_L", 0, false, {"Static"}},
-      {100, "Left", -7, false, {"Follow"}},      {-100, "Right", 7, true, {"Follow"}},
-      {30, "Attack_L", -12, false, {"Static"}},  {-30, "Attack_R", 12, true, {"Static"}},
-      {170, "Left", 0, false, {}},               {-40, "Left", 0, false, {}},
+      {300, "Idle_L", 0, false, {"Static"}},
+      {-300, "Idle_L", 0, false, {"Static"}},
+      {100, "Left", -7, false, {"Follow"}},
+      {-100, "Right", 7, true, {"Follow"}},
+      {30, "Attack_L", -12, false, {"Static"}},
+      {-30, "Attack_R", 12, true, {"Static"}},
+      {170, "Left", 0, false, {}},
+      {-40, "Left", 0, false, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("zombie " + numberToText(c.dx) + " px from the hero");

@@ -202,9 +202,9 @@ TEST(DieAfterTime, TheActorGoesAtItsTimeFadedOrNot) {
   for (const Case& c : {Case{true, 2}, Case{false, 2}}) {
     SCOPED_TRACE(c.fade ? "fading over two seconds" : "not fading");
     SceneSpec spec = mission();
-    giveBehaviours(spec, kBlood, {scriptUse("Design_635_635_DieAfterTime", "Die After Time",
-                                            {{"Time Before Death", 1}, {"Fade Out?", c.fade},
-                                             {"Fade Duration", c.fadeSeconds}})});
+    giveBehaviours(spec, kBlood,
+                   {scriptUse("Design_635_635_DieAfterTime", "Die After Time",
+                              {{"Time Before Death", 1}, {"Fade Out?", c.fade}, {"Fade Duration", c.fadeSeconds}})});
     put(spec, 50, kBlood, 200, 200);
     SceneHarness scene(spec);
     ActorRef blood = scene.actor(50);
@@ -263,8 +263,9 @@ TEST(ExplodeOnDepletedHealth, TheWholeNumberOfParticlesFliesOutAndTheBurstAlways
   for (const Case& c : {Case{0, 0}, Case{0.5, 0}, Case{8.9, 8}, Case{3, 3}}) {
     SCOPED_TRACE("count " + numberToText(c.count));
     SceneSpec spec = mission();
-    giveBehaviours(spec, kWalker, {scriptUse("Design_682_682_ExplodeOnDepletedHealth", "Explode",
-                                             {{"Particle", kSpark}, {"Number of Particles", c.count}})});
+    giveBehaviours(spec, kWalker,
+                   {scriptUse("Design_682_682_ExplodeOnDepletedHealth", "Explode",
+                              {{"Particle", kSpark}, {"Number of Particles", c.count}})});
     put(spec, kEnemyId, kWalker, 300, 100);
     SceneHarness scene(spec);
     ActorRef enemy = scene.actor(kEnemyId);
@@ -284,8 +285,9 @@ TEST(ExplodeOnDepletedHealth, TheWholeNumberOfParticlesFliesOutAndTheBurstAlways
 
 TEST(Awareness, AnEnemyOffScreenSleepsUntilTheCameraShowsIt) {
   SceneSpec spec = mission();
-  giveBehaviours(spec, kCountedEnemy, {healthUse(), scriptUse("Design_700_700_DeathSpawner", "DeathSpawner"),
-                                       scriptUse("Design_855_855_Awareness", "Awareness")});
+  giveBehaviours(spec, kCountedEnemy,
+                 {healthUse(), scriptUse("Design_700_700_DeathSpawner", "DeathSpawner"),
+                  scriptUse("Design_855_855_Awareness", "Awareness")});
   put(spec, 10, kCountedEnemy, 300, 100);
   put(spec, 11, kCountedEnemy, 700, 100);
   SceneHarness scene(spec);

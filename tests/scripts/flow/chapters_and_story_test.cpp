@@ -203,8 +203,10 @@ TEST(TutorialResult, ReplayAndContinueLeadWhereTheirInputSays) {
     int next;
     Value sceneName;
     bool listEmptied;
-  } cases[] = {{false, true, kLoading, "Tutorial", false}, {true, true, kPreTutorial, "Elsewhere", false},
-               {false, false, kPreOps, "00", false}, {true, false, kPreOps, "00", true}};
+  } cases[] = {{false, true, kLoading, "Tutorial", false},
+               {true, true, kPreTutorial, "Elsewhere", false},
+               {false, false, kPreOps, "00", false},
+               {true, false, kPreOps, "00", true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.pad ? "pad " : "mouse ") + (c.replay ? "REPLAY" : "CONTINUE"));
     FlowWorld w;

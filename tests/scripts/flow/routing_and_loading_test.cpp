@@ -43,7 +43,8 @@ TEST(Routing, EachReferrerAndNextMissionLeadsWhereTheRoutesSayAtTheFirstTick) {
       {"Story", 12, nullptr, false, true, kReviews, true},
   };
   for (const Route& r : routes) {
-    SCOPED_TRACE(std::string(r.referrer) + " " + toText(r.sceneName) + (r.flagTrue ? std::string(" ") + r.flagTrue : ""));
+    SCOPED_TRACE(std::string(r.referrer) + " " + toText(r.sceneName) +
+                 (r.flagTrue ? std::string(" ") + r.flagTrue : ""));
     FlowWorld w;
     w.set("CentralStationReferrer", r.referrer);
     w.set("SceneName", r.sceneName);

@@ -33,8 +33,11 @@ TEST(TallyScore, CountsKillsRoundsSecondsAndTheGoalLessTheLivesLost) {
   struct Case {
     bool easy;
     double kills, ammunition, timer, lives, score;
-  } cases[] = {{true, 12, 230, 95, 2, 2825}, {false, 12, 230, 95, 2, 8325}, {true, 0, 0, 0, 0, 1500},
-               {false, 0, 0, 0, 0, 3000}, {true, 0, 0, 0, 20, -500}};
+  } cases[] = {{true, 12, 230, 95, 2, 2825},
+               {false, 12, 230, 95, 2, 8325},
+               {true, 0, 0, 0, 0, 1500},
+               {false, 0, 0, 0, 0, 3000},
+               {true, 0, 0, 0, 20, -500}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.score);
     EXPECT_EQ(SceneEvents_75::missionScore(c.easy, c.kills, c.ammunition, c.timer, c.lives), c.score);

@@ -13,7 +13,9 @@ struct ManagedHero {
   Value say(const std::string& block, const Args& args = {}) {
     return scene.hero()->say("Animation Manager", block, args);
   }
-  void loop(const std::string& animation, const Value& category) { say("_customBlock_LoopAnim", {animation, category}); }
+  void loop(const std::string& animation, const Value& category) {
+    say("_customBlock_LoopAnim", {animation, category});
+  }
   std::string animation() const { return scene.hero()->getAnimation(); }
 
   SceneHarness scene;
@@ -31,13 +33,20 @@ struct Arbitration {
 
 TEST(AnimationManager, RequestsAreJudgedByTheHierarchy) {
   const Arbitration cases[] = {
-      {"Running", "Walking", false},        {"Running", "Jumping", true},
-      {"Running", "Ducking", true},         {"Falling", "Ground Pounding", true},
-      {"Falling", "Running", false},        {"Running", "Running", true},
-      {"", "Walking", true},                {"-", "Walking", true},
-      {"Unlisted", "Walking", true},        {"Unlisted", "Other Unlisted", true},
-      {"Walking", "Unlisted", false},       {"", "Unlisted", true},
-      {"Ground Pounding", "Ducking", false}, {"Walking", "Ground Pounding", true},
+      {"Running", "Walking", false},
+      {"Running", "Jumping", true},
+      {"Running", "Ducking", true},
+      {"Falling", "Ground Pounding", true},
+      {"Falling", "Running", false},
+      {"Running", "Running", true},
+      {"", "Walking", true},
+      {"-", "Walking", true},
+      {"Unlisted", "Walking", true},
+      {"Unlisted", "Other Unlisted", true},
+      {"Walking", "Unlisted", false},
+      {"", "Unlisted", true},
+      {"Ground Pounding", "Ducking", false},
+      {"Walking", "Ground Pounding", true},
   };
   for (const Arbitration& c : cases) {
     SCOPED_TRACE(std::string(c.current) + " <- " + c.requested);
@@ -87,7 +96,8 @@ TEST_F(AnimationManagerTest, AOneShotAnimationHoldsOffEveryLoopingRequestUntilIt
   EXPECT_EQ(animation(), "Death");
   loop("Pound Right", "Ground Pounding");
   EXPECT_EQ(animation(), "Death");
-  const int steps = scene.stepUntil([&] { return !isTrue(scene.heroAttribute("Animation Manager", "Playing One Time?")); }, 50);
+  const int steps =
+      scene.stepUntil([&] { return !isTrue(scene.heroAttribute("Animation Manager", "Playing One Time?")); }, 50);
   ASSERT_GT(steps, 0);
   EXPECT_GE(steps, 9);  // the one frame lasts 100 ms
   loop("Pound Right", "Ground Pounding");

@@ -56,8 +56,10 @@ TEST(GroundPound, NeedsAJumpInTheAirAndTheDownControl) {
   for (const Case c : {Case{"without the down control", true, false}, Case{"on the ground", false, true}}) {
     SCOPED_TRACE(c.name);
     SceneHarness scene(poundSpec());
-    if (c.jump) jumpUp(scene);
-    else scene.step(5);
+    if (c.jump)
+      jumpUp(scene);
+    else
+      scene.step(5);
     if (c.duck) scene.press("Duck");
     scene.press("Jump");
     scene.step();

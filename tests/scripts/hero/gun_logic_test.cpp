@@ -9,9 +9,9 @@
 namespace dx::testing {
 namespace {
 
-
 SceneHarness gunScene(Value weapon, Value ammunition, double minFireTime = 0.2) {
-  SceneSpec layout = combatMission({scriptUse("Design_833_833_GunLogic", "GunLogic", {{"Min Fire Time", minFireTime}})});
+  SceneSpec layout =
+      combatMission({scriptUse("Design_833_833_GunLogic", "GunLogic", {{"Min Fire Time", minFireTime}})});
   layout.gameAttributes.insert(layout.gameAttributes.end(), {{"WeaponArmed", weapon}, {"Ammunition", ammunition}});
   return SceneHarness(layout);
 }
@@ -57,7 +57,7 @@ struct Cadence {
 };
 
 TEST(GunLogic, HoldingFireShootsOncePerPressOrOncePerCoolDownByWeapon) {
-  const Cadence cases[] = {{1, 1, 714}, {2, 1, 1225}, {3, 5, 439}, {4, 5, 713}, {5, 5, 715},
+  const Cadence cases[] = {{1, 1, 714}, {2, 1, 1225}, {3, 5, 439},  {4, 5, 713}, {5, 5, 715},
                            {6, 5, 645}, {7, 3, 716},  {8, 10, 715}, {0, 0, 0}};
   for (const Cadence& c : cases) {
     SCOPED_TRACE("weapon " + std::to_string(c.weapon));
@@ -152,8 +152,8 @@ struct ReloadCase {
 TEST(GunLogic, ReloadTakesASpareMagazineOrTheLastRoundsAndBlocksForAWhile) {
   const ReloadCase cases[] = {
       {"a spare magazine", 20, 1, 1, 6, true},
-      {"no spare magazine", 10, 2, 0, 6, true},      // 8 rounds left: a full 6
-      {"the last rounds", 8, 6, 0, 2, true},         // an empty magazine and 2 rounds
+      {"no spare magazine", 10, 2, 0, 6, true},  // 8 rounds left: a full 6
+      {"the last rounds", 8, 6, 0, 2, true},     // an empty magazine and 2 rounds
       {"no rounds", 0, 0, 0, 0, false},
   };
   for (const ReloadCase& c : cases) {

@@ -36,9 +36,10 @@ TEST(GunReplay, EachPressOfFireSpendsOneRoundOfTheLoadAndOfAmmunition) {
   const Counts expected[] = {{45, 6, 20, 0}, {75, 5, 19, 1}, {105, 4, 18, 2}, {135, 3, 17, 3}};
   for (const Counts& c : expected) {
     SCOPED_TRACE("after " + std::to_string(c.steps) + " steps");
-    const std::string cmd = "cd '" + dir.string() + "' && '" + binary +
-                            "' --headless --scene 01 --set WeaponArmed=1 --set Ammunition=20 --input fire.txt --steps " +
-                            std::to_string(c.steps) + " --dump out.json > output.txt 2>&1";
+    const std::string cmd =
+        "cd '" + dir.string() + "' && '" + binary +
+        "' --headless --scene 01 --set WeaponArmed=1 --set Ammunition=20 --input fire.txt --steps " +
+        std::to_string(c.steps) + " --dump out.json > output.txt 2>&1";
     const int status = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;
     std::ifstream in(dir / "out.json");

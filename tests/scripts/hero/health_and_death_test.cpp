@@ -8,7 +8,6 @@
 namespace dx::testing {
 namespace {
 
-
 ScriptUse healthUse(double initial = 5) {
   return scriptUse("Design_682_682_HealthManagerHero", "HealthManager_Hero", {{"Initial Health", initial}});
 }

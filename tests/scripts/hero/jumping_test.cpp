@@ -9,7 +9,7 @@
 namespace dx::testing {
 namespace {
 
-constexpr double kGravityPerStep = 0.6;  // 60 units/s² over 10 ms
+constexpr double kGravityPerStep = 0.6;     // 60 units/s² over 10 ms
 constexpr double kPhysicsPrecision = 1e-4;  // the physics keeps single-precision speeds
 
 // The scene switch for sound effects; enabled, it lets the jump sound play.

@@ -59,10 +59,10 @@ TEST(CreateTracer, ARunningHeroLeavesPuffsBehindItsBackAndEveryPuffIsRecycled) {
       EXPECT_LE(puff->getYVelocity(), -15);
     }
   }
-  EXPECT_GE(seen.size(), 3u);        // recycled puffs come back from the pool
-  EXPECT_LE(mostAlive, 5u);          // each lives 400 ms, one started every 100 ms
+  EXPECT_GE(seen.size(), 3u);  // recycled puffs come back from the pool
+  EXPECT_LE(mostAlive, 5u);    // each lives 400 ms, one started every 100 ms
   scene.release("Right");
-  scene.step(200);                   // standing: no more dust, the last puffs go
+  scene.step(200);  // standing: no more dust, the last puffs go
   EXPECT_TRUE(livePuffs(scene).empty());
 }
 
@@ -72,8 +72,8 @@ TEST(CreateTracer, NoDustStandingStillInTheAirOrAfterStopTrace) {
     bool airborne, stopped;
     double speed;
   };
-  for (const Case c : {Case{"slow", false, false, 1}, Case{"in the air", true, false, 10},
-                       Case{"stopped", false, true, 10}}) {
+  for (const Case c :
+       {Case{"slow", false, false, 1}, Case{"in the air", true, false, 10}, Case{"stopped", false, true, 10}}) {
     SCOPED_TRACE(c.name);
     SceneSpec layout = heroMission({onGroundUse(), tracerUse()}, !c.airborne);
     SceneHarness scene(layout);

@@ -24,7 +24,7 @@ TEST(Slowdown, EachStepBrakesTwiceWithTheFactorOfTheSituation) {
       {true, true, {"Right"}, 10, 10 * 0.975 * 0.975},
       {false, true, {}, 10, 10 * 0.975 * 0.975},
       {false, false, {"Left"}, -10, -10 * 0.975 * 0.975},
-      {true, false, {"Right"}, 15, 15},            // at or below the walking maximum
+      {true, false, {"Right"}, 15, 15},              // at or below the walking maximum
       {true, false, {"Right"}, 30, 30 * 0.9 * 0.9},  // over it, both calls brake
       {true, false, {"Right"}, 21, 21 * 0.9},        // the second call finds 18.9 and leaves it
       {true, false, {"Right", "Left"}, 30, 30 * 0.9 * 0.9},
@@ -32,7 +32,7 @@ TEST(Slowdown, EachStepBrakesTwiceWithTheFactorOfTheSituation) {
   };
   for (const Braking& c : cases) {
     SCOPED_TRACE(::testing::Message() << "ground " << c.onGround << " ducking " << c.ducking << " keys "
-                                    << c.keys.size() << " v " << c.velocity);
+                                      << c.keys.size() << " v " << c.velocity);
     SceneHarness scene(heroMission({walkingUse(), slowdownUse()}, false));
     for (const char* k : c.keys) scene.press(k);
     scene.hero()->setActorValue("On Ground?", c.onGround);

@@ -7,14 +7,20 @@
 namespace dx::testing {
 namespace {
 
-
 constexpr int kCheckpoint2Region = 3;
 
 ScriptUse spawnerUse(bool useCheckpoint4 = false) {
   return scriptUse("Design_682_682_HEROSpawner", "HERO Spawner",
-                   {{"Checkpoint 1 X", 40}, {"Checkpoint 1 Y", 100}, {"Checkpoint 2 X", 300}, {"Checkpoint 2 Y", 100},
-                    {"Checkpoint 3 X", 600}, {"Checkpoint 3 Y", 100}, {"Checkpoint 4 X", 800}, {"Checkpoint 4 Y", 90},
-                    {"Checkpoint 2", kCheckpoint2Region}, {"Use Checkpoint 4?", useCheckpoint4}});
+                   {{"Checkpoint 1 X", 40},
+                    {"Checkpoint 1 Y", 100},
+                    {"Checkpoint 2 X", 300},
+                    {"Checkpoint 2 Y", 100},
+                    {"Checkpoint 3 X", 600},
+                    {"Checkpoint 3 Y", 100},
+                    {"Checkpoint 4 X", 800},
+                    {"Checkpoint 4 Y", 90},
+                    {"Checkpoint 2", kCheckpoint2Region},
+                    {"Use Checkpoint 4?", useCheckpoint4}});
 }
 
 SceneSpec spawnedHero(std::vector<ScriptUse> heroScripts, std::vector<std::pair<std::string, Value>> attributes) {
@@ -35,14 +41,16 @@ struct SpawnCase {
 
 TEST(HeroSpawner, CreatesTheHeroOfTheLookAndWeaponAtTheCheckpoint) {
   const SpawnCase cases[] = {
-      {1, 1, 1, 1181, 40, 100, false},   {2, 1, 1, 1199, 40, 100, false},   {1, 3, 2, 1179, 300, 100, false},
-      {2, 8, 3, 1211, 600, 100, false},  {1, 2.0, 4, 1195, 800, 90, false}, {3, 1, 1, 1181, 40, 100, true},
-      {1, 0, 2, 1181, 300, 100, true},   {1, 9, 1, 1181, 40, 100, true},    {1, "2", 1, 1181, 40, 100, true},
-      {1, 1, 5, 1181, 40, 100, true},    {Value(), 1, 0, 1181, 40, 100, true},
+      {1, 1, 1, 1181, 40, 100, false},  {2, 1, 1, 1199, 40, 100, false},      {1, 3, 2, 1179, 300, 100, false},
+      {2, 8, 3, 1211, 600, 100, false}, {1, 2.0, 4, 1195, 800, 90, false},    {3, 1, 1, 1181, 40, 100, true},
+      {1, 0, 2, 1181, 300, 100, true},  {1, 9, 1, 1181, 40, 100, true},       {1, "2", 1, 1181, 40, 100, true},
+      {1, 1, 5, 1181, 40, 100, true},   {Value(), 1, 0, 1181, 40, 100, true},
   };
   for (const SpawnCase& c : cases) {
-    SCOPED_TRACE("avatar " + toText(c.avatar) + ", weapon " + toText(c.weapon) + ", checkpoint " + toText(c.checkpoint));
-    SceneHarness scene(spawnedHero({}, {{"PlayerAvatar", c.avatar}, {"WeaponArmed", c.weapon}, {"Checkpoint", c.checkpoint}}));
+    SCOPED_TRACE("avatar " + toText(c.avatar) + ", weapon " + toText(c.weapon) + ", checkpoint " +
+                 toText(c.checkpoint));
+    SceneHarness scene(
+        spawnedHero({}, {{"PlayerAvatar", c.avatar}, {"WeaponArmed", c.weapon}, {"Checkpoint", c.checkpoint}}));
     ASSERT_TRUE(scene.hero());
     EXPECT_EQ(scene.hero()->getType()->id, c.type);
     EXPECT_DOUBLE_EQ(scene.hero()->getX(), c.x);
@@ -116,7 +124,8 @@ TEST(GrenadePickup, CountAddsToAStoredTextAsANumber) {
 }
 
 SceneSpec throwerSpec(std::vector<std::pair<std::string, Value>> attributes, bool flares = false) {
-  SceneSpec layout = combatMission({scriptUse("Design_682_682_ThrowExplosive", "Throw Explosive", {{"Use Flares ?", flares}})});
+  SceneSpec layout =
+      combatMission({scriptUse("Design_682_682_ThrowExplosive", "Throw Explosive", {{"Use Flares ?", flares}})});
   layout.gameAttributes.insert(layout.gameAttributes.end(), attributes.begin(), attributes.end());
   return layout;
 }
@@ -190,7 +199,7 @@ TEST(Recon, DeveloperKeysActOnlyWithDebug) {
   for (bool debug : {false, true}) {
     SCOPED_TRACE(debug ? "Debug on" : "Debug off");
     SceneSpec layout = combatMission({scriptUse("Design_785_785_Recon", "Recon"),
-                                       scriptUse("Design_682_682_HealthManagerHero", "HealthManager_Hero")});
+                                      scriptUse("Design_682_682_HealthManagerHero", "HealthManager_Hero")});
     layout.gameAttributes.insert(layout.gameAttributes.end(), {{"Debug", debug}, {"Flares", "7"}});
     SceneHarness scene(layout);
     scene.press("H");

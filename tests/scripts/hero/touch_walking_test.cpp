@@ -180,13 +180,15 @@ TEST(TouchTwins, EachBuildRunsOnlyItsOwnTwinAndTheOtherSwitchesItselfOff) {
     int offAfterMs;
   };
   const Case cases[] = {
-      {true, "Walking_Mobile", "Walking", 200},  {true, "Jumping_Mobile", "Jumping", 200},
-      {false, "Walking", "Walking_Mobile", 300}, {false, "Jumping", "Jumping_Mobile", 200},
+      {true, "Walking_Mobile", "Walking", 200},
+      {true, "Jumping_Mobile", "Jumping", 200},
+      {false, "Walking", "Walking_Mobile", 300},
+      {false, "Jumping", "Jumping_Mobile", 200},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.on) + " against " + c.off);
-    SceneSpec spec = heroMission({animationManagerUse(), onGroundUse(), walkingUse(), walkingMobileUse(),
-                                  jumpingUse(), jumpingMobileUse(), gunDoubleUse()});
+    SceneSpec spec = heroMission({animationManagerUse(), onGroundUse(), walkingUse(), walkingMobileUse(), jumpingUse(),
+                                  jumpingMobileUse(), gunDoubleUse()});
     if (c.mobile) makeTouchBuild(spec);
     SceneHarness scene(spec);
     scene.step(c.offAfterMs / 10 - 2);

@@ -44,8 +44,8 @@ TEST(Walking, WithLimitSpeedAnOverSpeedIsClampedToTheMaximum) {
 // Keys held for two steps from a standing start at x velocity 5, facing left, "duck" true.
 struct Stance {
   std::vector<const char*> keys;
-  Value reload;         // the gun's "RELOAD"
-  double velocity;      // the x velocity afterwards
+  Value reload;     // the gun's "RELOAD"
+  double velocity;  // the x velocity afterwards
   bool facingRight, duck;
   const char* animation;
 };
@@ -61,7 +61,7 @@ TEST(Walking, StancesFollowTheHeldControlsAndTheReload) {
       {{"Fire"}, false, 0, false, false, "Fire Left"},
       {{"Fire", "Right"}, false, pushed, true, false, "Walk Right"},  // walking and firing together
       {{}, true, 0, false, true, "Reload Right"},
-      {{"Right"}, true, 0, true, true, "Reload Right"},  // turns while reloading
+      {{"Right"}, true, 0, true, true, "Reload Right"},      // turns while reloading
       {{"Right"}, Value(), kept, true, true, "Idle Right"},  // no gun: only turning
   };
   for (const Stance& c : cases) {

@@ -34,14 +34,14 @@ class DefaultBindings : public HudFixture {
 TEST_F(DefaultBindings, AFirstStartInstallsTheDefaultKeysAndPadInputs) {
   Desktop& d = startScene();
   const std::pair<const char*, Keys> keyTable[] = {
-      {"Fire", {88}}, {"Grenades", {67}}, {"Jump", {90}}, {"Reload", {82}}, {"Recon", {66}},
-      {"Climb", {38}}, {"Duck", {40}}, {"Left", {37}},    {"Right", {39}},  {"ESC", {27}},
+      {"Fire", {88}},  {"Grenades", {67}}, {"Jump", {90}}, {"Reload", {82}}, {"Recon", {66}},
+      {"Climb", {38}}, {"Duck", {40}},     {"Left", {37}}, {"Right", {39}},  {"ESC", {27}},
   };
   for (const auto& [control, codes] : keyTable) EXPECT_EQ(keys(control), codes) << control;
   const std::pair<const char*, const char*> padTable[] = {
-      {"0, +axis 5", "Fire"}, {"0, +axis 2", "Grenades"}, {"0, 3", "Jump"},         {"0, 0", "Recon"},
-      {"0, 2", "Reload"},     {"0, up hat", "Climb"},     {"0, down hat", "Duck"}, {"0, left hat", "Left"},
-      {"0, right hat", "Right"},
+      {"0, +axis 5", "Fire"},  {"0, +axis 2", "Grenades"}, {"0, 3", "Jump"},
+      {"0, 0", "Recon"},       {"0, 2", "Reload"},         {"0, up hat", "Climb"},
+      {"0, down hat", "Duck"}, {"0, left hat", "Left"},    {"0, right hat", "Right"},
   };
   for (const auto& [pad, control] : padTable) EXPECT_EQ(engine().input().padControl(pad), control) << pad;
   EXPECT_EQ(d._tFire.get() + d._tGrenades.get() + d._tJump.get() + d._tRecon.get() + d._tReload.get(), "XCZBR");

@@ -38,8 +38,10 @@ TEST_F(GamepadSensor, TheValueOnlyMovesAwayFromItsStart) {
     SCOPED_TRACE(std::string(c.start ? "true" : "false") + " then " + c.presses);
     startScene(c.start);
     for (char p : c.presses)
-      if (p == 'p') padTap("0, 3");
-      else click();
+      if (p == 'p')
+        padTap("0, 3");
+      else
+        click();
     EXPECT_EQ(gamepad(), c.after);
     EXPECT_EQ(isTrue(engine().getValueForScene("Gamepad Sensor", "_Gamepad")), c.after)
         << "the sensor offers what it wrote";

@@ -186,9 +186,9 @@ INSTANTIATE_TEST_SUITE_P(Variants, HudReloadHint,
                                            HintCase{"Tutorial", true, "RELOAD", 47}));
 
 TEST(HudWeaponNames, WeaponsOneToEightAreNamedAndOthersAreNot) {
-  const std::pair<double, std::string> names[] = {{0, ""},    {1, "357"}, {2, "W33"},  {3, "MP99"},
-                                                  {4, "USG"}, {5, "K4"},  {6, "LM15"}, {7, "G54"},
-                                                  {8, "HM249"}, {9, ""},  {2.5, ""},   {-1, ""}};
+  const std::pair<double, std::string> names[] = {{0, ""},      {1, "357"}, {2, "W33"},  {3, "MP99"},
+                                                  {4, "USG"},   {5, "K4"},  {6, "LM15"}, {7, "G54"},
+                                                  {8, "HM249"}, {9, ""},    {2.5, ""},   {-1, ""}};
   for (const auto& [weapon, name] : names) {
     SCOPED_TRACE(weapon);
     EXPECT_EQ(HUD::weaponName(weapon), name);
@@ -201,8 +201,9 @@ TEST_F(HudRender, TheClockCountsDownFromTheMinuteCounterAcrossMinutes) {
     std::string minutes, seconds;
     double timer;
   };
-  const Case cases[] = {{0, "59", "58", 3598}, {58, "59", "00", 3540}, {59, "58", "59", 3539}, {60, "58", "58", 3538},
-                        {604, "49", "54", 2994}, {649, "49", "09", 2949}, {3598, "0", "00", 0}};
+  const Case cases[] = {{0, "59", "58", 3598},  {58, "59", "00", 3540},  {59, "58", "59", 3539},
+                        {60, "58", "58", 3538}, {604, "49", "54", 2994}, {649, "49", "09", 2949},
+                        {3598, "0", "00", 0}};
   HUD& hud = startHud();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.before);
@@ -344,7 +345,8 @@ TEST_F(HudRender, TheReloadHintFollowsTheBindingsAndTheDevice) {
       {false, true, Value(), "Press X to RELOAD"},
       {true, false, makeList({"X", "C", "Z", "B", "F", "UP", "DN", "LT", "RT"}), "Press F to RELOAD"},
       {true, false, makeList({"X"}), "Press R to RELOAD"},  // a short saved list: the default key
-      {true, false, makeList({"X", "C", "Z", "B", std::string(300, 'Q')}), "Press " + std::string(16, 'Q') + " to RELOAD"},
+      {true, false, makeList({"X", "C", "Z", "B", std::string(300, 'Q')}),
+       "Press " + std::string(16, 'Q') + " to RELOAD"},
   };
   HUD& hud = startHud();
   for (const Case& c : cases) {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "hud_fixture.h"
 #include "platform/script/actor.h"
 #include "scripts/hud/Design_775_775_MobileHUD.h"
-#include "hud_fixture.h"
 
 namespace dx::testing {
 namespace {
@@ -95,7 +95,7 @@ TEST_F(MobileHud, EachButtonSendsItsEventAndOnlyItsOwnFingerTakesItBack) {
   lift(7, 150);
   EXPECT_EQ(heard().back(), "FIREOFF");
   heard().clear();
-  tapDown(9, 90);  // grenade, slot 2
+  tapDown(9, 90);    // grenade, slot 2
   tapDown(10, 270);  // recon
   lift(10, 270);
   EXPECT_EQ(heard(), (std::vector<std::string>{"GRENADE", "ReconON", "ReconOFF"}));

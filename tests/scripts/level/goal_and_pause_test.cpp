@@ -17,8 +17,9 @@ class Goal : public MissionTest {
     std::vector<std::pair<std::string, Value>> all = {
         {"Goal Region", kGoalRegion}, {"Speaker Sound", 1300}, {"Cage", kCage}, {"Enemy Kill", kGuard}};
     all.insert(all.end(), values.begin(), values.end());
-    SceneData& d = mission(39, "01", {scriptUse("Design_710_710_SceneLogic", "Scene Logic"),
-                                      scriptUse("Design_725_725_Plotter", "Goal", all)});
+    SceneData& d = mission(
+        39, "01",
+        {scriptUse("Design_710_710_SceneLogic", "Scene Logic"), scriptUse("Design_725_725_Plotter", "Goal", all)});
     d.regions.push_back(RegionDef{kGoalRegion, "Goal", 800, 200, 64, 64});
     place(d, 1, kHero, 40, 200);
     place(d, kCage, 1056, 820, 230);
@@ -112,7 +113,8 @@ TEST_F(Goal, AMissionWithoutACageKeepsItWhenTheChosenEnemyDies) {
 class Hostages : public MissionTest {
  protected:
   void startWithLook(int look) {
-    addType(1085, 8, 8, 9).scripts = {scriptUse("Design_778_778_HostageChooser", "Hostage Chooser", {{"Hostage", look}})};
+    addType(1085, 8, 8, 9).scripts = {
+        scriptUse("Design_778_778_HostageChooser", "Hostage Chooser", {{"Hostage", look}})};
     SceneData& d = mission(39, "01", {});
     place(d, 1, kHostage, 100, 200);
     place(d, 2, kHostage, 200, 200);

@@ -14,8 +14,9 @@ class LevelScripts : public MissionTest {
  protected:
   // Mission `name` (scene `id`) with its own script first, then Scene Logic.
   SceneData& level(int id, const std::string& name) {
-    SceneData& d = mission(id, name, {scriptUse("SceneEvents_" + std::to_string(id)),
-                                      scriptUse("Design_710_710_SceneLogic", "Scene Logic")});
+    SceneData& d = mission(
+        id, name,
+        {scriptUse("SceneEvents_" + std::to_string(id)), scriptUse("Design_710_710_SceneLogic", "Scene Logic")});
     place(d, 1, kHero, 40, 200);
     return d;
   }
@@ -36,18 +37,32 @@ TEST_F(LevelScripts, EveryMissionHoldsItsOwnAttributes) {
   Names bossDead = weapons;
   for (int i = 1; i <= 13; ++i) bossDead.push_back("BossDead" + std::to_string(i));
   const std::vector<std::pair<std::pair<int, const char*>, Names>> cases = {
-      {{39, "01"}, {}}, {{40, "02"}, {}}, {{43, "03"}, {}}, {{47, "09"}, {}}, {{101, "26"}, {}},
-      {{41, "04"}, {}}, {{44, "05"}, {}}, {{42, "06"}, {}}, {{112, "17"}, {}}, {{103, "28"}, {}},
+      {{39, "01"}, {}},
+      {{40, "02"}, {}},
+      {{43, "03"}, {}},
+      {{47, "09"}, {}},
+      {{101, "26"}, {}},
+      {{41, "04"}, {}},
+      {{44, "05"}, {}},
+      {{42, "06"}, {}},
+      {{112, "17"}, {}},
+      {{103, "28"}, {}},
       {{125, "07"}, {"Spawn", "Flare"}},
       {{46, "08"}, {"Pods", "PodCounter"}},
-      {{48, "10"}, {"Bosses", "BossCounter"}}, {{113, "14"}, {"Bosses", "BossCounter"}},
-      {{110, "15"}, {"Bosses", "BossCounter"}}, {{107, "18"}, {"Bosses", "BossCounter"}},
-      {{105, "20"}, {"Bosses", "BossCounter"}}, {{115, "29"}, {"Bosses", "BossCounter"}},
+      {{48, "10"}, {"Bosses", "BossCounter"}},
+      {{113, "14"}, {"Bosses", "BossCounter"}},
+      {{110, "15"}, {"Bosses", "BossCounter"}},
+      {{107, "18"}, {"Bosses", "BossCounter"}},
+      {{105, "20"}, {"Bosses", "BossCounter"}},
+      {{115, "29"}, {"Bosses", "BossCounter"}},
       {{106, "11"}, {"weapons", "preferences", "Hero", "InBossRegion", "SpawnGirl"}},
       {{111, "12"}, {"weapons", "preferences", "Hero", "InBossRegion", "SpawnGirl"}},
       {{109, "16"}, bossRegion},
       {{104, "19"}, {"weapons", "preferences", "ElevatorKiller1", "ElevatorKiller2"}},
-      {{8, "21"}, weapons}, {{102, "22"}, weapons}, {{98, "23"}, weapons}, {{99, "24"}, weapons},
+      {{8, "21"}, weapons},
+      {{102, "22"}, weapons},
+      {{98, "23"}, weapons},
+      {{99, "24"}, weapons},
       {{116, "27"}, bossDead},
       {{108, "13"}, {"Bosses", "BossesDead", "Flare", "BossCounter"}},
       {{100, "25"}, {"Bosses1", "Bosses2", "BossCounter"}},
@@ -59,8 +74,10 @@ TEST_F(LevelScripts, EveryMissionHoldsItsOwnAttributes) {
   bool first = true;
   for (const auto& [scene, names] : cases) {
     SCOPED_TRACE(scene.second);
-    if (first) start(scene.first), first = false;
-    else engine().switchScene(scene.first, {}, {}), step(2);
+    if (first)
+      start(scene.first), first = false;
+    else
+      engine().switchScene(scene.first, {}, {}), step(2);
     ASSERT_EQ(currentScene(), scene.first);
     EXPECT_EQ(attributeNames(own(scene.first)), names);
   }
@@ -86,8 +103,10 @@ TEST_F(LevelScripts, ChapterMissionsClearTheirFlagOnEveryEntry) {
   bool first = true;
   for (const auto& [scene, flag] : cases) {
     SCOPED_TRACE(flag);
-    if (first) start(scene.first), first = false;
-    else engine().switchScene(scene.first, {}, {}), step(2);
+    if (first)
+      start(scene.first), first = false;
+    else
+      engine().switchScene(scene.first, {}, {}), step(2);
     EXPECT_EQ(game(flag), Value(false));
     setGame(flag, true);
     engine().reloadCurrentScene({}, {});
@@ -105,7 +124,7 @@ struct Counter {
   int removed;        // 0: the mission is won instead
 };
 const Counter kCounters[] = {
-    {46, "08", 1092, "PODS: ", 0},   {48, "10", 725, "BOSSES: ", 0},  {107, "18", 725, "BOSSES:  ", 0},
+    {46, "08", 1092, "PODS: ", 0},    {48, "10", 725, "BOSSES: ", 0},   {107, "18", 725, "BOSSES:  ", 0},
     {105, "20", 725, "BOSSES:  ", 0}, {115, "29", 725, "BOSSES:  ", 0}, {113, "14", 725, nullptr, 330},
     {110, "15", 725, nullptr, 306},
 };
@@ -184,8 +203,8 @@ struct Trigger {
 
 TEST_F(LevelScripts, AGuardsDeathOpensItsWays) {
   const Trigger cases[] = {
-      {109, "16", 480, {136}},  {112, "17", 194, {33, 32}}, {112, "17", 198, {204}}, {116, "27", 510, {142}},
-      {116, "27", 518, {287}},  {103, "28", 196, {10}},      {103, "28", 197, {72}},
+      {109, "16", 480, {136}}, {112, "17", 194, {33, 32}}, {112, "17", 198, {204}}, {116, "27", 510, {142}},
+      {116, "27", 518, {287}}, {103, "28", 196, {10}},     {103, "28", 197, {72}},
   };
   for (const Trigger& c : cases) {
     SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.watched));
@@ -198,8 +217,10 @@ TEST_F(LevelScripts, AGuardsDeathOpensItsWays) {
   for (const Trigger& c : cases) {
     SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.watched));
     int id = 500 + static_cast<int>(&c - cases);
-    if (&c == cases) start(id);
-    else engine().switchScene(id, {}, {}), step(2);
+    if (&c == cases)
+      start(id);
+    else
+      engine().switchScene(id, {}, {}), step(2);
     for (int t : c.targets) EXPECT_TRUE(actor(t)->isAlive());
     kill(c.watched);
     for (int t : c.targets) EXPECT_FALSE(actor(t)->isAlive()) << t << " at once";

@@ -53,12 +53,20 @@ class DebugKeys : public MissionTest {
     setDefault("LevelUnlock", 5);
     setDefault("CompleteLevel", false);
     setDefault("PlayerScore", 1200);
-    for (auto [control, code] : std::vector<std::pair<std::string, int>>{
-             {"1", 49}, {"2", 50}, {"3", 51}, {"4", 52}, {"6", 54}, {"7", 55}, {"8", 56}, {"9", 57},
-             {"+", 187}, {"-", 189}})
+    for (auto [control, code] : std::vector<std::pair<std::string, int>>{{"1", 49},
+                                                                         {"2", 50},
+                                                                         {"3", 51},
+                                                                         {"4", 52},
+                                                                         {"6", 54},
+                                                                         {"7", 55},
+                                                                         {"8", 56},
+                                                                         {"9", 57},
+                                                                         {"+", 187},
+                                                                         {"-", 189}})
       bind(control, code);
-    SceneData& d = mission(39, "01", {scriptUse("Design_710_710_SceneLogic", "Scene Logic"),
-                                      scriptUse("Design_755_755_DEBUGGER", "DEBUGGER")});
+    SceneData& d = mission(
+        39, "01",
+        {scriptUse("Design_710_710_SceneLogic", "Scene Logic"), scriptUse("Design_755_755_DEBUGGER", "DEBUGGER")});
     place(d, 1, kHero, 40, 200);
     start(39);
   }
@@ -79,9 +87,9 @@ TEST_F(DebugKeys, EachKeyDoesItsOwnThing) {
   };
   // A reload switches to the mission itself.
   const Case cases[] = {
-      {"+", 3, 4, 5, 39}, {"+", 8, 1, 5, 39},   {"-", 1, 8, 5, 39},  {"-", 5, 4, 5, 39}, {"1", 1, 1, 4, 39},
-      {"2", 1, 1, 6, 39}, {"3", 1, 1, 5, 139},  {"4", 1, 1, 5, 39},  {"7", 1, 1, 30, -1}, {"8", 1, 1, 5, 124},
-      {"6", 1, 1, 5, -1},
+      {"+", 3, 4, 5, 39},  {"+", 8, 1, 5, 39},  {"-", 1, 8, 5, 39},  {"-", 5, 4, 5, 39},
+      {"1", 1, 1, 4, 39},  {"2", 1, 1, 6, 39},  {"3", 1, 1, 5, 139}, {"4", 1, 1, 5, 39},
+      {"7", 1, 1, 30, -1}, {"8", 1, 1, 5, 124}, {"6", 1, 1, 5, -1},
   };
   startDebug(true);
   for (const Case& c : cases) {

@@ -5,9 +5,9 @@
 #include <fstream>
 #include <string>
 
-#include "support/scene_harness.h"
 #include "platform/save/game_attributes.h"
 #include "platform/save/save_slot.h"
+#include "support/scene_harness.h"
 
 namespace dx::testing {
 namespace {
@@ -19,10 +19,8 @@ class MenuButton : public SceneTest {
  protected:
   // Button 1 (80 × 24 at 200, 150) holding "Fire" while pressed and leading to scene 39.
   void startMenu(std::vector<std::pair<std::string, Value>> extra = {}) {
-    std::vector<std::pair<std::string, Value>> values = {{"Normal Animation", "up"},
-                                                         {"Pressed Animation", "down"},
-                                                         {"Control", "Fire"},
-                                                         {"Scene Switcher", kTarget}};
+    std::vector<std::pair<std::string, Value>> values = {
+        {"Normal Animation", "up"}, {"Pressed Animation", "down"}, {"Control", "Fire"}, {"Scene Switcher", kTarget}};
     values.insert(values.end(), extra.begin(), extra.end());
     ActorType& t = addType(7, 80, 24);
     for (const char* name : {"up", "down", "hover"}) {
@@ -204,8 +202,9 @@ TEST_P(MenuButtonMusic, StopMusicStopsChannelFiveWithTheSwitch) {
   release();
   EXPECT_EQ(stoppedChannel5(), GetParam());
   const auto& log = engine().mixer().log();
-  EXPECT_FALSE(std::any_of(log.begin(), log.end(), [](const SoundRecord& r) { return r.op == "stop" && r.channel == 0; }))
-      << "the music channel 0 is left alone";
+  EXPECT_FALSE(std::any_of(log.begin(), log.end(), [](const SoundRecord& r) {
+    return r.op == "stop" && r.channel == 0;
+  })) << "the music channel 0 is left alone";
 }
 
 INSTANTIATE_TEST_SUITE_P(StopMusic, MenuButtonMusic, ::testing::Bool(),

@@ -33,8 +33,8 @@ class MissionTest : public SceneTest {
       hostage.animations.push_back(a);
     }
     addType(1056, 16, 16, 9);
-    const char* voices[] = {"hostage_Asian", "hostage_BlackMale", "hostage_BritWoman", "hostage_Hispanic",
-                            "hostage_Scientist", "hostage_Shopper"};
+    const char* voices[] = {"hostage_Asian",    "hostage_BlackMale", "hostage_BritWoman",
+                            "hostage_Hispanic", "hostage_Scientist", "hostage_Shopper"};
     int id = 1300;
     for (const char* v : voices) resources.sounds[id] = Sound{id, v, "", 1000}, ++id;
     for (int s : {735, 925, 1224, 1240}) resources.sounds[s] = Sound{s, "Sound " + std::to_string(s), "", 500};
@@ -47,8 +47,7 @@ class MissionTest : public SceneTest {
   }
 
   // A mission scene with the sound switches; `scripts` follow them in init order.
-  SceneData& mission(int id, const std::string& name, std::vector<ScriptUse> scripts, double w = 960,
-                     double h = 320) {
+  SceneData& mission(int id, const std::string& name, std::vector<ScriptUse> scripts, double w = 960, double h = 320) {
     SceneData& d = addScene(id, name, w, h);
     d.scripts = {scriptUse("SceneProbe", "PlaySFX"), scriptUse("SceneProbe", "PlayMusic"),
                  scriptUse("TestEventRecorder", "Event Recorder")};

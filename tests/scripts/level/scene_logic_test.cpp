@@ -30,8 +30,8 @@ TEST_F(SceneLogic, KeepsTheAtlasOfTheHerosLookAndWeaponOnly) {
     Value avatar, weapon;
     int atlas;
   };
-  const Case cases[] = {{1, 1, 8}, {1, 8, 15}, {2, 1, 16}, {2, 8, 23}, {1, 4, 11},
-                        {3, 1, 0}, {Value(), 1, 0}, {1, 0, 0}, {2, 9, 0}, {"1", 1, 0}};
+  const Case cases[] = {{1, 1, 8}, {1, 8, 15},      {2, 1, 16}, {2, 8, 23}, {1, 4, 11},
+                        {3, 1, 0}, {Value(), 1, 0}, {1, 0, 0},  {2, 9, 0},  {"1", 1, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(toText(c.avatar) + " " + toText(c.weapon));
     EXPECT_EQ(Design_710_710_SceneLogic::heroAtlas(c.avatar, c.weapon), c.atlas);

@@ -12,7 +12,8 @@ class SpriteUtilities : public SceneTest {
  protected:
   // One actor 1 of type 5 carrying "Sprite Visibility" with these values.
   void startWithSprite(std::vector<std::pair<std::string, Value>> values = {}, bool enabled = true) {
-    addType(5).scripts = {scriptUse("Design_286_286_SpriteVisibility", "Sprite Visibility", std::move(values), enabled)};
+    addType(5).scripts = {
+        scriptUse("Design_286_286_SpriteVisibility", "Sprite Visibility", std::move(values), enabled)};
     SceneData& d = addScene(1, "S");
     place(d, 1, 5, 100, 100);
     start(1);

@@ -129,7 +129,9 @@ class MenuFixture : public ::testing::Test {
     }
     return *harness_;
   }
-  SaveSlot slot() { return SaveSlot(harness().saveDir(), [](const std::string&) {}); }
+  SaveSlot slot() {
+    return SaveSlot(harness().saveDir(), [](const std::string&) {});
+  }
 
   std::unique_ptr<SceneHarness> harness_;
 };

@@ -124,8 +124,8 @@ TEST_F(NameEntry, TheKeysStandWhereTheScreenLaysThemOut) {
   struct Case {
     int region;
     double x, y;
-  } cases[] = {{0, 25, 121}, {9, 426, 121}, {10, 25, 161}, {28, 381, 201}, {35, 292, 242}, {37, 338, 242},
-               {36, 423, 58}};
+  } cases[] = {{0, 25, 121},   {9, 426, 121},  {10, 25, 161}, {28, 381, 201},
+               {35, 292, 242}, {37, 338, 242}, {36, 423, 58}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.region);
     RegionRef r = sceneScript()->getRegion(c.region);

@@ -48,8 +48,8 @@ TEST(OpsLevels, TheListOpensOnThePageOfTheNextMissionWithOnlyTheWonMissionsOpen)
     bool debug;
     int page;
   };
-  const std::vector<Case> cases = {{1, false, 1},  {2, false, 1},  {11, false, 2},          {25, false, 3},
-                                   {31, false, 3}, {5, true, 3},   {Value("lots"), false, 1}};
+  const std::vector<Case> cases = {{1, false, 1},  {2, false, 1}, {11, false, 2},           {25, false, 3},
+                                   {31, false, 3}, {5, true, 3},  {Value("lots"), false, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(toText(c.unlock) + (c.debug ? " in developer mode" : ""));
     OpsHub hub({{"LevelUnlock", c.unlock}, {"Debug", c.debug}});
@@ -60,8 +60,10 @@ TEST(OpsLevels, TheListOpensOnThePageOfTheNextMissionWithOnlyTheWonMissionsOpen)
     for (int k : {1, 10, 21, 24, 25, 30}) {
       const std::string face = button(hub, k)->getAnimation();
       // A mission is open once won: "LevelUnlock" above it. No number leaves the type's face.
-      if (!unlock.isNumber()) EXPECT_EQ(face, "default") << k;
-      else EXPECT_EQ(face, unlock.number() > k ? twoDigits(k) : "00") << k;
+      if (!unlock.isNumber())
+        EXPECT_EQ(face, "default") << k;
+      else
+        EXPECT_EQ(face, unlock.number() > k ? twoDigits(k) : "00") << k;
     }
   }
 }
@@ -219,7 +221,8 @@ TEST(OpsLevels, TheBottomRowButtonsLeaveForTheTitleThePreferencesAndTheStory) {
     const char* button;
     int scene;
   };
-  for (Exit e : {Exit{"_sceneMain", ops::kPreMain}, Exit{"_scenePrefs", ops::kPrefs}, Exit{"_sceneStory", ops::kStory}}) {
+  for (Exit e :
+       {Exit{"_sceneMain", ops::kPreMain}, Exit{"_scenePrefs", ops::kPrefs}, Exit{"_sceneStory", ops::kStory}}) {
     SCOPED_TRACE(e.button);
     OpsHub hub({{"LevelUnlock", 3}});
     hub.open();

@@ -23,9 +23,9 @@ TEST(OpsStatistics, TheRankTableGivesEachUpperBoundToTheLowerRank) {
     int rank;
     const char* name;
   };
-  const std::vector<Case> cases = {{0, 1, "NOOB"},          {100000, 1, "NOOB"},        {100000.5, 2, "RECRUIT"},
-                                   {100001, 2, "RECRUIT"},  {1000000, 2, "RECRUIT"},    {1000001, 3, "SOLDIER"},
-                                   {1e8, 4, "WARRIOR"},     {1e9, 5, "EXPERT"},         {1e10, 6, "MASTER"},
+  const std::vector<Case> cases = {{0, 1, "NOOB"},         {100000, 1, "NOOB"},     {100000.5, 2, "RECRUIT"},
+                                   {100001, 2, "RECRUIT"}, {1000000, 2, "RECRUIT"}, {1000001, 3, "SOLDIER"},
+                                   {1e8, 4, "WARRIOR"},    {1e9, 5, "EXPERT"},      {1e10, 6, "MASTER"},
                                    {1e10 + 1, 7, "DEATH"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.score);

@@ -40,9 +40,9 @@ struct BindingsScene : PrefsScene {
 
 TEST(PrefsBindings, AFirstVisitInstallsTheDefaultKeysAndPadInputsAndSavesThem) {
   BindingsScene w;
-  const std::pair<const char*, int> keys[] = {{"Fire", 88},  {"Grenades", 67}, {"Jump", 90}, {"Recon", 66},
-                                              {"Reload", 82}, {"Climb", 38},   {"Duck", 40}, {"ESC", 27},
-                                              {"Left", 37},  {"Right", 39}};
+  const std::pair<const char*, int> keys[] = {{"Fire", 88},   {"Grenades", 67}, {"Jump", 90}, {"Recon", 66},
+                                              {"Reload", 82}, {"Climb", 38},    {"Duck", 40}, {"ESC", 27},
+                                              {"Left", 37},   {"Right", 39}};
   for (auto [control, code] : keys) {
     SCOPED_TRACE(control);
     EXPECT_EQ(w.keys(control), std::vector<int>{code});

@@ -34,11 +34,13 @@ TEST(PrefsSettings, EachSwitchFirstShowsItsSettingTheWayAToggleReadsIt) {
     const char* look;
   };
   const Case cases[] = {
-      {"on", true, "15"}, {"off", false, "14"}, {"missing", Value(), "14"}, {"the number 1", 1.0, "15"},
-      {"a text", "yes", "14"},
+      {"on", true, "15"},          {"off", false, "14"},    {"missing", Value(), "14"},
+      {"the number 1", 1.0, "15"}, {"a text", "yes", "14"},
   };
-  const std::pair<const char*, const char*> switches[] = {{"PlayMusic", "s_Music"},       {"PlaySFX", "s_SoundEffects"},
-                                                          {"DifficultyEasy", "s_Difficulty"}, {"FilmGrain", "s_FilmGrain"},
+  const std::pair<const char*, const char*> switches[] = {{"PlayMusic", "s_Music"},
+                                                          {"PlaySFX", "s_SoundEffects"},
+                                                          {"DifficultyEasy", "s_Difficulty"},
+                                                          {"FilmGrain", "s_FilmGrain"},
                                                           {"Scanlines", "s_Scanlines"}};
   for (const Case& c : cases)
     for (auto [setting, actor] : switches) {
@@ -56,7 +58,7 @@ TEST(PrefsSettings, AMouseToggleWritesTheSettingAndTheSoundSwitchesTurnTheirBeha
     int page;
     const char* behaviour;
     bool before;
-    bool clicked;  // the effects switch is still on when the click is decided
+    bool clicked;           // the effects switch is still on when the click is decided
     Value start = Value();  // the setting's value when it is not the plain before
   };
   const Case cases[] = {
@@ -95,11 +97,12 @@ TEST(PrefsSettings, TheArrowsTurnThePagesRoundWithOrWithoutTheScreenEffectsPage)
     double to;
   };
   const Case cases[] = {
-      {true, 1, false, 3}, {true, 3, true, 1}, {true, 1, true, 2}, {true, 2, false, 1},
+      {true, 1, false, 3},  {true, 3, true, 1},  {true, 1, true, 2},  {true, 2, false, 1},
       {false, 1, false, 2}, {false, 2, true, 1}, {false, 3, true, 1}, {false, 3, false, 2},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "shaders " << c.shaders << " from " << c.from << (c.forward ? " forward" : " back"));
+    SCOPED_TRACE(::testing::Message() << "shaders " << c.shaders << " from " << c.from
+                                      << (c.forward ? " forward" : " back"));
     SettingsScene w({}, {{"SettingsIndex", c.from}, {"ShowShaders", c.shaders}});
     w.click(w.actor(c.forward ? "forward" : "back"));
     EXPECT_DOUBLE_EQ(w.number("SettingsIndex"), c.to);
@@ -184,7 +187,8 @@ TEST(PrefsSettings, APadPageTurnClicksOnTheMenuChannel) {
   w.pad("0, 4");
   EXPECT_DOUBLE_EQ(w.number("SettingsIndex"), 3);
   bool onChannelTwo = false;
-  for (const SoundRecord& r : w.sounds()) onChannelTwo |= r.op == "play" && r.sound == prefs::kMenuClick && r.channel == 2;
+  for (const SoundRecord& r : w.sounds())
+    onChannelTwo |= r.op == "play" && r.sound == prefs::kMenuClick && r.channel == 2;
   EXPECT_TRUE(onChannelTwo);
 }
 

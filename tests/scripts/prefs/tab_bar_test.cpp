@@ -143,9 +143,9 @@ TEST(PrefsTabBar, APlainOnOrOffSettingSetsTheSceneSwitchAndAnythingElseLeavesIt)
     bool startsOn, on;
   };
   const Case cases[] = {
-      {"on", true, false, true},       {"off", false, true, false},
+      {"on", true, false, true},        {"off", false, true, false},
       {"missing", Value(), true, true}, {"missing, off in the scene", Value(), false, false},
-      {"a text", "false", true, true}, {"a number", 0.0, true, true},
+      {"a text", "false", true, true},  {"a number", 0.0, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -95,8 +95,10 @@ TEST(TouchLayout, ThePreviewPutsTheButtonsAwayFromTheJoystick) {
     EXPECT_DOUBLE_EQ(w.piece("mob_Jump")->getX(), c.jump);
     EXPECT_DOUBLE_EQ(w.piece("mob_Fire")->getY(), 160);
     const ActorRef large = w.piece("mob_Joystick_large");
-    if (c.joystick) EXPECT_DOUBLE_EQ(large->getX(), c.left ? 240 - 170 - 20 : 240 + 160 - 20);
-    else EXPECT_LT(large->getX(), 0);
+    if (c.joystick)
+      EXPECT_DOUBLE_EQ(large->getX(), c.left ? 240 - 170 - 20 : 240 + 160 - 20);
+    else
+      EXPECT_LT(large->getX(), 0);
   }
 }
 

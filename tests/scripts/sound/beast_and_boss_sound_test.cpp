@@ -27,8 +27,11 @@ void beastScene(SoundScene& w, std::vector<std::pair<std::string, Value>> values
   w.start();
 }
 std::vector<std::pair<std::string, Value>> beastVoice() {
-  return {{"Walk Sound", snd::named("b_Walk")}, {"Walk Sound Length", 3}, {"ScreamSound", snd::kScream},
-          {"Damage Sound", snd::kHit}, {"Death Sound", snd::named("s_RatDie")}};
+  return {{"Walk Sound", snd::named("b_Walk")},
+          {"Walk Sound Length", 3},
+          {"ScreamSound", snd::kScream},
+          {"Damage Sound", snd::kHit},
+          {"Death Sound", snd::named("s_RatDie")}};
 }
 void shoutBeast(SoundScene& w, const char* event) { w.actor(kBeastId)->shout(event); }
 
@@ -70,9 +73,9 @@ TEST(BeastSound, ItsDeathMutesTheWalkTellsTheSceneOnceAndPlaysTheDeathSound) {
   shoutBeast(w, "_customEvent_healthDepleted");
   EXPECT_DOUBLE_EQ(w.volume(4), 0);
   EXPECT_EQ(plays(w, snd::named("s_RatDie")), 1);
-  EXPECT_EQ(std::count(ProbeHooks::events.begin(), ProbeHooks::events.end(),
-                       "Listener:forward _customEvent_BeastDeathSound"),
-            1);
+  EXPECT_EQ(
+      std::count(ProbeHooks::events.begin(), ProbeHooks::events.end(), "Listener:forward _customEvent_BeastDeathSound"),
+      1);
   ProbeHooks::reset();
 }
 

@@ -32,7 +32,6 @@ void moveInto(SoundScene& w, int placedId, double x) {
   w.step();
 }
 
-
 TEST(LevelMusic, EachDrawPicksItsTrackAndAllFourPairingsOccur) {
   std::set<std::pair<int, int>> pairings;
   for (uint64_t seed = 1; seed <= 40 && pairings.size() < 4; ++seed) {
@@ -171,8 +170,8 @@ TEST(ThemeMusic, LoopsItsTrackAfter300MsOnlyWhenMusicWasOnAtTheStart) {
 TEST(ThemeMusic, MusicTurnedOnAfterTheStartDoesNotStartTheTheme) {
   SoundScene w;
   w.gameData.attributeDefaults = {{"PlayMusic", false}};
-  w.sceneScripts({scriptUse("Design_682_682_PlayThemeMusic", "Theme",
-                            {{"Music Track", snd::kTheme}, {"Start Music", true}})});
+  w.sceneScripts(
+      {scriptUse("Design_682_682_PlayThemeMusic", "Theme", {{"Music Track", snd::kTheme}, {"Start Music", true}})});
   w.start();
   w.setGame("PlayMusic", true);
   w.step(100);

@@ -93,8 +93,11 @@ TEST(Store, ConfirmingBuysTheItemOnceAndSavesItWhileGoBackChangesNothing) {
   for (int where : kBothStores)
     for (const Case& c : cases) {
       SCOPED_TRACE(std::to_string(where) + " item " + std::to_string(c.item));
-      const Attributes start = {{"PlayerScore", c.score}, {"Ammunition", c.ammo}, {"Grenades", c.grenades},
-                                {"HitX", false}, {"VestX", false}};
+      const Attributes start = {{"PlayerScore", c.score},
+                                {"Ammunition", c.ammo},
+                                {"Grenades", c.grenades},
+                                {"HitX", false},
+                                {"VestX", false}};
       {
         StoreScene s(where, start);
         s.open();
@@ -269,7 +272,6 @@ TEST(Store, TheDesktopFaceWritesTheScoreStockItemsAndPricesAroundTheMiddle) {
     EXPECT_NEAR(price->x + price->width / 3 / 2, 365, 1);
     EXPECT_DOUBLE_EQ(price->y, 165);  // the armour's price is gone: it is owned
     EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [](const DrawnText& t) { return t.text == "5,000"; }), 2);
-
   }
 }
 
@@ -284,8 +286,8 @@ TEST(Store, TheTouchFaceHasATitleTheScoreBesideItsLabelAndNoStock) {
     EXPECT_EQ(drawnText(texts, "+10 GRENADES"), nullptr) << "the desktop face is not drawn";
     EXPECT_EQ(drawnText(texts, "AMMO"), nullptr);
     // The title, on the top edge (the tab bar writes its own "STORE" at the bottom).
-    EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [](const DrawnText& t) { return t.text == "STORE" && t.y == 0; }),
-              1);
+    EXPECT_EQ(
+        std::count_if(texts.begin(), texts.end(), [](const DrawnText& t) { return t.text == "STORE" && t.y == 0; }), 1);
     const DrawnText* label = drawnText(texts, "SCORE");
     const DrawnText* score = drawnText(texts, "150000");
     ASSERT_NE(label, nullptr);
@@ -399,10 +401,10 @@ TEST(Store, TheFirstPadPressInMouseModeOnlyWakesThePadUp) {
 TEST(Store, TheTwoStoresDifferOnlyWhereTheirPlacesNeedIt) {
   struct Case {
     int where;
-    int stepsToShow;       // after the tab is chosen
-    bool tellsTheScene;    // a purchase is announced
-    bool padOnTouch;       // the pad works in the touch build
-    bool hasBackground;    // a panel parked with the tab
+    int stepsToShow;     // after the tab is chosen
+    bool tellsTheScene;  // a purchase is announced
+    bool padOnTouch;     // the pad works in the touch build
+    bool hasBackground;  // a panel parked with the tab
   };
   const std::vector<Case> cases = {{store::kHub, 3, true, false, false}, {store::kPrefs, 10, false, true, true}};
   for (const Case& c : cases) {
@@ -486,9 +488,10 @@ TEST(PrefsStore, TheProgressReportNamesTheMissionAfterTheLastOneWon) {
     double percent;
   };
   const std::vector<Case> cases = {
-      {"07", 6, "gameFinished", 23}, {"07", 7, nullptr, 0},      {"30", 29, "gameFinished", 100},
-      {"31", 30, "Winner!", 100},    {"01", Value(), "gameFinished", 3}, {"03", 2, "gameFinished", 10},
-      {"Tutorial", 6, nullptr, 0},   {"07", "6", nullptr, 0},
+      {"07", 6, "gameFinished", 23},      {"07", 7, nullptr, 0},
+      {"30", 29, "gameFinished", 100},    {"31", 30, "Winner!", 100},
+      {"01", Value(), "gameFinished", 3}, {"03", 2, "gameFinished", 10},
+      {"Tutorial", 6, nullptr, 0},        {"07", "6", nullptr, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(toText(c.scene) + " / " + toText(c.unlock));

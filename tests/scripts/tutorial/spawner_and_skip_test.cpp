@@ -17,7 +17,7 @@ TEST_F(TutorialSpawner, TheHeroStartsAtTheCheckpointReached) {
   const Case cases[] = {
       {1, 1181, 32, 1},
       {2, 1193, 1648, 2},
-      {3, 1181, 32, 1},        // no such checkpoint: the start, rather than no hero at all
+      {3, 1181, 32, 1},  // no such checkpoint: the start, rather than no hero at all
       {Value(), 1181, 32, 1},
   };
   for (const Case& c : cases) {

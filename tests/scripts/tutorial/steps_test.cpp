@@ -9,14 +9,22 @@ namespace {
 // The trigger regions of the steps that have one.
 int regionOf(int step) {
   switch (step) {
-    case 3: return 10;
-    case 4: return 11;
-    case 5: return 12;
-    case 9: return 13;
-    case 10: return 14;
-    case 11: return 15;
-    case 12: return 16;
-    default: return 17;  // step 14
+    case 3:
+      return 10;
+    case 4:
+      return 11;
+    case 5:
+      return 12;
+    case 9:
+      return 13;
+    case 10:
+      return 14;
+    case 11:
+      return 15;
+    case 12:
+      return 16;
+    default:
+      return 17;  // step 14
   }
 }
 
@@ -71,12 +79,14 @@ TEST_F(TutorialSteps, StepTwoNamesThePlayersOwnKeys) {
   const Case cases[] = {
       {"keyboard, default keys", false, false, Value(), "Use RT_ARW to walk right."},
       {"pad, default keys", false, true, Value(), "Use DP_RT to walk right."},
-      {"rebound keyboard", true, false, makeList({"X", "C", "SPACE", "B", "R", "W", "S", "A", "D"}), "Use D to walk right."},
+      {"rebound keyboard", true, false, makeList({"X", "C", "SPACE", "B", "R", "W", "S", "A", "D"}),
+       "Use D to walk right."},
       {"a list too short keeps the default", true, false, makeList({"X"}), "Use RT_ARW to walk right."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::map<std::string, Value> attributes = {{"TutorialIndex", 2}, {"Changed Controls", c.changed}, {"Gamepad", c.pad}};
+    std::map<std::string, Value> attributes = {
+        {"TutorialIndex", 2}, {"Changed Controls", c.changed}, {"Gamepad", c.pad}};
     if (!c.keyboard.isNull()) attributes["Keyboard_List"] = c.keyboard;
     enter(attributes);
     wait(200);
@@ -94,7 +104,9 @@ TEST_F(TutorialSteps, TimedStepsSwapInTheirLaterTextsFiveSecondsOn) {
   };
   const Case cases[] = {
       {3, {"Keep walking right."}, {"No swimming, and dont touch enemies!"}},
-      {10, {"Share this selfie with your friends later!", "Walk right to finish this level."}, {"Press Tab to capture the moment!"}},
+      {10,
+       {"Share this selfie with your friends later!", "Walk right to finish this level."},
+       {"Press Tab to capture the moment!"}},
       {11, {"Kill that Zombie!"}, {"Press B for Recon mode"}},
       {12, {"Keep moving right."}, {"Press X to kill that Zombie!"}},
       {14, {"Seek and destroy enemies!"}, {"Destroy them all!"}},
@@ -102,7 +114,10 @@ TEST_F(TutorialSteps, TimedStepsSwapInTheirLaterTextsFiveSecondsOn) {
   for (const Case& c : cases) {
     SCOPED_TRACE("step " + std::to_string(c.step));
     // The zombie already destroyed, so it cannot end the wait early.
-    enter({{"TutorialIndex", c.step - 1}, {"Checkpoint", c.step >= 12 ? 2 : 1}, {"EnemyCount", 3}, {"EnemyKill", 1},
+    enter({{"TutorialIndex", c.step - 1},
+           {"Checkpoint", c.step >= 12 ? 2 : 1},
+           {"EnemyCount", 3},
+           {"EnemyKill", 1},
            {"EnemyList", makeList({Value(kZombie)})}});
     wait(200);
     heroInto(regionOf(c.step));
@@ -230,8 +245,13 @@ TEST_F(TutorialSteps, HiddenPromptsComeBackWithRoundsInTheMagazine) {
 class TutorialEnd : public TutorialFixture {};
 
 TEST_F(TutorialEnd, EveryEnemyDestroyedWinsAndResetsTheRun) {
-  enter({{"TutorialIndex", 13}, {"Checkpoint", 2}, {"WeaponArmed", 8}, {"EnemyCount", 3}, {"EnemyKill", 3},
-         {"EnemyList", makeList({Value(501)})}, {"PickupList", makeList({Value(502)})}});
+  enter({{"TutorialIndex", 13},
+         {"Checkpoint", 2},
+         {"WeaponArmed", 8},
+         {"EnemyCount", 3},
+         {"EnemyKill", 3},
+         {"EnemyList", makeList({Value(501)})},
+         {"PickupList", makeList({Value(502)})}});
   wait(200);
   heroInto(17);
   EXPECT_EQ(game("TutorialIndex"), Value(14));

@@ -30,7 +30,8 @@ class TutorialFixture : public ::testing::Test {
   void enter(const std::map<std::string, Value>& attributes = {}, int sceneId = kTutorial) {
     h_ = std::make_unique<SceneHarness>();
     addGameContent(*h_);
-    for (int id : {kTutorial, kStory}) h_->scene(id).scripts.push_back(scriptUse("TestEventRecorder", "Event Recorder"));
+    for (int id : {kTutorial, kStory})
+      h_->scene(id).scripts.push_back(scriptUse("TestEventRecorder", "Event Recorder"));
     h_->makeEngine();
     for (const auto& [name, value] : attributes) h_->setGame(name, value);
     h_->start(sceneId);

@@ -96,7 +96,8 @@ SceneSpec mission() {
   spec.types.push_back(box(kDebris, 10, 10, kEffectGroup, BodyDef::Kind::Dynamic, true, fragments));
   spec.types.push_back(box(kCorpse, 30, 10, kEffectGroup, BodyDef::Kind::None, false,
                            {"ZF1_R", "ZF1_L", "ZF2_R", "ZF2_L", "ZM1_R", "ZM1_L"}));
-  for (int id : {555, 527, kAmmoDrop}) spec.types.push_back(box(id, 10, 10, kPickupGroup, BodyDef::Kind::Kinematic, true));
+  for (int id : {555, 527, kAmmoDrop})
+    spec.types.push_back(box(id, 10, 10, kPickupGroup, BodyDef::Kind::Kinematic, true));
   spec.types.push_back(box(kSpawner, 16, 16, 5, BodyDef::Kind::None, false));
   spec.types.back().scripts = {scriptUse("Design_682_682_EnemySpawn", "Enemy Spawn")};
   for (int id : {kDropSound, kBurstSound, kPickupSound, kSpawnSound, 1147, 912})
@@ -106,10 +107,10 @@ SceneSpec mission() {
       spec.collidingGroups.push_back({enemyGroup, other});
   spec.collidingGroups.push_back({kHeroGroup, kPickupGroup});
   spec.collidingGroups.push_back({kTerrainGroup, kShotGroup});
-  spec.gameAttributes = {{"EnemyKill", 0},         {"EnemyCount", 0},      {"EnemyList", makeList()},
+  spec.gameAttributes = {{"EnemyKill", 0},           {"EnemyCount", 0},        {"EnemyList", makeList()},
                          {"PickupList", makeList()}, {"DifficultyEasy", true}, {"HitX", false},
-                         {"IsPaused", false},      {"IsMobile", false},    {"Debug", false},
-                         {"Ammunition", 20},       {"PlaySFX", true},      {"EnemyHealth", 0}};
+                         {"IsPaused", false},        {"IsMobile", false},      {"Debug", false},
+                         {"Ammunition", 20},         {"PlaySFX", true},        {"EnemyHealth", 0}};
   spec.scripts = {scriptUse("TestHudStandIn", "HUD Render"), scriptUse("TestSoundSwitch", "PlaySFX")};
   spec.controls = {{"0", 48}, {"5", 53}, {"P", 80}, {"ESC", 27}};
   spec.prepare.push_back([](SceneHarness& h) {

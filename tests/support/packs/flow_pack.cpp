@@ -75,9 +75,7 @@ std::vector<int> FlowWorld::switchedTo() const {
   return out;
 }
 
-bool FlowWorld::saved() const {
-  return std::filesystem::exists(saveDir()) && !std::filesystem::is_empty(saveDir());
-}
+bool FlowWorld::saved() const { return std::filesystem::exists(saveDir()) && !std::filesystem::is_empty(saveDir()); }
 
 void FlowWorld::click(double x, double y) {
   mouse(x, y, true);

@@ -13,9 +13,8 @@ constexpr int kEnemyShotGroup = 18, kKitGroup = 24, kSawGroup = 25;
 // The game's default key for each control a mission may bind.
 int gameKey(const std::string& control) {
   static const std::map<std::string, int> codes = {
-      {"Right", 39}, {"Left", 37},     {"Climb", 38}, {"Duck", 40}, {"Jump", 90}, {"Fire", 88},
-      {"Reload", 82}, {"Grenades", 67}, {"Recon", 66}, {"SHIFT", 16}, {"ESC", 27}, {"G", 71},
-      {"S", 83},     {"H", 72}};
+      {"Right", 39},    {"Left", 37},  {"Climb", 38}, {"Duck", 40}, {"Jump", 90}, {"Fire", 88}, {"Reload", 82},
+      {"Grenades", 67}, {"Recon", 66}, {"SHIFT", 16}, {"ESC", 27},  {"G", 71},    {"S", 83},    {"H", 72}};
   return codes.at(control);
 }
 
@@ -84,8 +83,8 @@ SceneSpec missionScene(std::vector<ScriptUse> heroScripts, double gravityY, bool
 
 ActorType heroType(int id, std::vector<ScriptUse> scripts) {
   std::vector<std::string> looks;
-  for (const char* move : {"Idle", "Walk", "Run", "Slip", "Full Run", "Duck", "Fire", "Reload", "Jump", "Fall",
-                           "Pound", "Death"})
+  for (const char* move :
+       {"Idle", "Walk", "Run", "Slip", "Full Run", "Duck", "Fire", "Reload", "Jump", "Fall", "Pound", "Death"})
     for (const char* side : {"Right", "Left"}) looks.push_back(std::string(move) + " " + side);
   looks.insert(looks.end(), {"Death", "Climb", "Climb Idle"});
   ActorType t = boxType(id, "Hero", kHeroWidth, kHeroHeight, kHeroGroup, BodyDef::Kind::Dynamic, false, looks);
@@ -135,10 +134,13 @@ SceneSpec combatMission(std::vector<ScriptUse> heroScripts) {
     spec.sounds.push_back(Sound{id, "Sound " + std::to_string(id), "", 100});
   for (int other : {1, kWaterGroup, kBlastGroup, kEnemyGroup, kPickupGroup, kEnemyShotGroup, kKitGroup, kSawGroup})
     spec.collidingGroups.push_back({kHeroGroup, other});
-  spec.gameAttributes = {{"Ammunition", 20}, {"WeaponArmed", 1}, {"PlayerAvatar", 1}, {"Checkpoint", 1},
-                         {"Grenades", 5},    {"Flares", 0},      {"LivesLost", 0},    {"PickupList", makeList()},
-                         {"EnemyList", makeList()}, {"DifficultyEasy", false}, {"VestX", false},
-                         {"IsPaused", false}, {"Debug", false}};
+  spec.gameAttributes = {{"Ammunition", 20},        {"WeaponArmed", 1},
+                         {"PlayerAvatar", 1},       {"Checkpoint", 1},
+                         {"Grenades", 5},           {"Flares", 0},
+                         {"LivesLost", 0},          {"PickupList", makeList()},
+                         {"EnemyList", makeList()}, {"DifficultyEasy", false},
+                         {"VestX", false},          {"IsPaused", false},
+                         {"Debug", false}};
   spec.scripts = {scriptUse("TestHudDouble", "HUD Render"), scriptUse("TestSoundSwitch", "PlaySFX")};
   SceneData preMain;
   preMain.id = kPreMainSceneId;
@@ -160,34 +162,44 @@ PlacedActor& heroPlacement(SceneSpec& spec) {
 
 ScriptUse animationManagerUse() {
   return scriptUse("Design_495_495_AnimationManager", "Animation Manager",
-             {{"Default Right Animation", "Idle Right"}, {"Default Left Animation", "Idle Left"}});
+                   {{"Default Right Animation", "Idle Right"}, {"Default Left Animation", "Idle Left"}});
 }
 ScriptUse onGroundUse() { return scriptUse("Design_500_500_OnGround", "On Ground"); }
 ScriptUse walkingUse() {
   return scriptUse("Design_504_504_Walking", "Walking",
-             {{"Walk Right Animation", "Walk Right"}, {"Walk Left Animation", "Walk Left"},
-              {"Idle Right Animation", "Idle Right"}, {"Idle Left Animation", "Idle Left"},
-              {"Duck Right Animation", "Duck Right"}, {"Duck Left Animation", "Duck Left"},
-              {"Fire Right Animation", "Fire Right"}, {"Fire Left Animation", "Fire Left"},
-              {"Reload Animation", "Reload Right"}, {"Death Animation", "Death"}});
+                   {{"Walk Right Animation", "Walk Right"},
+                    {"Walk Left Animation", "Walk Left"},
+                    {"Idle Right Animation", "Idle Right"},
+                    {"Idle Left Animation", "Idle Left"},
+                    {"Duck Right Animation", "Duck Right"},
+                    {"Duck Left Animation", "Duck Left"},
+                    {"Fire Right Animation", "Fire Right"},
+                    {"Fire Left Animation", "Fire Left"},
+                    {"Reload Animation", "Reload Right"},
+                    {"Death Animation", "Death"}});
 }
 ScriptUse jumpingUse() {
-  return scriptUse("Design_498_498_Jumping", "Jumping",
-             {{"Jump Right Animation", "Jump Right"}, {"Jump Left Animation", "Jump Left"},
-              {"Jump Sound", kJumpSound}});
+  return scriptUse(
+      "Design_498_498_Jumping", "Jumping",
+      {{"Jump Right Animation", "Jump Right"}, {"Jump Left Animation", "Jump Left"}, {"Jump Sound", kJumpSound}});
 }
 ScriptUse walkingMobileUse() {
   return scriptUse("Design_682_682_WalkingMobile", "Walking_Mobile",
-             {{"Walk Right animation", "Walk Right"}, {"Walk Left animation", "Walk Left"},
-              {"Idle Right animation", "Idle Right"}, {"Idle Left animation", "Idle Left"},
-              {"Duck Right animation", "Duck Right"}, {"Duck Left animation", "Duck Left"},
-              {"Fire Right Animation", "Fire Right"}, {"Fire Left Animation", "Fire Left"},
-              {"Reload Animation", "Reload Right"}, {"Death Animation", "Death"}});
+                   {{"Walk Right animation", "Walk Right"},
+                    {"Walk Left animation", "Walk Left"},
+                    {"Idle Right animation", "Idle Right"},
+                    {"Idle Left animation", "Idle Left"},
+                    {"Duck Right animation", "Duck Right"},
+                    {"Duck Left animation", "Duck Left"},
+                    {"Fire Right Animation", "Fire Right"},
+                    {"Fire Left Animation", "Fire Left"},
+                    {"Reload Animation", "Reload Right"},
+                    {"Death Animation", "Death"}});
 }
 ScriptUse jumpingMobileUse() {
-  return scriptUse("Design_682_682_JumpingMobile", "Jumping_Mobile",
-             {{"Jump Right Animation", "Jump Right"}, {"Jump Left Animation", "Jump Left"},
-              {"Jump Sound", kJumpSound}});
+  return scriptUse(
+      "Design_682_682_JumpingMobile", "Jumping_Mobile",
+      {{"Jump Right Animation", "Jump Right"}, {"Jump Left Animation", "Jump Left"}, {"Jump Sound", kJumpSound}});
 }
 void makeTouchBuild(SceneSpec& spec) {
   spec.gameAttributes.push_back({"IsMobile", true});
@@ -197,24 +209,33 @@ void makeTouchBuild(SceneSpec& spec) {
 }
 ScriptUse fallingUse() {
   return scriptUse("Design_502_502_Falling", "Falling",
-             {{"Fall Right Animation", "Fall Right"}, {"Fall Left Animation", "Fall Left"}});
+                   {{"Fall Right Animation", "Fall Right"}, {"Fall Left Animation", "Fall Left"}});
 }
 ScriptUse slowdownUse() { return scriptUse("Design_499_499_Slowdown", "Slowdown"); }
 ScriptUse runningUse() {
   return scriptUse("Design_497_497_Running", "Running",
-             {{"Run Key", "SHIFT"}, {"Right Key", "Right"}, {"Left Key", "Left"},
-              {"Run Right Animation", "Run Right"}, {"Run Left Animation", "Run Left"},
-              {"Slip Right Animation", "Slip Right"}, {"Slip Left Animation", "Slip Left"},
-              {"Full Run Right Animation", "Full Run Right"}, {"Full Run Left Animation", "Full Run Left"}});
+                   {{"Run Key", "SHIFT"},
+                    {"Right Key", "Right"},
+                    {"Left Key", "Left"},
+                    {"Run Right Animation", "Run Right"},
+                    {"Run Left Animation", "Run Left"},
+                    {"Slip Right Animation", "Slip Right"},
+                    {"Slip Left Animation", "Slip Left"},
+                    {"Full Run Right Animation", "Full Run Right"},
+                    {"Full Run Left Animation", "Full Run Left"}});
 }
 ScriptUse duckingUse() {
-  return scriptUse("Design_503_503_Ducking", "Ducking",
-             {{"Duck Key", "Duck"}, {"Duck Right Animation", "Duck Right"}, {"Duck Left Animation", "Duck Left"}});
+  return scriptUse(
+      "Design_503_503_Ducking", "Ducking",
+      {{"Duck Key", "Duck"}, {"Duck Right Animation", "Duck Right"}, {"Duck Left Animation", "Duck Left"}});
 }
 ScriptUse groundPoundUse() {
   return scriptUse("Design_507_507_GroundPound", "Ground Pound",
-             {{"Ground Pound Key", "Jump"}, {"Down Key", "Duck"}, {"Force", 30},
-              {"Pound Right Animation", "Pound Right"}, {"Pound Left Animation", "Pound Left"}});
+                   {{"Ground Pound Key", "Jump"},
+                    {"Down Key", "Duck"},
+                    {"Force", 30},
+                    {"Pound Right Animation", "Pound Right"},
+                    {"Pound Left Animation", "Pound Left"}});
 }
 ScriptUse smoothCameraUse() { return scriptUse("Design_508_508_SmoothCamera", "Smooth Camera"); }
 ScriptUse positionPublisherUse() { return scriptUse("Design_509_509_UpdatePlayerPosition", "Update Player Position"); }
@@ -223,9 +244,9 @@ ScriptUse ladderUse() { return scriptUse("Design_549_549_ClimbLadder", "Climb La
 ScriptUse gunDoubleUse() { return scriptUse("TestGunDouble", "GunLogic"); }
 
 std::vector<ScriptUse> movementScripts() {
-  return {animationManagerUse(), onGroundUse(), walkingUse(), runningUse(), slowdownUse(), jumpingUse(),
-          fallingUse(), duckingUse(), groundPoundUse(), gunDoubleUse(), smoothCameraUse(),
-          positionPublisherUse(), tracerUse()};
+  return {animationManagerUse(), onGroundUse(),          walkingUse(), runningUse(),     slowdownUse(),
+          jumpingUse(),          fallingUse(),           duckingUse(), groundPoundUse(), gunDoubleUse(),
+          smoothCameraUse(),     positionPublisherUse(), tracerUse()};
 }
 
 }  // namespace dx::testing

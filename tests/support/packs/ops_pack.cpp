@@ -11,14 +11,18 @@ namespace dx::testing {
 OpsHub::OpsHub(std::vector<std::pair<std::string, Value>> attributes) {
   ContentLoader loader(std::filesystem::path(DX_SOURCE_DIR) / "assets" / "data");
   SceneData hub;
-  for (const auto& fault : {loader.loadGame(gameData), loader.loadResources(resources), loader.loadScene(ops::kHub, hub)})
+  for (const auto& fault :
+       {loader.loadGame(gameData), loader.loadResources(resources), loader.loadScene(ops::kHub, hub)})
     if (fault) throw std::runtime_error(fault->message());
   // The harness's recorder hears every shout to the hub.
   hub.scripts.push_back(scriptUse("TestEventRecorder", "Event Recorder"));
   addScene(ops::kHub, "Ops") = hub;
-  for (const auto& [id, name] : std::vector<std::pair<int, std::string>>{
-           {ops::kNameEntry, "KeyboardScene"}, {ops::kPrefs, "Prefs"}, {ops::kPreMain, "PreMain"},
-           {ops::kStory, "Story"}, {ops::kLoading, "Loading"}, {ops::kSwitcher, "Switcher"}})
+  for (const auto& [id, name] : std::vector<std::pair<int, std::string>>{{ops::kNameEntry, "KeyboardScene"},
+                                                                         {ops::kPrefs, "Prefs"},
+                                                                         {ops::kPreMain, "PreMain"},
+                                                                         {ops::kStory, "Story"},
+                                                                         {ops::kLoading, "Loading"},
+                                                                         {ops::kSwitcher, "Switcher"}})
     addScene(id, name);
   overrideDefaults(attributes);
 }

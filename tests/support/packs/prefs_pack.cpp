@@ -36,13 +36,22 @@ PrefsScene::PrefsScene() : scene(addScene(prefs::kScene, "Prefs")) {
                           std::pair{prefs::kLoading, "Loading"}, std::pair{prefs::kPreTutorial, "PreTutorial"}})
     addScene(id, name);
   gameData.attributeDefaults = {
-      {"IsMobile", false}, {"Gamepad", false}, {"Debug", false}, {"IsPaused", true},
-      {"PlayMusic", true}, {"PlaySFX", true}, {"DifficultyEasy", true}, {"FilmGrain", false},
-      {"Scanlines", false}, {"Changed Controls", false}, {"CentralStationReferrer", "07"}, {"SceneName", "07"},
+      {"IsMobile", false},
+      {"Gamepad", false},
+      {"Debug", false},
+      {"IsPaused", true},
+      {"PlayMusic", true},
+      {"PlaySFX", true},
+      {"DifficultyEasy", true},
+      {"FilmGrain", false},
+      {"Scanlines", false},
+      {"Changed Controls", false},
+      {"CentralStationReferrer", "07"},
+      {"SceneName", "07"},
       {"Keyboard_List", makeList({"X", "C", "Z", "B", "R", "UP_AR", "DN_AR", "LT_AR", "RT_AR"})},
       {"Gamepad_List", makeList({"R_TR", "L_TR", "Y", "A", "X", "DP_UP", "DP_DN", "DP_LT", "DP_RT"})},
-      {"Gamepad_Controls", makeList({"0, +axis 5", "0, +axis 2", "0, 3", "0, 0", "0, 2", "0, up hat",
-                                     "0, down hat", "0, left hat", "0, right hat"})},
+      {"Gamepad_Controls", makeList({"0, +axis 5", "0, +axis 2", "0, 3", "0, 0", "0, 2", "0, up hat", "0, down hat",
+                                     "0, left hat", "0, right hat"})},
       {"controls", makeList()},
   };
   scene.scripts = {scriptUse("Design_729_729_PlayMusic", "PlayMusic"), scriptUse("Design_729_729_PlaySFX", "PlaySFX"),

@@ -41,7 +41,7 @@ class PrefsScene : public SceneHarness {
   Script& bar() { return behaviour("PrefsMatrix"); }
   ActorRef tab(int k);  // the tab bar's button k, 1 to 4
   bool switchOn(const std::string& name);
-  int clicks(int sound);  // how often the sound was played since the start
+  int clicks(int sound);               // how often the sound was played since the start
   bool drew(const std::string& text);  // draws a frame; the text is in it
   // The keys a control is bound to now.
   std::vector<int> keys(const std::string& control);

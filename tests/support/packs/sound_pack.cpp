@@ -3,10 +3,10 @@
 namespace dx::testing {
 
 namespace {
-const std::vector<std::string> kNamed = {
-    "s_AlienPod", "BossWalk", "s_RatRun", "s_SkeletonWalk", "s_SpiderWalk", "z_Snarl_2", "z_Snarl_1",
-    "BossGrowl", "s_Ghost1", "s_Ghost2", "s_BossDeath", "s_RatDie", "Boss_Explodes", "z_ZF1_death",
-    "z_ZF2_death", "z_ZM1_death", "b_Walk", "other_Walk"};
+const std::vector<std::string> kNamed = {"s_AlienPod",  "BossWalk",  "s_RatRun",      "s_SkeletonWalk", "s_SpiderWalk",
+                                         "z_Snarl_2",   "z_Snarl_1", "BossGrowl",     "s_Ghost1",       "s_Ghost2",
+                                         "s_BossDeath", "s_RatDie",  "Boss_Explodes", "z_ZF1_death",    "z_ZF2_death",
+                                         "z_ZM1_death", "b_Walk",    "other_Walk"};
 constexpr int kFirstNamed = 1300;
 }  // namespace
 

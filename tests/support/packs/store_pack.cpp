@@ -13,13 +13,20 @@ namespace dx::testing {
 StoreScene::StoreScene(int sceneId, std::vector<std::pair<std::string, Value>> attributes) : sceneId_(sceneId) {
   ContentLoader loader(std::filesystem::path(DX_SOURCE_DIR) / "assets" / "data");
   SceneData data;
-  for (const auto& fault : {loader.loadGame(gameData), loader.loadResources(resources), loader.loadScene(sceneId, data)})
+  for (const auto& fault :
+       {loader.loadGame(gameData), loader.loadResources(resources), loader.loadScene(sceneId, data)})
     if (fault) throw std::runtime_error(fault->message());
   data.scripts.push_back(scriptUse("TestEventRecorder", "Event Recorder"));
   addScene(sceneId, isHub() ? "Ops" : "Prefs") = data;
-  for (const auto& [id, name] : std::vector<std::pair<int, std::string>>{
-           {77, "KeyboardScene"}, {isHub() ? 122 : 121, isHub() ? "Prefs" : "Ops"}, {124, "PreOps"},
-           {126, "PreMain"}, {128, "Story"}, {140, "Loading"}, {151, "PreTutorial"}, {157, "Switcher"}})
+  for (const auto& [id, name] :
+       std::vector<std::pair<int, std::string>>{{77, "KeyboardScene"},
+                                                {isHub() ? 122 : 121, isHub() ? "Prefs" : "Ops"},
+                                                {124, "PreOps"},
+                                                {126, "PreMain"},
+                                                {128, "Story"},
+                                                {140, "Loading"},
+                                                {151, "PreTutorial"},
+                                                {157, "Switcher"}})
     addScene(id, name);
   for (const ControlDefinition& d : defaultControls()) bind(d.control, d.keyCode);
   overrideDefaults(attributes);
