@@ -1,7 +1,7 @@
 # Two commands do everything on a fresh Debian 12 machine: `make play` and `make test`.
 PACKAGES := cmake g++ ninja-build pkg-config python3 libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev \
             fonts-dejavu-core libbox2d-dev nlohmann-json3-dev libgtest-dev libgmock-dev \
-            libbenchmark-dev xvfb xauth
+            libbenchmark-dev xvfb xauth clang-format
 # Only for `make fuzz`: clang and its runtimes (libFuzzer, the sanitizers).
 FUZZ_PACKAGES := clang libclang-rt-dev
 BUILD ?= build
