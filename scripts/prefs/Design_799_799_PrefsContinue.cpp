@@ -105,9 +105,9 @@ void Design_799_799_PrefsContinue::init() {
 
 void Design_799_799_PrefsContinue::place() {
   const double c = getScreenWidth() / 2, third = getScreenHeight() / 3;
-  for (auto [button, spec] : {std::pair{&_mMainMenu, kMainMenu}, std::pair{&_mContinue, kReturn}}) {
+  for (auto [button, desc] : {std::pair{&_mMainMenu, kMainMenu}, std::pair{&_mContinue, kReturn}}) {
     (*button)->setX(getScreenX() + c - (*button)->getWidth() / 2);
-    (*button)->setY(getScreenY() + third + spec.top);
+    (*button)->setY(getScreenY() + third + desc.top);
   }
 }
 

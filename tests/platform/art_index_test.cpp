@@ -134,15 +134,15 @@ TEST_F(CommittedArtTest, AWalkingHerosDrawnFrameStepsWithItsAnimationClock) {
   const SpriteCell* cell = art.sprite(1181, "Walk Right");
   ASSERT_NE(cell, nullptr);
 
-  testing::SceneSpec spec;
+  testing::SceneDesc desc;
   ActorType type = *hero;
   type.scripts.clear();  // only its looks and clock
   type.body = BodyDef{};
   type.shapes.clear();
   type.defaultAnimation = "Walk Right";
-  spec.types = {type};
-  spec.actors = {testing::placed(1, 1181, 100, 100)};
-  testing::SceneHarness scene(spec);
+  desc.types = {type};
+  desc.actors = {testing::placed(1, 1181, 100, 100)};
+  testing::SceneHarness scene(desc);
 
   auto drawnFrame = [&] {
     scene.draw();

@@ -85,9 +85,9 @@ SceneHarness::SceneHarness() : tempDir_(freshFolder()), saveDir_(tempDir_ / "sav
   registry.addFactory(kRecorderClass, [this](Engine& e) { return std::make_shared<EventRecorder>(e, *this); });
 }
 
-SceneHarness::SceneHarness(const SceneSpec& spec) : SceneHarness() {
-  describe(spec);
-  start(spec.id);
+SceneHarness::SceneHarness(const SceneDesc& desc) : SceneHarness() {
+  describe(desc);
+  start(desc.id);
 }
 
 SceneHarness::~SceneHarness() {
@@ -96,23 +96,23 @@ SceneHarness::~SceneHarness() {
   std::filesystem::remove_all(tempDir_, ignored);
 }
 
-void SceneHarness::describe(const SceneSpec& spec) {
-  SceneData& d = addScene(spec.id, spec.name, spec.width, spec.height);
-  d.gravityX = spec.gravityX;
-  d.gravityY = spec.gravityY;
-  if (!spec.terrain.empty()) d.tileLayers.push_back(TileLayer{"0", 1, spec.terrain});
-  d.actors = spec.actors;
-  d.regions = spec.regions;
-  d.scripts = spec.scripts;
+void SceneHarness::describe(const SceneDesc& desc) {
+  SceneData& d = addScene(desc.id, desc.name, desc.width, desc.height);
+  d.gravityX = desc.gravityX;
+  d.gravityY = desc.gravityY;
+  if (!desc.terrain.empty()) d.tileLayers.push_back(TileLayer{"0", 1, desc.terrain});
+  d.actors = desc.actors;
+  d.regions = desc.regions;
+  d.scripts = desc.scripts;
   d.scripts.push_back(scriptUse(kRecorderClass, "Event Recorder"));
-  for (const ActorType& t : spec.types) resources.types[t.id] = t;
-  for (const Sound& s : spec.sounds) resources.sounds[s.id] = s;
-  for (const auto& kv : spec.gameAttributes) gameData.attributeDefaults.push_back(kv);
-  for (const auto& pair : spec.collidingGroups) gameData.collidingGroups.push_back(pair);
-  for (const auto& [control, code] : spec.controls) bind(control, code);
-  for (const SceneData& other : spec.otherScenes) scenes_.push_back(other);
-  heroTypes_.insert(heroTypes_.end(), spec.heroTypes.begin(), spec.heroTypes.end());
-  for (const auto& step : spec.prepare) step(*this);
+  for (const ActorType& t : desc.types) resources.types[t.id] = t;
+  for (const Sound& s : desc.sounds) resources.sounds[s.id] = s;
+  for (const auto& kv : desc.gameAttributes) gameData.attributeDefaults.push_back(kv);
+  for (const auto& pair : desc.collidingGroups) gameData.collidingGroups.push_back(pair);
+  for (const auto& [control, code] : desc.controls) bind(control, code);
+  for (const SceneData& other : desc.otherScenes) scenes_.push_back(other);
+  heroTypes_.insert(heroTypes_.end(), desc.heroTypes.begin(), desc.heroTypes.end());
+  for (const auto& step : desc.prepare) step(*this);
 }
 
 SceneData& SceneHarness::addScene(int id, const std::string& name, double w, double h) {

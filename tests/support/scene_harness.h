@@ -2,17 +2,17 @@
 // headless engine with every game script registered, driven by controls, keys, the mouse
 // and touches, and read back through the hero, behaviours, sounds, events and drawn texts.
 //
-// Describe the scene in a SceneSpec (or start from an area's pack in support/packs/), build
+// Describe the scene in a SceneDesc (or start from an area's pack in support/packs/), build
 // a SceneHarness from it (that enters the scene at once), then step and look:
 //
-//   SceneSpec spec;                                   // scene 1, 480 × 320, no gravity
-//   spec.height = 640;
-//   spec.terrain = floorTiles(38, 0, 29);             // solid tiles along row 38
-//   spec.types = {boxType(5, "Lift", 32, 8, 0, BodyDef::Kind::Kinematic, false)};
-//   spec.types[0].scripts = {scriptUse("Design_552_552_Elevatormovementvertical", "Elevator")};
-//   spec.actors = {placed(1, 5, 100, 200)};           // placed id 1 of type 5 at (100, 200)
-//   spec.controls = {{"Jump", 90}};                   // press("Jump") sends key 90
-//   SceneHarness scene(spec);
+//   SceneDesc desc;                                   // scene 1, 480 × 320, no gravity
+//   desc.height = 640;
+//   desc.terrain = floorTiles(38, 0, 29);             // solid tiles along row 38
+//   desc.types = {boxType(5, "Lift", 32, 8, 0, BodyDef::Kind::Kinematic, false)};
+//   desc.types[0].scripts = {scriptUse("Design_552_552_Elevatormovementvertical", "Elevator")};
+//   desc.actors = {placed(1, 5, 100, 200)};           // placed id 1 of type 5 at (100, 200)
+//   desc.controls = {{"Jump", 90}};                   // press("Jump") sends key 90
+//   SceneHarness scene(desc);
 //   scene.tap("Jump"); scene.step(10);
 //   EXPECT_DOUBLE_EQ(scene.actor(1)->getYVelocity(), -5);
 //
@@ -21,7 +21,7 @@
 // EXPECT_TRUE(scene.heroFlag("Facing Right?"));
 //
 // What a test reads:
-//   hero()                 the last live actor of one of spec.heroTypes (null when none)
+//   hero()                 the last live actor of one of desc.heroTypes (null when none)
 //   behaviour<T>(a, name)  the behaviour of that name on actor a; behaviour<T>(name) the
 //                          scene's; both throw when it is missing or of another class
 //   sounds()               the mixer's recorded operations since clearSounds(); played()
@@ -65,7 +65,7 @@ namespace dx::testing {
 class SceneHarness;
 
 // A small scene and what it needs of the rest of the game.
-struct SceneSpec {
+struct SceneDesc {
   int id = 1;
   std::string name = "01";
   double width = 480, height = 320;
@@ -83,11 +83,11 @@ struct SceneSpec {
   std::vector<std::pair<std::string, int>> controls;  // control and its key, input enabled
   std::vector<SceneData> otherScenes;                 // scenes a switch may lead to
   // Test-only script classes and last changes to the content, run in order before the
-  // scene starts (the scene itself is harness.scene(spec.id)).
+  // scene starts (the scene itself is harness.scene(desc.id)).
   std::vector<std::function<void(SceneHarness&)>> prepare;
 };
 
-// Building blocks for a spec.
+// Building blocks for a scene description.
 ScriptUse scriptUse(const std::string& cls, const std::string& name = "",
                     std::vector<std::pair<std::string, Value>> values = {}, bool enabled = true);
 PlacedActor placed(int id, int type, double x, double y);
@@ -109,13 +109,13 @@ struct DrawnText {
 class SceneHarness {
  public:
   SceneHarness();                                // every game script, no content; see start()
-  explicit SceneHarness(const SceneSpec& spec);  // describes and enters spec's scene
+  explicit SceneHarness(const SceneDesc& desc);  // describes and enters the described scene
   ~SceneHarness();
   SceneHarness(const SceneHarness&) = delete;  // the engine holds the registry and backend
   SceneHarness& operator=(const SceneHarness&) = delete;
 
   // --- Content, before start ----------------------------------------------------------
-  void describe(const SceneSpec& spec);  // adds the spec's content; runs its prepare steps
+  void describe(const SceneDesc& desc);  // adds the described content; runs its prepare steps
   SceneData& addScene(int id, const std::string& name, double w = 480, double h = 320);
   SceneData& scene(int id);                                                 // a scene added so far
   ActorType& addType(int id, double w = 16, double h = 16, int group = 0);  // "Type<id>", look "idle"

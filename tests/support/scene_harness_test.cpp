@@ -24,16 +24,16 @@ class Chatter : public SceneScript {
   }
 };
 
-SceneSpec chatterScene() {
-  SceneSpec spec;
-  spec.types = {boxType(kCrate, "Crate", 16, 16, 0, BodyDef::Kind::Static, false)};
-  spec.heroTypes = {kCrate};
-  spec.actors = {placed(1, kCrate, 40, 40), placed(2, kCrate, 80, 40)};
-  spec.sounds = {Sound{kChime, "Chime", "", 100}};
-  spec.scripts = {scriptUse("TestChatter", "Chatter")};
-  spec.controls = {{"Jump", 90}};
-  spec.prepare = {[](SceneHarness& h) { h.registry.add<Chatter>("TestChatter"); }};
-  return spec;
+SceneDesc chatterScene() {
+  SceneDesc desc;
+  desc.types = {boxType(kCrate, "Crate", 16, 16, 0, BodyDef::Kind::Static, false)};
+  desc.heroTypes = {kCrate};
+  desc.actors = {placed(1, kCrate, 40, 40), placed(2, kCrate, 80, 40)};
+  desc.sounds = {Sound{kChime, "Chime", "", 100}};
+  desc.scripts = {scriptUse("TestChatter", "Chatter")};
+  desc.controls = {{"Jump", 90}};
+  desc.prepare = {[](SceneHarness& h) { h.registry.add<Chatter>("TestChatter"); }};
+  return desc;
 }
 
 TEST(SceneHarness, ReadsBackTheEventsSoundsAndTextsOfADescribedScene) {
@@ -73,9 +73,9 @@ TEST(SceneHarness, AnUnboundControlOrAMissingBehaviourIsAMistakeInTheTest) {
 }
 
 TEST(SceneHarness, ASceneThatCannotStartStopsTheTestWithTheEnginesReason) {
-  SceneSpec spec;
-  spec.scripts = {scriptUse("NoSuchClass", "Ghost")};
-  EXPECT_THROW(SceneHarness{spec}, std::runtime_error);
+  SceneDesc desc;
+  desc.scripts = {scriptUse("NoSuchClass", "Ghost")};
+  EXPECT_THROW(SceneHarness{desc}, std::runtime_error);
 }
 
 TEST(SceneHarness, EachHarnessSavesIntoAFreshFolderThatIsGoneAfterwards) {
@@ -96,14 +96,14 @@ TEST(SceneHarness, EachHarnessSavesIntoAFreshFolderThatIsGoneAfterwards) {
 
 // The two examples at the top of scene_harness.h, as written there.
 TEST(SceneHarness, TheDocumentedExamplesRun) {
-  SceneSpec spec;
-  spec.height = 640;
-  spec.terrain = floorTiles(38, 0, 29);
-  spec.types = {boxType(5, "Lift", 32, 8, 0, BodyDef::Kind::Kinematic, false)};
-  spec.types[0].scripts = {scriptUse("Design_552_552_Elevatormovementvertical", "Elevator")};
-  spec.actors = {placed(1, 5, 100, 200)};
-  spec.controls = {{"Jump", 90}};
-  SceneHarness lift(spec);
+  SceneDesc desc;
+  desc.height = 640;
+  desc.terrain = floorTiles(38, 0, 29);
+  desc.types = {boxType(5, "Lift", 32, 8, 0, BodyDef::Kind::Kinematic, false)};
+  desc.types[0].scripts = {scriptUse("Design_552_552_Elevatormovementvertical", "Elevator")};
+  desc.actors = {placed(1, 5, 100, 200)};
+  desc.controls = {{"Jump", 90}};
+  SceneHarness lift(desc);
   lift.tap("Jump");
   lift.step(10);
   EXPECT_DOUBLE_EQ(lift.actor(1)->getYVelocity(), -5);

@@ -25,11 +25,11 @@ TEST(EnemyPauseBlock, ATenthOfASecondAfterEscTheEnemyFreezesAndHidesWhilePausedA
   };
   for (const Case& c : {Case{kWalker, false}, Case{kBoss, true}}) {
     SCOPED_TRACE("type " + std::to_string(c.typeId));
-    SceneSpec spec = mission();
-    giveBehaviours(spec, c.typeId, {idle("Enemy AI"), idle("Walking"), idle("Enemy Fire Projectile")});
-    put(spec, kEnemyId, c.typeId, 300, 100);
-    put(spec, 11, c.typeId, 700, 100);  // off screen
-    SceneHarness scene(spec);
+    SceneDesc desc = mission();
+    giveBehaviours(desc, c.typeId, {idle("Enemy AI"), idle("Walking"), idle("Enemy Fire Projectile")});
+    put(desc, kEnemyId, c.typeId, 300, 100);
+    put(desc, 11, c.typeId, 700, 100);  // off screen
+    SceneHarness scene(desc);
     ActorRef onScreen = scene.actor(kEnemyId), offScreen = scene.actor(11);
     scene.setGame("IsPaused", true);
     scene.tap("ESC");
@@ -53,12 +53,12 @@ TEST(EnemyPauseBlock, ATenthOfASecondAfterEscTheEnemyFreezesAndHidesWhilePausedA
 }
 
 TEST(EnemyPauseBlock, OnTheTouchBuildEscDoesNothing) {
-  SceneSpec spec = mission();
-  giveBehaviours(spec, kWalker, {idle("Enemy AI")});
-  put(spec, kEnemyId, kWalker, 300, 100);
-  spec.gameAttributes.push_back({"IsMobile", true});
-  spec.gameAttributes.push_back({"IsPaused", true});
-  SceneHarness scene(spec);
+  SceneDesc desc = mission();
+  giveBehaviours(desc, kWalker, {idle("Enemy AI")});
+  put(desc, kEnemyId, kWalker, 300, 100);
+  desc.gameAttributes.push_back({"IsMobile", true});
+  desc.gameAttributes.push_back({"IsPaused", true});
+  SceneHarness scene(desc);
   scene.tap("ESC");
   scene.step(15);
   EXPECT_EQ(scene.actor(kEnemyId)->getAlpha(), 1);
@@ -89,10 +89,10 @@ TEST(DeathBurst, EachEnemyTypeBurstsIntoItsOwnShowerAroundWhereItDied) {
   };
   for (const BurstCase& c : cases) {
     SCOPED_TRACE("type " + std::to_string(c.typeId) + (c.touch ? " on the touch build" : ""));
-    SceneSpec spec = mission();
-    put(spec, kEnemyId, c.typeId, 300, 100);  // centre (310, 114)
-    spec.gameAttributes.push_back({"IsMobile", c.touch});
-    SceneHarness scene(spec);
+    SceneDesc desc = mission();
+    put(desc, kEnemyId, c.typeId, 300, 100);  // centre (310, 114)
+    desc.gameAttributes.push_back({"IsMobile", c.touch});
+    SceneHarness scene(desc);
     scene.actor(kEnemyId)->shout("_customEvent_healthDepleted");
     const std::vector<ActorRef> particles = scene.actorsOfType(kSpark);
     EXPECT_EQ(particles.size(), c.particles);
@@ -113,10 +113,10 @@ TEST(DeathBurst, EachEnemyTypeBurstsIntoItsOwnShowerAroundWhereItDied) {
 }
 
 TEST(EnemyExtras, ABulletStunsTheAnimalForAFractionOfASecond) {
-  SceneSpec spec = mission();
-  giveBehaviours(spec, kAnimal, {idle("Animal_AI")});
-  put(spec, kEnemyId, kAnimal, 300, 100);
-  SceneHarness scene(spec);
+  SceneDesc desc = mission();
+  giveBehaviours(desc, kAnimal, {idle("Animal_AI")});
+  put(desc, kEnemyId, kAnimal, 300, 100);
+  SceneHarness scene(desc);
   ActorRef animal = scene.actor(kEnemyId);
   ActorRef shot = fire(scene, 275, 110, 60);
   ASSERT_GE(scene.stepUntil([&] { return !animal->isBehaviorEnabled("Animal_AI"); }, 20), 0);
@@ -125,11 +125,11 @@ TEST(EnemyExtras, ABulletStunsTheAnimalForAFractionOfASecond) {
 }
 
 TEST(EnemyExtras, TheWalkerTellsItsSoundsEveryHalfSecondWhetherItIsOnScreen) {
-  SceneSpec spec = mission();
-  giveBehaviours(spec, kWalker, {deathWatchUse()});
-  put(spec, kEnemyId, kWalker, 300, 100);
-  put(spec, 11, kWalker, 700, 100);
-  SceneHarness scene(spec);
+  SceneDesc desc = mission();
+  giveBehaviours(desc, kWalker, {deathWatchUse()});
+  put(desc, kEnemyId, kWalker, 300, 100);
+  put(desc, 11, kWalker, 700, 100);
+  SceneHarness scene(desc);
   scene.step(49);
   EXPECT_EQ(scene.eventCount("Follow kills=0 listed=0"), 0);
   scene.step();
@@ -140,9 +140,9 @@ TEST(EnemyExtras, TheWalkerTellsItsSoundsEveryHalfSecondWhetherItIsOnScreen) {
 }
 
 TEST(EnemyExtras, ThePodHopsOnARollOfTwoOrFourAndDropsAgainLater) {
-  SceneSpec spec = mission();
-  put(spec, kEnemyId, kPod, 300, 200);
-  SceneHarness scene(spec);
+  SceneDesc desc = mission();
+  put(desc, kEnemyId, kPod, 300, 200);
+  SceneHarness scene(desc);
   ActorRef pod = scene.actor(kEnemyId);
   Script& events = scene.behaviour(pod, "ActorEvents_1092");
   int hops = 0;
@@ -164,9 +164,9 @@ TEST(EnemyExtras, ThePodHopsOnARollOfTwoOrFourAndDropsAgainLater) {
 }
 
 TEST(Grenade, TwoSecondsAfterTheThrowItBecomesAnExplosionRisingFromWhereItLies) {
-  SceneSpec spec = mission();
-  put(spec, 20, kGrenade, 200, 300);
-  SceneHarness scene(spec);
+  SceneDesc desc = mission();
+  put(desc, 20, kGrenade, 200, 300);
+  SceneHarness scene(desc);
   scene.step(199);
   EXPECT_TRUE(scene.actor(20).alive());
   scene.step();
@@ -181,11 +181,11 @@ TEST(Grenade, TwoSecondsAfterTheThrowItBecomesAnExplosionRisingFromWhereItLies) 
 }
 
 TEST(Grenade, ItsBlastKillsTheEnemyItLandsBy) {
-  SceneSpec spec = mission();
-  giveBehaviours(spec, kCountedEnemy, {healthUse(2)});
-  put(spec, kEnemyId, kCountedEnemy, 300, 200);
-  put(spec, 20, kGrenade, 290, 222);
-  SceneHarness scene(spec);
+  SceneDesc desc = mission();
+  giveBehaviours(desc, kCountedEnemy, {healthUse(2)});
+  put(desc, kEnemyId, kCountedEnemy, 300, 200);
+  put(desc, 20, kGrenade, 290, 222);
+  SceneHarness scene(desc);
   scene.step(203);
   EXPECT_FALSE(scene.actor(kEnemyId).alive());
   EXPECT_EQ(scene.game("EnemyKill"), Value(1));
@@ -210,11 +210,11 @@ TEST(Flare, AThrownFlareBurnsOutSoonAfterAndOneAtRestStays) {
 TEST(Water, EveryContactThrowsDropletsStraightUpFromTheSurface) {
   for (bool touch : {false, true}) {
     SCOPED_TRACE(touch ? "touch build" : "desktop");
-    SceneSpec spec = mission();
-    put(spec, 20, kWater, 200, 200);  // 64 × 32: centre x 232
-    put(spec, kEnemyId, kWalker, 220, 190);
-    spec.gameAttributes.push_back({"IsMobile", touch});
-    SceneHarness scene(spec);
+    SceneDesc desc = mission();
+    put(desc, 20, kWater, 200, 200);  // 64 × 32: centre x 232
+    put(desc, kEnemyId, kWalker, 220, 190);
+    desc.gameAttributes.push_back({"IsMobile", touch});
+    SceneHarness scene(desc);
     scene.step();
     const std::vector<ActorRef> drops = scene.actorsOfType(kDroplet);
     ASSERT_EQ(drops.size(), touch ? 1u : 2u);
@@ -228,14 +228,14 @@ TEST(Water, EveryContactThrowsDropletsStraightUpFromTheSurface) {
 }
 
 TEST(Elevator, AnEnemyCaughtByTheCrusherDiesOnce) {
-  SceneSpec spec = mission();
+  SceneDesc desc = mission();
   ActorType elevator = boxType(1076, "Elevator", 48, 12, 32, BodyDef::Kind::Kinematic, false);
   elevator.scripts = {scriptUse("ActorEvents_1076")};
-  spec.types.push_back(elevator);
-  giveBehaviours(spec, kCountedEnemy, {healthUse(20), deathWatchUse()});
-  put(spec, kEnemyId, kCountedEnemy, 300, 100);
-  put(spec, 20, 1076, 290, 120);
-  SceneHarness scene(spec);
+  desc.types.push_back(elevator);
+  giveBehaviours(desc, kCountedEnemy, {healthUse(20), deathWatchUse()});
+  put(desc, kEnemyId, kCountedEnemy, 300, 100);
+  put(desc, 20, 1076, 290, 120);
+  SceneHarness scene(desc);
   scene.step(3);
   EXPECT_FALSE(scene.actor(kEnemyId).alive());
   EXPECT_EQ(scene.game("EnemyKill"), Value(1));
@@ -243,10 +243,10 @@ TEST(Elevator, AnEnemyCaughtByTheCrusherDiesOnce) {
 }
 
 TEST(Drops, OnEscAnOnScreenDropTakesThePauseStatesLook) {
-  SceneSpec spec = mission();
-  put(spec, 20, 555, 200, 200);
-  put(spec, 21, 555, 700, 200);
-  SceneHarness scene(spec);
+  SceneDesc desc = mission();
+  put(desc, 20, 555, 200, 200);
+  put(desc, 21, 555, 700, 200);
+  SceneHarness scene(desc);
   scene.setGame("IsPaused", true);
   scene.tap("ESC");
   EXPECT_EQ(scene.actor(20)->getAlpha(), 0);
@@ -272,12 +272,12 @@ TEST(ActorEvents, EveryActorTypeOfTheGameHasItsEventScriptUnderItsOwnName) {
 }
 
 TEST(ActorEvents, AnEmptyScriptDropsEventsAndKeepsItsOwnName) {
-  SceneSpec spec = mission();
+  SceneDesc desc = mission();
   ActorType prop = boxType(1056, "Prop", 16, 16, 0, BodyDef::Kind::None, false);
   prop.scripts = {scriptUse("ActorEvents_1056"), scriptUse("ActorEvents_510", "Flags", {{"Colliding", 1}})};
-  spec.types.push_back(prop);
-  put(spec, 20, 1056, 200, 200);
-  SceneHarness scene(spec);
+  desc.types.push_back(prop);
+  put(desc, 20, 1056, 200, 200);
+  SceneHarness scene(desc);
   ActorRef a = scene.actor(20);
   EXPECT_EQ(scene.behaviour(a, "ActorEvents_1056").toString(), "ActorEvents_1056");
   a->shout("_customEvent_ElevatorKill");

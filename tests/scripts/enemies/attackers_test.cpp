@@ -33,13 +33,13 @@ bool playedSound(const SceneHarness& scene, int id) {
 // --- The spider ----------------------------------------------------------------------------
 
 // The hero at (500, 100), centre (508, 115); the spider level with him, its centre this far right.
-SceneSpec spider(double distance, bool easy) {
-  SceneSpec spec = arena(500, 100);
-  spec.gameAttributes.push_back({"DifficultyEasy", easy});
-  addEnemyType(spec, kEnemyType, 24, 14, {"Left", "Right", "Jump_L", "Jump_R", "Attack"},
+SceneDesc spider(double distance, bool easy) {
+  SceneDesc desc = arena(500, 100);
+  desc.gameAttributes.push_back({"DifficultyEasy", easy});
+  addEnemyType(desc, kEnemyType, 24, 14, {"Left", "Right", "Jump_L", "Jump_R", "Attack"},
                {scriptUse("Design_682_682_SpiderJump", "Spider Jump")});
-  put(spec, kEnemyId, kEnemyType, 508 + distance - 12, 115 - 7);
-  return spec;
+  put(desc, kEnemyId, kEnemyType, 508 + distance - 12, 115 - 7);
+  return desc;
 }
 
 bool latched(const SceneHarness& scene) { return isTrue(scene.actor(kEnemyId)->getValue("Spider Jump", "Attack")); }
@@ -113,17 +113,17 @@ TEST(SpiderJump, TheHissPlaysWithSoundEffectsOffButTheBiteDoesNot) {
 
 // A gun 20 × 20 at (600, 200), centre (610, 210); the hero level with it, its centre this far
 // left. Each pause is exactly the minimum fire time of one second.
-SceneSpec gun(double distance, bool laserRange = true, std::vector<std::pair<std::string, Value>> extra = {}) {
-  SceneSpec spec = arena(610 - distance - 8, 210 - 15);
+SceneDesc gun(double distance, bool laserRange = true, std::vector<std::pair<std::string, Value>> extra = {}) {
+  SceneDesc desc = arena(610 - distance - 8, 210 - 15);
   std::vector<std::pair<std::string, Value>> values = {
       {"Projectile", kShotType}, {"Firing Speed", 0.01}, {"Minimum Fire Time", 1.0}, {"Maximum Fire Time", 0.5}};
   values.insert(values.end(), extra.begin(), extra.end());
   std::vector<ScriptUse> behaviours = {
       scriptUse("Design_841_841_EnemyFireProjectile", "Enemy Fire Projectile", values)};
   if (laserRange) behaviours.push_back(scriptUse("Design_700_700_LaserRange", "Laser Range"));
-  addEnemyType(spec, kEnemyType, 20, 20, {"default"}, behaviours);
-  put(spec, kEnemyId, kEnemyType, 600, 200);
-  return spec;
+  addEnemyType(desc, kEnemyType, 20, 20, {"default"}, behaviours);
+  put(desc, kEnemyId, kEnemyType, 600, 200);
+  return desc;
 }
 
 // Steps to the time given and writes down when each shot was made (ms since the start); the
@@ -184,14 +184,14 @@ TEST(EnemyFire, AHeroExactlyAtTheRangeNeitherStartsNorStopsTheGun) {
 TEST(EnemyFire, TheShotStartsAtTheMuzzleFliesFromThereToTheHerosAimPointAndSoundsWithEffectsOff) {
   // The gun centred at (100, 100), its muzzle 20 px ahead and 10 px up; the aim point is
   // ("Player X", "Player Y" + 25) = (300, 100).
-  SceneSpec spec = gun(150, false, {{"Offset X", 20}, {"Offset Y", 10}, {"Firing Speed", 30}});
-  spec.actors.back().x = 90;
-  spec.actors.back().y = 90;
-  spec.actors.front().x = 150;
-  spec.actors.front().y = 100;
-  spec.gameAttributes.push_back({"Player X", 300});
-  spec.gameAttributes.push_back({"Player Y", 75});
-  SceneHarness scene(spec);
+  SceneDesc desc = gun(150, false, {{"Offset X", 20}, {"Offset Y", 10}, {"Firing Speed", 30}});
+  desc.actors.back().x = 90;
+  desc.actors.back().y = 90;
+  desc.actors.front().x = 150;
+  desc.actors.front().y = 100;
+  desc.gameAttributes.push_back({"Player X", 300});
+  desc.gameAttributes.push_back({"Player Y", 75});
+  SceneHarness scene(desc);
   scene.engine().disableBehavior(&scene.behaviour("PlaySFX"));
   ASSERT_EQ(scene.stepUntil([&] { return !scene.actorsOfType(kShotType).empty(); }, 100), 50);
   ActorRef shot = scene.actorsOfType(kShotType).front();
@@ -233,12 +233,12 @@ TEST(AimAtHero, TurnsTheEnemySoThatItsXAxisPointsFromTheHerosAimPointToIt) {
       {300, 75, std::numbers::pi}, {100, 175, -std::numbers::pi / 2}, {0, 0, std::atan2(75.0, 100.0)}};
   for (const Case& c : cases) {
     SCOPED_TRACE("aim point " + numberToText(c.playerX) + ", " + numberToText(c.playerY + 25));
-    SceneSpec spec = arena(600, 300);  // clear of the enemy: "Player X" and "Player Y" aim it
-    addEnemyType(spec, kEnemyType, 20, 20, {"default"}, {scriptUse("Design_682_682_AimAtHero", "Aim At Hero")});
-    put(spec, kEnemyId, kEnemyType, 90, 90);  // centred at (100, 100)
-    spec.gameAttributes.push_back({"Player X", c.playerX});
-    spec.gameAttributes.push_back({"Player Y", c.playerY});
-    SceneHarness scene(spec);
+    SceneDesc desc = arena(600, 300);  // clear of the enemy: "Player X" and "Player Y" aim it
+    addEnemyType(desc, kEnemyType, 20, 20, {"default"}, {scriptUse("Design_682_682_AimAtHero", "Aim At Hero")});
+    put(desc, kEnemyId, kEnemyType, 90, 90);  // centred at (100, 100)
+    desc.gameAttributes.push_back({"Player X", c.playerX});
+    desc.gameAttributes.push_back({"Player Y", c.playerY});
+    SceneHarness scene(desc);
     scene.step(10);
     EXPECT_NEAR(std::remainder(scene.actor(kEnemyId)->getAngle() - c.angle, 2 * std::numbers::pi), 0, 1e-6);
   }
@@ -247,11 +247,11 @@ TEST(AimAtHero, TurnsTheEnemySoThatItsXAxisPointsFromTheHerosAimPointToIt) {
 // --- The boss sensor ----------------------------------------------------------------------------
 
 // The boss 40 × 48 level with the hero at (100, 100), its centre this far right of his.
-SceneSpec sensedBoss(double distance) {
-  SceneSpec spec = arena();
-  addEnemyType(spec, kEnemyType, 40, 48, {"default"}, {scriptUse("Design_732_732_BossSensor", "Boss Sensor")});
-  put(spec, kEnemyId, kEnemyType, 108 + distance - 20, 115 - 24);
-  return spec;
+SceneDesc sensedBoss(double distance) {
+  SceneDesc desc = arena();
+  addEnemyType(desc, kEnemyType, 40, 48, {"default"}, {scriptUse("Design_732_732_BossSensor", "Boss Sensor")});
+  put(desc, kEnemyId, kEnemyType, 108 + distance - 20, 115 - 24);
+  return desc;
 }
 
 TEST(BossSensor, AnnouncesOnceToTheSceneAndTheBossThatTheHeroCameWithinRange) {

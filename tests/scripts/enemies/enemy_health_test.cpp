@@ -22,11 +22,11 @@ Health& healthOf(SceneHarness& scene, int placedId) {
 }
 
 // One enemy of the type at (300, 100) with its health and the death watch.
-SceneSpec oneEnemy(int typeId, double initialHealth = 2, double damageGiven = 1) {
-  SceneSpec spec = mission();
-  giveBehaviours(spec, typeId, {healthUse(initialHealth, damageGiven), deathWatchUse()});
-  put(spec, kEnemyId, typeId, 300, 100);
-  return spec;
+SceneDesc oneEnemy(int typeId, double initialHealth = 2, double damageGiven = 1) {
+  SceneDesc desc = mission();
+  giveBehaviours(desc, typeId, {healthUse(initialHealth, damageGiven), deathWatchUse()});
+  put(desc, kEnemyId, typeId, 300, 100);
+  return desc;
 }
 
 struct DamageCase {
@@ -43,10 +43,10 @@ TEST(EnemyHealth, EachBulletHitDealsTheDamageOfTheDifficultyAndHitPowerAndTheHit
   for (const DamageCase& c : cases) {
     SCOPED_TRACE(std::string(c.easy ? "easy" : "hard") + (c.hitPower ? " with hit power" : "") + ", health " +
                  numberToText(c.initial) + ", damage " + numberToText(c.damageGiven));
-    SceneSpec spec = oneEnemy(kCountedEnemy, c.initial, c.damageGiven);
-    spec.gameAttributes.push_back({"DifficultyEasy", c.easy});
-    spec.gameAttributes.push_back({"HitX", c.hitPower});
-    SceneHarness scene(spec);
+    SceneDesc desc = oneEnemy(kCountedEnemy, c.initial, c.damageGiven);
+    desc.gameAttributes.push_back({"DifficultyEasy", c.easy});
+    desc.gameAttributes.push_back({"HitX", c.hitPower});
+    SceneHarness scene(desc);
     Health& health = healthOf(scene, kEnemyId);
     for (size_t hit = 0; hit < c.healthAfterHits.size(); ++hit) {
       const bool last = hit + 1 == c.healthAfterHits.size();
@@ -72,10 +72,10 @@ TEST(EnemyHealth, TheBeastsWeakSpotTakesDoubleBulletDamageAndFlaresByDifficultyO
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.easy ? "easy" : "hard") + (c.hitPower ? " with hit power" : "") +
                  (c.flare ? ", a flare" : ", a bullet"));
-    SceneSpec spec = oneEnemy(kBeast, 50);
-    spec.gameAttributes.push_back({"DifficultyEasy", c.easy});
-    spec.gameAttributes.push_back({"HitX", c.hitPower});
-    SceneHarness scene(spec);
+    SceneDesc desc = oneEnemy(kBeast, 50);
+    desc.gameAttributes.push_back({"DifficultyEasy", c.easy});
+    desc.gameAttributes.push_back({"HitX", c.hitPower});
+    SceneHarness scene(desc);
     Health& health = healthOf(scene, kEnemyId);
     EXPECT_EQ(scene.game("EnemyHealth"), Value(50)) << "the beast publishes its starting health";
     if (c.flare)
@@ -109,9 +109,9 @@ TEST(EnemyHealth, BlastsWaterAndTheElevatorKillByTheirOwnRules) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    SceneSpec spec = oneEnemy(c.typeId, c.initial);
-    if (c.hazard) put(spec, 20, c.hazard, 280, 80);
-    SceneHarness scene(spec);
+    SceneDesc desc = oneEnemy(c.typeId, c.initial);
+    if (c.hazard) put(desc, 20, c.hazard, 280, 80);
+    SceneHarness scene(desc);
     if (!c.hazard) {
       scene.actor(kEnemyId)->shout("_customEvent_ElevatorKill");
       scene.actor(kEnemyId)->shout("_customEvent_ElevatorKill");
@@ -194,13 +194,13 @@ TEST(EnemyHealth, AZombieLeavesItsCorpseFacingTheWayItFacedForOneSecondAndAFifth
 // Three counted enemies and an uncounted one; the first is killed, then the mission reloads
 // as after the hero's death.
 TEST(EnemyBookkeeping, TheCountStandsAndKilledEnemiesStayDeadWhenTheMissionReloads) {
-  SceneSpec spec = mission();
-  for (int t : {kCountedEnemy, kWalker, kBoss, kUncounted}) giveBehaviours(spec, t, {healthUse(1)});
-  put(spec, 10, kCountedEnemy, 300, 100);
-  put(spec, 11, kWalker, 400, 100);
-  put(spec, 12, kBoss, 500, 100);
-  put(spec, 13, kUncounted, 600, 100);
-  SceneHarness scene(spec);
+  SceneDesc desc = mission();
+  for (int t : {kCountedEnemy, kWalker, kBoss, kUncounted}) giveBehaviours(desc, t, {healthUse(1)});
+  put(desc, 10, kCountedEnemy, 300, 100);
+  put(desc, 11, kWalker, 400, 100);
+  put(desc, 12, kBoss, 500, 100);
+  put(desc, 13, kUncounted, 600, 100);
+  SceneHarness scene(desc);
   EXPECT_EQ(scene.game("EnemyCount"), Value(3)) << "the uncounted enemy is not in the count";
   Health& first = healthOf(scene, 10);
   first.setAndNotify(first._hit, true);
@@ -231,9 +231,9 @@ TEST(EnemyBookkeeping, TheUncountedEnemyDiesUncountedByBulletsAndBlastsButCounte
   const Case cases[] = {{"a bullet", 0, 0}, {"a blast", kExplosion, 0}, {"water", kWater, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    SceneSpec spec = oneEnemy(kUncounted, 1);
-    if (c.hazard) put(spec, 20, c.hazard, 280, 80);
-    SceneHarness scene(spec);
+    SceneDesc desc = oneEnemy(kUncounted, 1);
+    if (c.hazard) put(desc, 20, c.hazard, 280, 80);
+    SceneHarness scene(desc);
     if (!c.hazard) {
       Health& h = healthOf(scene, kEnemyId);
       h.setAndNotify(h._hit, true);
@@ -247,8 +247,8 @@ TEST(EnemyBookkeeping, TheUncountedEnemyDiesUncountedByBulletsAndBlastsButCounte
 }
 
 TEST(EnemyHealth, ABulletOnTheBeastsShieldRingsOffItAndHurtsNothing) {
-  SceneSpec spec = oneEnemy(kBeast, 50);
-  SceneHarness scene(spec);
+  SceneDesc desc = oneEnemy(kBeast, 50);
+  SceneHarness scene(desc);
   ActorRef bullet = fire(scene, 200, 100 + 30, 60);  // level with the shield, below the weak spot
   scene.stepUntil([&] { return !bullet.alive(); }, 100);
   EXPECT_FALSE(bullet.alive());
@@ -269,13 +269,13 @@ TEST(EnemyHealth, AHeroBulletKillsAnEnemyInTwoHitsOnEasyAndEndsAtIt) {
 }
 
 TEST(EnemyHealth, ATenthOfASecondAfterThePauseKeyTheEnemysMovementAndAiStopAndAllComeBackAfter) {
-  SceneSpec spec = mission();
+  SceneDesc desc = mission();
   std::vector<ScriptUse> behaviours = {healthUse()};
   for (const char* name : {"Walking", "Zombie AI", "Spider Jump", "Enemy Fire Projectile"})
     behaviours.push_back(scriptUse("ActorEvents_1056", name));
-  giveBehaviours(spec, kCountedEnemy, behaviours);
-  put(spec, kEnemyId, kCountedEnemy, 300, 100);
-  SceneHarness scene(spec);
+  giveBehaviours(desc, kCountedEnemy, behaviours);
+  put(desc, kEnemyId, kCountedEnemy, 300, 100);
+  SceneHarness scene(desc);
   ActorRef enemy = scene.actor(kEnemyId);
   enemy->disableBehavior("Spider Jump");  // off for a reason of its own
   scene.setGame("IsPaused", true);
@@ -293,12 +293,12 @@ TEST(EnemyHealth, ATenthOfASecondAfterThePauseKeyTheEnemysMovementAndAiStopAndAl
 TEST(EnemyHealth, TheDebugKillKeyActsOnlyInDebugAndSparesTheUncountedEnemy) {
   for (bool debug : {false, true}) {
     SCOPED_TRACE(debug ? "debug" : "no debug");
-    SceneSpec spec = mission();
-    for (int t : {kCountedEnemy, kUncounted}) giveBehaviours(spec, t, {healthUse(), deathWatchUse()});
-    put(spec, 10, kCountedEnemy, 300, 100);
-    put(spec, 11, kUncounted, 400, 100);
-    spec.gameAttributes.push_back({"Debug", debug});
-    SceneHarness scene(spec);
+    SceneDesc desc = mission();
+    for (int t : {kCountedEnemy, kUncounted}) giveBehaviours(desc, t, {healthUse(), deathWatchUse()});
+    put(desc, 10, kCountedEnemy, 300, 100);
+    put(desc, 11, kUncounted, 400, 100);
+    desc.gameAttributes.push_back({"Debug", debug});
+    SceneHarness scene(desc);
     scene.clearEvents();
     scene.tap("0");
     EXPECT_EQ(scene.actor(10).alive(), !debug);
@@ -309,10 +309,10 @@ TEST(EnemyHealth, TheDebugKillKeyActsOnlyInDebugAndSparesTheUncountedEnemy) {
 }
 
 TEST(BeastHealth, TheBeastsSheetPublishesItsHealthAndKeyFiveTracesItOnceASecond) {
-  SceneSpec spec = mission();
-  giveBehaviours(spec, kBeast, {scriptUse("Design_858_858_HealthManagerBeast", "HealthManager_Beast")});
-  put(spec, kEnemyId, kBeast, 300, 100);
-  SceneHarness scene(spec);
+  SceneDesc desc = mission();
+  giveBehaviours(desc, kBeast, {scriptUse("Design_858_858_HealthManagerBeast", "HealthManager_Beast")});
+  put(desc, kEnemyId, kBeast, 300, 100);
+  SceneHarness scene(desc);
   EXPECT_EQ(scene.game("EnemyHealth"), Value(50));
   scene.tap("5");
   scene.step(20);

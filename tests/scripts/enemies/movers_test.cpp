@@ -30,13 +30,13 @@ std::vector<Tile> wallTiles(int col, int firstRow, int lastRow) {
 const std::vector<std::string> kWalkerLooks = {"Left", "Right", "Left_2", "Right_2", "Attack"};
 
 // A walker 60 px right of a wall (column 5, its right face at x = 96), the hero far away.
-SceneSpec walkerByAWall(bool twoWalks) {
-  SceneSpec spec = arena(1000, 100);
-  spec.terrain = wallTiles(5, 0, 24);
-  addEnemyType(spec, kEnemyType, 20, 28, kWalkerLooks,
+SceneDesc walkerByAWall(bool twoWalks) {
+  SceneDesc desc = arena(1000, 100);
+  desc.terrain = wallTiles(5, 0, 24);
+  addEnemyType(desc, kEnemyType, 20, 28, kWalkerLooks,
                {scriptUse("Design_682_682_EnemyAI", "Enemy AI", {{"WalkSpeed", 5}, {"TwoWalks?", twoWalks}})});
-  put(spec, kEnemyId, kEnemyType, 156, 100);
-  return spec;
+  put(desc, kEnemyId, kEnemyType, 156, 100);
+  return desc;
 }
 
 TEST(PatrolWalker, WalksLeftByItsAnimationAndTurnsRightAtAWallKeepingItsWalkSet) {
@@ -104,9 +104,9 @@ TEST(PatrolWalker, TellsItsBehavioursEveryHalfSecondWhetherItIsOnScreen) {
   };
   for (const Case& c : {Case{200, "Follow"}, Case{900, "Static"}}) {
     SCOPED_TRACE(c.x);
-    SceneSpec spec = walkerByAWall(false);
-    spec.actors.back().x = c.x;
-    SceneHarness scene(spec);
+    SceneDesc desc = walkerByAWall(false);
+    desc.actors.back().x = c.x;
+    SceneHarness scene(desc);
     scene.step(150);
     EXPECT_EQ(heard(scene, kEnemyId), (std::vector<std::string>{c.event, c.event, c.event}));
   }
@@ -123,11 +123,11 @@ TEST(FaceDirectionOfMotion, TurnsTheArtAlongTheMotionAndKeepsTheAngleAtIdleSpeed
       {0, -20, 0}, {20, 0, std::numbers::pi / 2}, {-20, 0, -std::numbers::pi / 2}, {1, 0, keep}, {0.5, 0.5, keep}};
   for (const Case& c : cases) {
     SCOPED_TRACE("velocity " + numberToText(c.vx) + ", " + numberToText(c.vy));
-    SceneSpec spec = arena();
-    addEnemyType(spec, kEnemyType, 6, 6, {"default"},
+    SceneDesc desc = arena();
+    addEnemyType(desc, kEnemyType, 6, 6, {"default"},
                  {scriptUse("Design_682_682_FaceDirectionofMotion", "Face Direction of Motion")});
-    put(spec, kEnemyId, kEnemyType, 600, 200);
-    SceneHarness scene(spec);
+    put(desc, kEnemyId, kEnemyType, 600, 200);
+    SceneHarness scene(desc);
     ActorRef shot = scene.actor(kEnemyId);
     shot->setAngle(keep);
     shot->setXVelocity(c.vx);
@@ -141,13 +141,13 @@ TEST(FaceDirectionOfMotion, TurnsTheArtAlongTheMotionAndKeepsTheAngleAtIdleSpeed
 
 constexpr double kSlow = 0.1;  // a follow speed that hardly moves it during a test
 
-SceneSpec follower(const std::string& cls, const std::string& name, double dx, double dy,
+SceneDesc follower(const std::string& cls, const std::string& name, double dx, double dy,
                    std::vector<std::pair<std::string, Value>> values = {}, double height = 16) {
-  SceneSpec spec = arena(500, 200);
+  SceneDesc desc = arena(500, 200);
   values.push_back({"Follow Speed", kSlow});
-  addEnemyType(spec, kEnemyType, 16, height, {"Up", "Left", "Right"}, {scriptUse(cls, name, values)});
-  put(spec, kEnemyId, kEnemyType, 500 + dx, 200 + dy);
-  return spec;
+  addEnemyType(desc, kEnemyType, 16, height, {"Up", "Left", "Right"}, {scriptUse(cls, name, values)});
+  put(desc, kEnemyId, kEnemyType, 500 + dx, 200 + dy);
+  return desc;
 }
 
 TEST(FollowTarget, HeadsForTheHeroByTheSectorOfTheAngleFromHimAndKeepsItsSpeedInTheGaps) {
@@ -253,12 +253,12 @@ TEST(DroneAI, AtExactlyItsInnerRangeAFollowingDroneGoesOnFollowing) {
 
 // --- The animal ----------------------------------------------------------------------------
 
-SceneSpec animal(double dx, double dy) {
-  SceneSpec spec = arena(500, 200);
-  addEnemyType(spec, kEnemyType, 24, 16, {"idle", "left", "right", "Death_L", "Death_R"},
+SceneDesc animal(double dx, double dy) {
+  SceneDesc desc = arena(500, 200);
+  addEnemyType(desc, kEnemyType, 24, 16, {"idle", "left", "right", "Death_L", "Death_R"},
                {scriptUse("Design_682_682_AnimalAI", "Animal_AI", {{"SlitherSpeed", 2}})});
-  put(spec, kEnemyId, kEnemyType, 500 + dx, 200 + dy);
-  return spec;
+  put(desc, kEnemyId, kEnemyType, 500 + dx, 200 + dy);
+  return desc;
 }
 
 TEST(AnimalAI, ChasesAlongTheGroundOnlyWhileTheHeroIsWithinAHundredPixelsUpOrDown) {
@@ -300,12 +300,12 @@ TEST(AnimalAI, ADepletedAnimalShowsTheDeathOfItsFacingStopsAndGoesTwoSecondsLate
 
 // --- The zombie ----------------------------------------------------------------------------
 
-SceneSpec zombie(double dx) {
-  SceneSpec spec = arena(500, 100);
-  addEnemyType(spec, kEnemyType, 16, 30, {"Idle", "Left", "Right", "Idle_L", "Attack_L", "Attack_R"},
+SceneDesc zombie(double dx) {
+  SceneDesc desc = arena(500, 100);
+  addEnemyType(desc, kEnemyType, 16, 30, {"Idle", "Left", "Right", "Idle_L", "Attack_L", "Attack_R"},
                {scriptUse("Design_682_682_ZombieAI", "Zombie AI", {{"AttackRange", 40}})});
-  put(spec, kEnemyId, kEnemyType, 500 + dx, 100);
-  return spec;
+  put(desc, kEnemyId, kEnemyType, 500 + dx, 100);
+  return desc;
 }
 
 TEST(ZombieAI, IdlesFollowsOrLungesByTheDistanceToTheHero) {
@@ -365,12 +365,12 @@ TEST(ZombieAI, OnceDepletedItIgnoresTheHeroAndSwitchedOffItKeepsItsSpeed) {
 
 // --- The beast -----------------------------------------------------------------------------
 
-SceneSpec beast() {
-  SceneSpec spec = arena(100, 100);
-  addEnemyType(spec, kEnemyType, 64, 48, {"Idle", "LR", "LL", "Scream"},
+SceneDesc beast() {
+  SceneDesc desc = arena(100, 100);
+  addEnemyType(desc, kEnemyType, 64, 48, {"Idle", "LR", "LL", "Scream"},
                {scriptUse("Design_759_759_BeastAI", "Beast_AI")});
-  put(spec, kEnemyId, kEnemyType, 600, 100);
-  return spec;
+  put(desc, kEnemyId, kEnemyType, 600, 100);
+  return desc;
 }
 
 TEST(BeastAI, StartsPacingRightAndStandsScreamingForGoodOnceDepleted) {
@@ -411,12 +411,12 @@ TEST(BeastAI, AScreamStopsItForASecondAndAHalfWithOneScreamSound) {
 
 // --- The boss ------------------------------------------------------------------------------
 
-SceneSpec boss(double heroX, double heroY, bool faceLeft, double walkSpeed = 15) {
-  SceneSpec spec = arena(heroX, heroY);
-  addEnemyType(spec, kEnemyType, 40, 48, {"Idle", "LL", "LR", "RR", "RL"},
+SceneDesc boss(double heroX, double heroY, bool faceLeft, double walkSpeed = 15) {
+  SceneDesc desc = arena(heroX, heroY);
+  addEnemyType(desc, kEnemyType, 40, 48, {"Idle", "LL", "LR", "RR", "RL"},
                {scriptUse("Design_682_682_BossAI", "Boss_AI", {{"Face Left", faceLeft}, {"Walk Speed", walkSpeed}})});
-  put(spec, kEnemyId, kEnemyType, 600, 100);
-  return spec;
+  put(desc, kEnemyId, kEnemyType, 600, 100);
+  return desc;
 }
 
 TEST(BossAI, ABossPlacedFacingRightShowsRRAndWalksRightFromTheFirstSpeedTick) {
@@ -430,9 +430,9 @@ TEST(BossAI, ABossPlacedFacingRightShowsRRAndWalksRightFromTheFirstSpeedTick) {
 }
 
 TEST(BossAI, AWallOnItsRightWhileFacingLeftSendsItLeftWithinAFifthOfASecond) {
-  SceneSpec spec = boss(100, 100, true);
-  spec.terrain = wallTiles(40, 0, 24);  // x 640 to 656, just right of the boss
-  SceneHarness scene(spec);
+  SceneDesc desc = boss(100, 100, true);
+  desc.terrain = wallTiles(40, 0, 24);  // x 640 to 656, just right of the boss
+  SceneHarness scene(desc);
   ActorRef b = scene.actor(kEnemyId);
   b->setAnimation("LR");
   ASSERT_GE(scene.stepUntil([&] { return b->getAnimation() == "LL"; }, 100), 0);

@@ -37,10 +37,10 @@ TEST(BulletSparks, AStrikeSpraysSparksOrBloodBackFromTheSideItCameFromAndEndsThe
   };
   for (const StrikeCase& c : cases) {
     SCOPED_TRACE(c.what);
-    SceneSpec spec = mission();
-    type(spec, c.typeId).group = c.group;
-    put(spec, kEnemyId, c.typeId, 300, 100);
-    SceneHarness scene(spec);
+    SceneDesc desc = mission();
+    type(desc, c.typeId).group = c.group;
+    put(desc, kEnemyId, c.typeId, 300, 100);
+    SceneHarness scene(desc);
     ActorRef shot = fire(scene, c.x, c.y, c.vx, c.vy);
     ASSERT_GE(scene.stepUntil([&] { return !shot.alive(); }, 60), 0)
         << "the shot ends at its strike, even one from above that makes no burst";
@@ -59,10 +59,10 @@ TEST(BulletSparks, AStrikeSpraysSparksOrBloodBackFromTheSideItCameFromAndEndsThe
 
 TEST(BulletSparks, TheAnimalBleedsFromFurtherDown) {
   auto firstBloodY = [](int typeId) {
-    SceneSpec spec = mission();
-    type(spec, typeId).group = kBleedingGroup;
-    put(spec, kEnemyId, typeId, 300, 100);
-    SceneHarness scene(spec);
+    SceneDesc desc = mission();
+    type(desc, typeId).group = kBleedingGroup;
+    put(desc, kEnemyId, typeId, 300, 100);
+    SceneHarness scene(desc);
     ActorRef shot = fire(scene, 200, 110, 60);
     scene.stepUntil([&] { return !shot.alive(); }, 60);
     const std::vector<ActorRef> blood = scene.actorsOfType(kBlood);
@@ -105,13 +105,13 @@ TEST(BulletSparks, AFastShotTrailsThreeSparksEveryTenthOfASecond) {
 
 constexpr int kPickupId = 30;
 
-SceneSpec pickupMission(double pickupX = 300) {
-  SceneSpec spec = mission();
-  type(spec, kHeroType).scripts = {scriptUse("Design_833_833_GunLogic", "GunLogic")};
-  giveBehaviours(spec, kAmmoDrop, {scriptUse("Design_682_682_AmmoPickup", "Ammo Pickup")});
-  put(spec, kPickupId, kAmmoDrop, pickupX, 110);
-  spec.gameAttributes.push_back({"WeaponArmed", 1});  // six rounds a magazine
-  return spec;
+SceneDesc pickupMission(double pickupX = 300) {
+  SceneDesc desc = mission();
+  type(desc, kHeroType).scripts = {scriptUse("Design_833_833_GunLogic", "GunLogic")};
+  giveBehaviours(desc, kAmmoDrop, {scriptUse("Design_682_682_AmmoPickup", "Ammo Pickup")});
+  put(desc, kPickupId, kAmmoDrop, pickupX, 110);
+  desc.gameAttributes.push_back({"WeaponArmed", 1});  // six rounds a magazine
+  return desc;
 }
 
 TEST(AmmoPickup, AHeroTakesAPlacedPickupOncePerMissionAcrossAReload) {
@@ -141,9 +141,9 @@ TEST(AmmoPickup, TakenBeforeTheGunIsReadItGivesItsOwnSize) {
 }
 
 TEST(AmmoPickup, WithTheDifficultyMissingThePickupStillGivesAndGoes) {
-  SceneSpec spec = pickupMission();
-  spec.gameAttributes.push_back({"DifficultyEasy", Value()});
-  SceneHarness scene(spec);
+  SceneDesc desc = pickupMission();
+  desc.gameAttributes.push_back({"DifficultyEasy", Value()});
+  SceneHarness scene(desc);
   scene.step(15);
   scene.hero()->setX(297);
   for (int i = 0; i < 5; ++i) scene.step();
@@ -172,10 +172,10 @@ TEST(AmmoPickup, ADropMadeDuringPlayIsNotRememberedForTheNextLoad) {
 constexpr int kSpawnerId = 40;
 
 TEST(EnemySpawn, ThePeriodPassesBeforeEachSpawnAndADisabledSpawnerMissesItsTurn) {
-  SceneSpec spec = mission();
-  type(spec, kSpawner).scripts = {scriptUse("Design_682_682_EnemySpawn", "Enemy Spawn", {{"Spawn Actor", kUncounted}})};
-  put(spec, kSpawnerId, kSpawner, 192, 142);  // centred on (200, 150)
-  SceneHarness scene(spec);
+  SceneDesc desc = mission();
+  type(desc, kSpawner).scripts = {scriptUse("Design_682_682_EnemySpawn", "Enemy Spawn", {{"Spawn Actor", kUncounted}})};
+  put(desc, kSpawnerId, kSpawner, 192, 142);  // centred on (200, 150)
+  SceneHarness scene(desc);
   scene.step(499);
   EXPECT_TRUE(scene.actorsOfType(kUncounted).empty());
   scene.step();
@@ -201,12 +201,12 @@ TEST(DieAfterTime, TheActorGoesAtItsTimeFadedOrNot) {
   };
   for (const Case& c : {Case{true, 2}, Case{false, 2}}) {
     SCOPED_TRACE(c.fade ? "fading over two seconds" : "not fading");
-    SceneSpec spec = mission();
-    giveBehaviours(spec, kBlood,
+    SceneDesc desc = mission();
+    giveBehaviours(desc, kBlood,
                    {scriptUse("Design_635_635_DieAfterTime", "Die After Time",
                               {{"Time Before Death", 1}, {"Fade Out?", c.fade}, {"Fade Duration", c.fadeSeconds}})});
-    put(spec, 50, kBlood, 200, 200);
-    SceneHarness scene(spec);
+    put(desc, 50, kBlood, 200, 200);
+    SceneHarness scene(desc);
     ActorRef blood = scene.actor(50);
     scene.step(99);
     ASSERT_TRUE(blood.alive());
@@ -232,11 +232,11 @@ TEST(DeathSpawner, TheRollDecidesTheDropWhichSoundsOnlyWithSoundEffectsOn) {
   for (bool sound : {true, false})
     for (const Case& c : cases) {
       SCOPED_TRACE("roll " + std::to_string(c.roll) + (sound ? "" : ", sound effects off"));
-      SceneSpec spec = mission();
-      giveBehaviours(spec, kCountedEnemy, {scriptUse("Design_700_700_DeathSpawner", "DeathSpawner")});
-      put(spec, kEnemyId, kCountedEnemy, 300, 100);
-      spec.gameAttributes.push_back({"PlaySFX", sound});
-      SceneHarness scene(spec);
+      SceneDesc desc = mission();
+      giveBehaviours(desc, kCountedEnemy, {scriptUse("Design_700_700_DeathSpawner", "DeathSpawner")});
+      put(desc, kEnemyId, kCountedEnemy, 300, 100);
+      desc.gameAttributes.push_back({"PlaySFX", sound});
+      SceneHarness scene(desc);
       ActorRef enemy = scene.actor(kEnemyId);
       auto& spawner = scene.behaviour<Design_700_700_DeathSpawner>(enemy, "DeathSpawner");
       spawner._Randomizer = c.roll;
@@ -262,12 +262,12 @@ TEST(ExplodeOnDepletedHealth, TheWholeNumberOfParticlesFliesOutAndTheBurstAlways
   };
   for (const Case& c : {Case{0, 0}, Case{0.5, 0}, Case{8.9, 8}, Case{3, 3}}) {
     SCOPED_TRACE("count " + numberToText(c.count));
-    SceneSpec spec = mission();
-    giveBehaviours(spec, kWalker,
+    SceneDesc desc = mission();
+    giveBehaviours(desc, kWalker,
                    {scriptUse("Design_682_682_ExplodeOnDepletedHealth", "Explode",
                               {{"Particle", kSpark}, {"Number of Particles", c.count}})});
-    put(spec, kEnemyId, kWalker, 300, 100);
-    SceneHarness scene(spec);
+    put(desc, kEnemyId, kWalker, 300, 100);
+    SceneHarness scene(desc);
     ActorRef enemy = scene.actor(kEnemyId);
     auto& burst = scene.behaviour<Design_682_682_ExplodeOnDepletedHealth>(enemy, "Explode");
     enemy->shout("_customEvent_healthDepleted");
@@ -284,13 +284,13 @@ TEST(ExplodeOnDepletedHealth, TheWholeNumberOfParticlesFliesOutAndTheBurstAlways
 // --- Off screen ---------------------------------------------------------------------------------
 
 TEST(Awareness, AnEnemyOffScreenSleepsUntilTheCameraShowsIt) {
-  SceneSpec spec = mission();
-  giveBehaviours(spec, kCountedEnemy,
+  SceneDesc desc = mission();
+  giveBehaviours(desc, kCountedEnemy,
                  {healthUse(), scriptUse("Design_700_700_DeathSpawner", "DeathSpawner"),
                   scriptUse("Design_855_855_Awareness", "Awareness")});
-  put(spec, 10, kCountedEnemy, 300, 100);
-  put(spec, 11, kCountedEnemy, 700, 100);
-  SceneHarness scene(spec);
+  put(desc, 10, kCountedEnemy, 300, 100);
+  put(desc, 11, kCountedEnemy, 700, 100);
+  SceneHarness scene(desc);
   ActorRef near = scene.actor(10), far = scene.actor(11);
   EXPECT_TRUE(near->isBehaviorEnabled("HealthManager_Enemy"));
   EXPECT_FALSE(far->isBehaviorEnabled("HealthManager_Enemy"));

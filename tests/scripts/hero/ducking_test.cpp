@@ -7,7 +7,7 @@ namespace dx::testing {
 namespace {
 
 TEST(Ducking, DuckingInTheAirBeatsTheFallAndLettingGoBringsItBack) {
-  SceneSpec layout = heroMission({animationManagerUse(), onGroundUse(), fallingUse(), duckingUse()});
+  SceneDesc layout = heroMission({animationManagerUse(), onGroundUse(), fallingUse(), duckingUse()});
   heroPlacement(layout).y = 60;
   SceneHarness scene(layout);
   scene.hero()->setActorValue("Facing Right?", true);

@@ -7,8 +7,8 @@ namespace dx::testing {
 namespace {
 
 // The floor ends at x = 160; a hero sliding right at 5 units/s leaves it after some 40 steps.
-SceneSpec ledgeSpec() {
-  SceneSpec layout = heroMission({animationManagerUse(), onGroundUse(), jumpingUse(), fallingUse()});
+SceneDesc ledgeSpec() {
+  SceneDesc layout = heroMission({animationManagerUse(), onGroundUse(), jumpingUse(), fallingUse()});
   heroPlacement(layout).x = 140;
   std::erase_if(layout.terrain, [](const Tile& t) { return t.col >= 10; });
   return layout;

@@ -9,8 +9,8 @@ namespace dx::testing {
 namespace {
 
 // The pound control is "Jump", with "Duck" held; "Force" 30.
-SceneSpec poundSpec() {
-  SceneSpec layout = heroMission({animationManagerUse(), onGroundUse(), jumpingUse(), groundPoundUse()});
+SceneDesc poundSpec() {
+  SceneDesc layout = heroMission({animationManagerUse(), onGroundUse(), jumpingUse(), groundPoundUse()});
   heroPlacement(layout).x = 300;
   return layout;
 }

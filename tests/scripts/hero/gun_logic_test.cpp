@@ -10,7 +10,7 @@ namespace dx::testing {
 namespace {
 
 SceneHarness gunScene(Value weapon, Value ammunition, double minFireTime = 0.2) {
-  SceneSpec layout =
+  SceneDesc layout =
       combatMission({scriptUse("Design_833_833_GunLogic", "GunLogic", {{"Min Fire Time", minFireTime}})});
   layout.gameAttributes.insert(layout.gameAttributes.end(), {{"WeaponArmed", weapon}, {"Ammunition", ammunition}});
   return SceneHarness(layout);

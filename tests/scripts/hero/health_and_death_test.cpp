@@ -12,9 +12,9 @@ ScriptUse healthUse(double initial = 5) {
   return scriptUse("Design_682_682_HealthManagerHero", "HealthManager_Hero", {{"Initial Health", initial}});
 }
 
-SceneSpec healthSpec(double initial, std::vector<PlacedActor> actors,
+SceneDesc healthSpec(double initial, std::vector<PlacedActor> actors,
                      std::vector<std::pair<std::string, Value>> attributes = {}) {
-  SceneSpec layout = combatMission({healthUse(initial)});
+  SceneDesc layout = combatMission({healthUse(initial)});
   layout.actors.insert(layout.actors.end(), actors.begin(), actors.end());
   layout.gameAttributes.insert(layout.gameAttributes.end(), attributes.begin(), attributes.end());
   return layout;
@@ -115,7 +115,7 @@ TEST(HeroHealth, HealthKitRefillsBelowFiveAndStaysOtherwise) {
   const Case cases[] = {{5, 2, 5, true}, {3, 4.9, 3, true}, {5, 5, 5, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE("health " + std::to_string(c.before));
-    SceneSpec layout = healthSpec(c.initial, {placed(2, kHealthKit, 300, 100)});
+    SceneDesc layout = healthSpec(c.initial, {placed(2, kHealthKit, 300, 100)});
     SceneHarness scene(layout);
     scene.step();
     health(scene)._Health = c.before;

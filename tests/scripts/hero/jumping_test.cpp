@@ -18,8 +18,8 @@ class PlaySfxSwitch : public SceneScript {
   using SceneScript::SceneScript;
 };
 
-SceneSpec jumpSpec(bool withSoundSwitch = true) {
-  SceneSpec layout = heroMission({animationManagerUse(), onGroundUse(), jumpingUse()});
+SceneDesc jumpSpec(bool withSoundSwitch = true) {
+  SceneDesc layout = heroMission({animationManagerUse(), onGroundUse(), jumpingUse()});
   layout.prepare.push_back([](SceneHarness& h) { h.registry.add<PlaySfxSwitch>("TestPlaySfxSwitch"); });
   if (withSoundSwitch) layout.scripts.push_back(ScriptUse{"TestPlaySfxSwitch", "PlaySFX", true, {}});
   return layout;
@@ -120,7 +120,7 @@ TEST(Jumping, LettingGoWhileRisingCutsTheSpeedOnceButNotInTheFirst75Ms) {
 
 TEST(Jumping, APressShortlyBeforeLandingJumpsInTheLandingStep) {
   auto dropped = [] {
-    SceneSpec layout = jumpSpec();
+    SceneDesc layout = jumpSpec();
     heroPlacement(layout).y = 120;
     return layout;
   };

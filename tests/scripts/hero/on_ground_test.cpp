@@ -10,8 +10,8 @@ namespace {
 
 constexpr int kEnemyType = 2004;  // a box in collision group 4, well away from the hero
 
-SceneSpec groundSpec(bool floor) {
-  SceneSpec layout = heroMission({onGroundUse()}, floor);
+SceneDesc groundSpec(bool floor) {
+  SceneDesc layout = heroMission({onGroundUse()}, floor);
   ActorType enemy;
   enemy.id = kEnemyType;
   enemy.group = 4;
@@ -76,7 +76,7 @@ TEST(OnGround, OneStepOfCollisionsPublishesOneValue) {
 }
 
 TEST(OnGround, AHeroDroppedOnTheFloorStandsOnItAndIsAirborneWhileFalling) {
-  SceneSpec layout = groundSpec(true);
+  SceneDesc layout = groundSpec(true);
   heroPlacement(layout).y = 200;
   SceneHarness scene(layout);
   EXPECT_TRUE(scene.heroValue("On Ground?").isNull());

@@ -75,7 +75,7 @@ TEST(CreateTracer, NoDustStandingStillInTheAirOrAfterStopTrace) {
   for (const Case c :
        {Case{"slow", false, false, 1}, Case{"in the air", true, false, 10}, Case{"stopped", false, true, 10}}) {
     SCOPED_TRACE(c.name);
-    SceneSpec layout = heroMission({onGroundUse(), tracerUse()}, !c.airborne);
+    SceneDesc layout = heroMission({onGroundUse(), tracerUse()}, !c.airborne);
     SceneHarness scene(layout);
     scene.step(3);
     if (c.stopped) scene.hero()->shout("_customEvent_StopTrace");

@@ -7,7 +7,7 @@
 namespace dx::testing {
 namespace {
 
-SceneSpec runSpec(bool canSlide = true) {
+SceneDesc runSpec(bool canSlide = true) {
   ScriptUse running = runningUse();
   running.values.push_back({"Can Slide?", canSlide});
   return heroMission({animationManagerUse(), onGroundUse(), walkingUse(), running, gunDoubleUse()});
@@ -45,7 +45,7 @@ TEST(Running, AHeldRunRaisesWalkingsLimitsInTwoPhasesAndReleasingRestoresThem) {
 }
 
 TEST(Running, ARunPressedInTheAirStartsOnlyOnLanding) {
-  SceneSpec layout = runSpec();
+  SceneDesc layout = runSpec();
   heroPlacement(layout).y = 150;
   SceneHarness scene(layout);
   scene.press("SHIFT");

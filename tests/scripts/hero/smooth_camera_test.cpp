@@ -9,10 +9,10 @@ namespace dx::testing {
 namespace {
 
 // A floating hero at (400, 400) in a 960 × 960 scene; the view is 480 × 320.
-SceneSpec cameraSpec(Value delay = Value()) {
+SceneDesc cameraSpec(Value delay = Value()) {
   ScriptUse camera = smoothCameraUse();
   if (!delay.isNull()) camera.values.push_back({"Delay", delay});
-  SceneSpec layout = heroMission({camera}, false);
+  SceneDesc layout = heroMission({camera}, false);
   heroPlacement(layout).y = 400;
   heroPlacement(layout).x = 400;
   layout.height = 960;

@@ -23,8 +23,8 @@ ScriptUse spawnerUse(bool useCheckpoint4 = false) {
                     {"Use Checkpoint 4?", useCheckpoint4}});
 }
 
-SceneSpec spawnedHero(std::vector<ScriptUse> heroScripts, std::vector<std::pair<std::string, Value>> attributes) {
-  SceneSpec layout = combatMission(std::move(heroScripts));
+SceneDesc spawnedHero(std::vector<ScriptUse> heroScripts, std::vector<std::pair<std::string, Value>> attributes) {
+  SceneDesc layout = combatMission(std::move(heroScripts));
   layout.actors.clear();  // the spawner makes the hero
   layout.scripts.push_back(spawnerUse());
   layout.regions = {RegionDef{kCheckpoint2Region, "Checkpoint 2", 400, 80, 32, 64}};
@@ -83,7 +83,7 @@ TEST(HeroSpawner, HeroWhoDiesComesBackAtTheLastCheckpointReached) {
 }
 
 TEST(HeroSpawner, OnlyTheHeroMovesTheCheckpoint) {
-  SceneSpec layout = spawnedHero({}, {});
+  SceneDesc layout = spawnedHero({}, {});
   layout.actors.insert(layout.actors.end(), {placed(7, kEnemy, 410, 100)});
   SceneHarness scene(layout);
   scene.step(3);
@@ -91,7 +91,7 @@ TEST(HeroSpawner, OnlyTheHeroMovesTheCheckpoint) {
 }
 
 TEST(GrenadePickup, TakenBoxAddsGrenadesAndStaysTakenAfterTheMissionRestarts) {
-  SceneSpec layout = combatMission({scriptUse("Design_682_682_ThrowExplosive", "Throw Explosive")});
+  SceneDesc layout = combatMission({scriptUse("Design_682_682_ThrowExplosive", "Throw Explosive")});
   layout.actors.insert(layout.actors.end(), {placed(50, kGrenadeBox, 100, 110), placed(51, kGrenadeBox, 600, 110)});
   SceneHarness scene(layout);
   scene.step(2);
@@ -115,7 +115,7 @@ TEST(GrenadePickup, TakenBoxAddsGrenadesAndStaysTakenAfterTheMissionRestarts) {
 }
 
 TEST(GrenadePickup, CountAddsToAStoredTextAsANumber) {
-  SceneSpec layout = combatMission({});
+  SceneDesc layout = combatMission({});
   layout.actors.insert(layout.actors.end(), {placed(50, kGrenadeBox, 100, 110)});
   layout.gameAttributes.insert(layout.gameAttributes.end(), {{"Grenades", "3"}});
   SceneHarness scene(layout);
@@ -123,8 +123,8 @@ TEST(GrenadePickup, CountAddsToAStoredTextAsANumber) {
   EXPECT_EQ(scene.game("Grenades"), Value(13));
 }
 
-SceneSpec throwerSpec(std::vector<std::pair<std::string, Value>> attributes, bool flares = false) {
-  SceneSpec layout =
+SceneDesc throwerSpec(std::vector<std::pair<std::string, Value>> attributes, bool flares = false) {
+  SceneDesc layout =
       combatMission({scriptUse("Design_682_682_ThrowExplosive", "Throw Explosive", {{"Use Flares ?", flares}})});
   layout.gameAttributes.insert(layout.gameAttributes.end(), attributes.begin(), attributes.end());
   return layout;
@@ -181,7 +181,7 @@ TEST(ThrowExplosive, FlaresCoolDownForASecondAndCountFlaresAddedDuringTheMission
 }
 
 TEST(Recon, HoldingReconTurnsTheViewOnUnlessPausedAndReleaseAlwaysEndsIt) {
-  SceneSpec layout = combatMission({scriptUse("Design_785_785_Recon", "Recon")});
+  SceneDesc layout = combatMission({scriptUse("Design_785_785_Recon", "Recon")});
   SceneHarness scene(layout);
   scene.press("Recon");
   scene.step();
@@ -198,7 +198,7 @@ TEST(Recon, HoldingReconTurnsTheViewOnUnlessPausedAndReleaseAlwaysEndsIt) {
 TEST(Recon, DeveloperKeysActOnlyWithDebug) {
   for (bool debug : {false, true}) {
     SCOPED_TRACE(debug ? "Debug on" : "Debug off");
-    SceneSpec layout = combatMission({scriptUse("Design_785_785_Recon", "Recon"),
+    SceneDesc layout = combatMission({scriptUse("Design_785_785_Recon", "Recon"),
                                       scriptUse("Design_682_682_HealthManagerHero", "HealthManager_Hero")});
     layout.gameAttributes.insert(layout.gameAttributes.end(), {{"Debug", debug}, {"Flares", "7"}});
     SceneHarness scene(layout);

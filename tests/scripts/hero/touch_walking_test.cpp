@@ -20,10 +20,10 @@ std::vector<ScriptUse> touchHero() {
   return {animationManagerUse(), onGroundUse(), walkingMobileUse(), jumpingMobileUse(), gunDoubleUse()};
 }
 
-SceneSpec touchMission(std::vector<ScriptUse> scripts = touchHero()) {
-  SceneSpec spec = heroMission(std::move(scripts));
-  makeTouchBuild(spec);
-  return spec;
+SceneDesc touchMission(std::vector<ScriptUse> scripts = touchHero()) {
+  SceneDesc desc = heroMission(std::move(scripts));
+  makeTouchBuild(desc);
+  return desc;
 }
 
 // Holds the knob at this deflection and angle (degrees, clockwise from the right).
@@ -38,9 +38,9 @@ double direction(SceneHarness& scene) { return scene.heroAttribute("Walking_Mobi
 TEST(TouchWalking, TheJoystickGoesUpAtTheStartOnTheChosenSide) {
   for (const bool left : {false, true}) {
     SCOPED_TRACE(left ? "left" : "right");
-    SceneSpec spec = touchMission();
-    spec.gameAttributes.push_back({"Left", left});
-    SceneHarness scene(spec);
+    SceneDesc desc = touchMission();
+    desc.gameAttributes.push_back({"Left", left});
+    SceneHarness scene(desc);
     const OnScreenJoystick* stick = scene.engine().input().touches().joystick(1);
     ASSERT_NE(stick, nullptr);
     EXPECT_DOUBLE_EQ(stick->x, left ? 50 : 430);
@@ -124,9 +124,9 @@ TEST(TouchWalking, TheFireButtonStopsTheHeroInTheFireStanceOnlyWithTheKnobCentre
 }
 
 TEST(TouchWalking, WithAnotherControlSchemeTheJoystickIsShownButNeverMovesTheHero) {
-  SceneSpec spec = touchMission();
-  spec.gameAttributes.push_back({"Joystick", false});
-  SceneHarness scene(spec);
+  SceneDesc desc = touchMission();
+  desc.gameAttributes.push_back({"Joystick", false});
+  SceneHarness scene(desc);
   scene.step(5);
   ASSERT_NE(scene.engine().input().touches().joystick(1), nullptr);
   holdStick(scene, 1, 0.5);
@@ -147,9 +147,9 @@ TEST(TouchWalking, AWallMetInTheAirStopsWalkingOnlyUntilTheHeroStandsAgain) {
 }
 
 TEST(TouchWalking, TheKnobClimbsALadder) {
-  SceneSpec spec = touchMission();
-  spec.actors.push_back(placed(2, kLadderType, 100, kFloorTop - 64));
-  SceneHarness scene(spec);
+  SceneDesc desc = touchMission();
+  desc.actors.push_back(placed(2, kLadderType, 100, kFloorTop - 64));
+  SceneHarness scene(desc);
   scene.step(3);
   ASSERT_TRUE(scene.hero()->ignoresGravity());
   EXPECT_DOUBLE_EQ(scene.hero()->getYVelocity(), -0.8);
@@ -187,10 +187,10 @@ TEST(TouchTwins, EachBuildRunsOnlyItsOwnTwinAndTheOtherSwitchesItselfOff) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.on) + " against " + c.off);
-    SceneSpec spec = heroMission({animationManagerUse(), onGroundUse(), walkingUse(), walkingMobileUse(), jumpingUse(),
+    SceneDesc desc = heroMission({animationManagerUse(), onGroundUse(), walkingUse(), walkingMobileUse(), jumpingUse(),
                                   jumpingMobileUse(), gunDoubleUse()});
-    if (c.mobile) makeTouchBuild(spec);
-    SceneHarness scene(spec);
+    if (c.mobile) makeTouchBuild(desc);
+    SceneHarness scene(desc);
     scene.step(c.offAfterMs / 10 - 2);
     EXPECT_TRUE(scene.hero()->behavior(c.off)->isEnabled());
     scene.step(4);
@@ -226,9 +226,9 @@ TEST(TouchJumping, TheJumpButtonTakesOffAndItsReleaseCutsTheRise) {
 TEST(TouchJumping, HeldInTheAirForLongerThanTheBufferItDoesNotJumpOnLanding) {
   for (const double height : {2.0, 200.0}) {
     SCOPED_TRACE(height);
-    SceneSpec spec = touchMission();
-    heroPlacement(spec).y = kFloorTop - kHeroHeight - height;
-    SceneHarness scene(spec);
+    SceneDesc desc = touchMission();
+    heroPlacement(desc).y = kFloorTop - kHeroHeight - height;
+    SceneHarness scene(desc);
     scene.step();
     scene.hero()->shout("_customEvent_JUMPON");
     const int landed = scene.stepUntil([&] { return scene.heroFlag("On Ground?"); }, 200);

@@ -100,8 +100,8 @@ TEST(Walking, ADisableStatusStopsEvenTurning) {
 
 class Climbing : public ::testing::Test {
  protected:
-  static SceneSpec ladderSpec() {
-    SceneSpec layout = heroMission(walkingHero());
+  static SceneDesc ladderSpec() {
+    SceneDesc layout = heroMission(walkingHero());
     layout.actors.push_back(placed(2, kLadderType, 100, kFloorTop - 64));
     return layout;
   }
@@ -154,7 +154,7 @@ TEST(Walking, ASpiderAttackOnTheGroundStopsTheHeroForGood) {
 }
 
 TEST(Walking, ASpiderAttackInTheAirLeavesTheSpeedButEndsWalking) {
-  SceneSpec layout = heroMission(walkingHero());
+  SceneDesc layout = heroMission(walkingHero());
   heroPlacement(layout).y = 100;
   SceneHarness scene(layout);
   scene.step();

@@ -20,14 +20,14 @@ int plays(SceneHarness& scene, int sound) {
 }
 
 TEST(EnemyVoiceInAMission, HitsTheEnemySurvivesAndTheKillingHitAreHeardOnceEach) {
-  SceneSpec spec = mission();
-  spec.sounds.push_back(Sound{kHitSound, "Kick", "", 300});
-  spec.sounds.push_back(Sound{kDeathSound, "z_ZF1_death", "", 700});
-  giveBehaviours(spec, kCountedEnemy,
+  SceneDesc desc = mission();
+  desc.sounds.push_back(Sound{kHitSound, "Kick", "", 300});
+  desc.sounds.push_back(Sound{kDeathSound, "z_ZF1_death", "", 700});
+  giveBehaviours(desc, kCountedEnemy,
                  {healthUse(3, 1), scriptUse("Design_725_725_EnemySound", "EnemySound",
                                              {{"Damage Sound", kHitSound}, {"Death Sound", kDeathSound}})});
-  put(spec, kEnemyId, kCountedEnemy, 300, 100);
-  SceneHarness scene(spec);
+  put(desc, kEnemyId, kCountedEnemy, 300, 100);
+  SceneHarness scene(desc);
   Health& health = scene.behaviour<Health>(scene.actor(kEnemyId), "HealthManager_Enemy");
   scene.step(210);  // past the voice's quiet start
   health.setAndNotify(health._hit, true);

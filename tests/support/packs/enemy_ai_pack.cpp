@@ -35,38 +35,38 @@ ActorType floating(ActorType t) {
 
 }  // namespace
 
-SceneSpec arena(double heroX, double heroY) {
-  SceneSpec spec;
-  spec.id = 39;
-  spec.width = 1200;
-  spec.height = 400;
-  spec.types.push_back(floating(boxType(kHeroType, "Hero", 16, 30, kHeroGroup, BodyDef::Kind::Dynamic, false)));
-  spec.heroTypes = {kHeroType};
-  spec.actors = {placed(kHeroId, kHeroType, heroX, heroY)};
+SceneDesc arena(double heroX, double heroY) {
+  SceneDesc desc;
+  desc.id = 39;
+  desc.width = 1200;
+  desc.height = 400;
+  desc.types.push_back(floating(boxType(kHeroType, "Hero", 16, 30, kHeroGroup, BodyDef::Kind::Dynamic, false)));
+  desc.heroTypes = {kHeroType};
+  desc.actors = {placed(kHeroId, kHeroType, heroX, heroY)};
   ActorType shot = boxType(kShotType, "Enemy Shot", 6, 6, kShotGroup, BodyDef::Kind::Dynamic, true);
   shot.body.ignoreGravity = true;
-  spec.types.push_back(shot);
-  for (int id : {kShotSound, 1128, 1145}) spec.sounds.push_back(Sound{id, "Sound " + std::to_string(id), "", 100});
-  spec.collidingGroups = {{kHeroGroup, kEnemyGroup}, {kTerrainGroup, kEnemyGroup}};
-  spec.gameAttributes = {{"DifficultyEasy", true}, {"IsPaused", false}, {"Player X", heroX}, {"Player Y", heroY}};
-  spec.scripts = {scriptUse("TestAiSoundSwitch", "PlaySFX")};
-  spec.prepare.push_back([](SceneHarness& h) {
+  desc.types.push_back(shot);
+  for (int id : {kShotSound, 1128, 1145}) desc.sounds.push_back(Sound{id, "Sound " + std::to_string(id), "", 100});
+  desc.collidingGroups = {{kHeroGroup, kEnemyGroup}, {kTerrainGroup, kEnemyGroup}};
+  desc.gameAttributes = {{"DifficultyEasy", true}, {"IsPaused", false}, {"Player X", heroX}, {"Player Y", heroY}};
+  desc.scripts = {scriptUse("TestAiSoundSwitch", "PlaySFX")};
+  desc.prepare.push_back([](SceneHarness& h) {
     h.registry.add<SoundSwitch>("TestAiSoundSwitch");
     h.registry.addFactory("TestShoutLog", [&h](Engine& e) { return std::make_shared<ShoutLog>(e, h); });
   });
-  return spec;
+  return desc;
 }
 
-ActorType& addEnemyType(SceneSpec& spec, int id, double w, double h, const std::vector<std::string>& looks,
+ActorType& addEnemyType(SceneDesc& desc, int id, double w, double h, const std::vector<std::string>& looks,
                         std::vector<ScriptUse> behaviours) {
   ActorType t = boxType(id, "Enemy " + std::to_string(id), w, h, kEnemyGroup, BodyDef::Kind::Dynamic, false, looks);
   t.scripts = std::move(behaviours);
-  spec.types.push_back(floating(t));
-  return spec.types.back();
+  desc.types.push_back(floating(t));
+  return desc.types.back();
 }
 
-void put(SceneSpec& spec, int placedId, int typeId, double x, double y) {
-  spec.actors.push_back(placed(placedId, typeId, x, y));
+void put(SceneDesc& desc, int placedId, int typeId, double x, double y) {
+  desc.actors.push_back(placed(placedId, typeId, x, y));
 }
 
 std::vector<std::string> heard(const SceneHarness& scene, int placedId) {

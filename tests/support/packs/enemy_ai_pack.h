@@ -17,11 +17,11 @@ namespace dx::testing::ai {
 inline constexpr int kHeroType = 1181, kHeroId = 1, kEnemyId = 2;
 inline constexpr int kShotType = 757, kShotSound = 728;
 
-SceneSpec arena(double heroX = 100, double heroY = 100);
+SceneDesc arena(double heroX = 100, double heroY = 100);
 // An enemy type of id 700 + n with these looks (the first the default) and behaviours.
-ActorType& addEnemyType(SceneSpec& spec, int id, double w, double h, const std::vector<std::string>& looks,
+ActorType& addEnemyType(SceneDesc& desc, int id, double w, double h, const std::vector<std::string>& looks,
                         std::vector<ScriptUse> behaviours);
-void put(SceneSpec& spec, int placedId, int typeId, double x, double y);
+void put(SceneDesc& desc, int placedId, int typeId, double x, double y);
 
 // "on <id>" events heard by that actor, in order, without the suffix.
 std::vector<std::string> heard(const SceneHarness& scene, int placedId);

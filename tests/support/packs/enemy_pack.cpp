@@ -60,81 +60,81 @@ ActorType enemyBox(int id, double w, double h) {
 
 }  // namespace
 
-SceneSpec mission() {
-  SceneSpec spec;
-  spec.id = kMissionId;
-  spec.width = 960;
-  spec.height = 320;
+SceneDesc mission() {
+  SceneDesc desc;
+  desc.id = kMissionId;
+  desc.width = 960;
+  desc.height = 320;
   ActorType hero = boxType(kHeroType, "Hero", 16, 30, kHeroGroup, BodyDef::Kind::Dynamic, false);
   hero.body.ignoreGravity = true;
   hero.body.fixedRotation = true;
-  spec.types.push_back(hero);
-  spec.heroTypes = {kHeroType};
-  spec.actors = {placed(kHeroId, kHeroType, 100, 100)};
+  desc.types.push_back(hero);
+  desc.heroTypes = {kHeroType};
+  desc.actors = {placed(kHeroId, kHeroType, 100, 100)};
   for (int id : {1092, 725, 514, 516, 533, 539, 961, 963, 967, 537, 1070, 1072, 1094})
-    spec.types.push_back(enemyBox(id, 20, 28));
+    desc.types.push_back(enemyBox(id, 20, 28));
   ActorType beast = enemyBox(kBeast, 64, 48);
   ShapeDef shield, weakSpot;
   shield.y = 12, shield.w = 64, shield.h = 36, shield.group = kArmourGroup;
   weakSpot.x = 20, weakSpot.w = 24, weakSpot.h = 12, weakSpot.group = kBleedingGroup;
   beast.shapes = {shield, weakSpot};
-  spec.types.push_back(beast);
+  desc.types.push_back(beast);
   ActorType bullet = box(kBullet, 6, 3, kShotGroup, BodyDef::Kind::Dynamic, false);
   bullet.body.bullet = true;
   bullet.scripts.push_back(scriptUse("Design_682_682_BulletSparks", "Bullet Sparks"));
   bullet.scripts.push_back(scriptUse("Design_682_682_BulletDeath", "Bullet Death"));
-  spec.types.push_back(bullet);
-  spec.types.push_back(box(kFlare, 4, 8, kThrownGroup, BodyDef::Kind::Dynamic, false));
-  spec.types.push_back(box(kGrenade, 6, 6, kThrownGroup, BodyDef::Kind::Dynamic, false));
-  spec.types.push_back(box(kExplosion, 100, 160, kBlastGroup, BodyDef::Kind::Kinematic, true));
-  spec.types.push_back(box(kWater, 64, 32, kWaterGroup, BodyDef::Kind::Static, true));
-  spec.types.push_back(box(kSpark, 3, 3, kEffectGroup, BodyDef::Kind::Dynamic, true, {"default", "1", "2"}));
-  spec.types.push_back(box(kBlood, 2, 2, kEffectGroup, BodyDef::Kind::Dynamic, true));
-  spec.types.push_back(box(kDroplet, 2, 2, kEffectGroup, BodyDef::Kind::Dynamic, true));
+  desc.types.push_back(bullet);
+  desc.types.push_back(box(kFlare, 4, 8, kThrownGroup, BodyDef::Kind::Dynamic, false));
+  desc.types.push_back(box(kGrenade, 6, 6, kThrownGroup, BodyDef::Kind::Dynamic, false));
+  desc.types.push_back(box(kExplosion, 100, 160, kBlastGroup, BodyDef::Kind::Kinematic, true));
+  desc.types.push_back(box(kWater, 64, 32, kWaterGroup, BodyDef::Kind::Static, true));
+  desc.types.push_back(box(kSpark, 3, 3, kEffectGroup, BodyDef::Kind::Dynamic, true, {"default", "1", "2"}));
+  desc.types.push_back(box(kBlood, 2, 2, kEffectGroup, BodyDef::Kind::Dynamic, true));
+  desc.types.push_back(box(kDroplet, 2, 2, kEffectGroup, BodyDef::Kind::Dynamic, true));
   std::vector<std::string> fragments;
   for (int i = 1; i <= 10; ++i) fragments.push_back("Boss " + std::to_string(i));
-  spec.types.push_back(box(kDebris, 10, 10, kEffectGroup, BodyDef::Kind::Dynamic, true, fragments));
-  spec.types.push_back(box(kCorpse, 30, 10, kEffectGroup, BodyDef::Kind::None, false,
+  desc.types.push_back(box(kDebris, 10, 10, kEffectGroup, BodyDef::Kind::Dynamic, true, fragments));
+  desc.types.push_back(box(kCorpse, 30, 10, kEffectGroup, BodyDef::Kind::None, false,
                            {"ZF1_R", "ZF1_L", "ZF2_R", "ZF2_L", "ZM1_R", "ZM1_L"}));
   for (int id : {555, 527, kAmmoDrop})
-    spec.types.push_back(box(id, 10, 10, kPickupGroup, BodyDef::Kind::Kinematic, true));
-  spec.types.push_back(box(kSpawner, 16, 16, 5, BodyDef::Kind::None, false));
-  spec.types.back().scripts = {scriptUse("Design_682_682_EnemySpawn", "Enemy Spawn")};
+    desc.types.push_back(box(id, 10, 10, kPickupGroup, BodyDef::Kind::Kinematic, true));
+  desc.types.push_back(box(kSpawner, 16, 16, 5, BodyDef::Kind::None, false));
+  desc.types.back().scripts = {scriptUse("Design_682_682_EnemySpawn", "Enemy Spawn")};
   for (int id : {kDropSound, kBurstSound, kPickupSound, kSpawnSound, 1147, 912})
-    spec.sounds.push_back(Sound{id, "Sound " + std::to_string(id), "", 100});
+    desc.sounds.push_back(Sound{id, "Sound " + std::to_string(id), "", 100});
   for (int enemyGroup : {kArmourGroup, kBleedingGroup})
     for (int other : {kShotGroup, kThrownGroup, kWaterGroup, kBlastGroup, kCrusherGroup})
-      spec.collidingGroups.push_back({enemyGroup, other});
-  spec.collidingGroups.push_back({kHeroGroup, kPickupGroup});
-  spec.collidingGroups.push_back({kTerrainGroup, kShotGroup});
-  spec.gameAttributes = {{"EnemyKill", 0},           {"EnemyCount", 0},        {"EnemyList", makeList()},
+      desc.collidingGroups.push_back({enemyGroup, other});
+  desc.collidingGroups.push_back({kHeroGroup, kPickupGroup});
+  desc.collidingGroups.push_back({kTerrainGroup, kShotGroup});
+  desc.gameAttributes = {{"EnemyKill", 0},           {"EnemyCount", 0},        {"EnemyList", makeList()},
                          {"PickupList", makeList()}, {"DifficultyEasy", true}, {"HitX", false},
                          {"IsPaused", false},        {"IsMobile", false},      {"Debug", false},
                          {"Ammunition", 20},         {"PlaySFX", true},        {"EnemyHealth", 0}};
-  spec.scripts = {scriptUse("TestHudStandIn", "HUD Render"), scriptUse("TestSoundSwitch", "PlaySFX")};
-  spec.controls = {{"0", 48}, {"5", 53}, {"P", 80}, {"ESC", 27}};
-  spec.prepare.push_back([](SceneHarness& h) {
+  desc.scripts = {scriptUse("TestHudStandIn", "HUD Render"), scriptUse("TestSoundSwitch", "PlaySFX")};
+  desc.controls = {{"0", 48}, {"5", 53}, {"P", 80}, {"ESC", 27}};
+  desc.prepare.push_back([](SceneHarness& h) {
     h.registry.add<HudStandIn>("TestHudStandIn");
     h.registry.add<SoundSwitch>("TestSoundSwitch");
     h.registry.addFactory("TestDeathWatch", [&h](Engine& e) { return std::make_shared<DeathWatch>(e, h); });
   });
-  return spec;
+  return desc;
 }
 
-ActorType& type(SceneSpec& spec, int id) {
-  for (ActorType& t : spec.types)
+ActorType& type(SceneDesc& desc, int id) {
+  for (ActorType& t : desc.types)
     if (t.id == id) return t;
   throw std::invalid_argument("the enemy mission has no actor type " + std::to_string(id));
 }
 
-void giveBehaviours(SceneSpec& spec, int typeId, std::vector<ScriptUse> behaviours) {
-  ActorType& t = type(spec, typeId);
+void giveBehaviours(SceneDesc& desc, int typeId, std::vector<ScriptUse> behaviours) {
+  ActorType& t = type(desc, typeId);
   t.scripts.resize(1);  // the event script stays first
   t.scripts.insert(t.scripts.end(), behaviours.begin(), behaviours.end());
 }
 
-void put(SceneSpec& spec, int placedId, int typeId, double x, double y) {
-  spec.actors.push_back(placed(placedId, typeId, x, y));
+void put(SceneDesc& desc, int placedId, int typeId, double x, double y) {
+  desc.actors.push_back(placed(placedId, typeId, x, y));
 }
 
 ScriptUse healthUse(double initialHealth, double damageGiven) {

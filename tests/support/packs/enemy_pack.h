@@ -29,12 +29,12 @@ inline constexpr int kAmmoDrop = 1090, kSpawner = 1110;
 inline constexpr int kDropSound = 1240, kBurstSound = 727, kPickupSound = 925, kSpawnSound = 467;
 inline constexpr int kArmourGroup = 4, kBleedingGroup = 27, kTerrainGroup = 1;
 
-SceneSpec mission();
+SceneDesc mission();
 // The type's behaviours after its event script (an enemy type of the mission, or any other).
-ActorType& type(SceneSpec& spec, int id);
-void giveBehaviours(SceneSpec& spec, int typeId, std::vector<ScriptUse> behaviours);
+ActorType& type(SceneDesc& desc, int id);
+void giveBehaviours(SceneDesc& desc, int typeId, std::vector<ScriptUse> behaviours);
 // Places an actor of the type; placed ids are the test's.
-void put(SceneSpec& spec, int placedId, int typeId, double x, double y);
+void put(SceneDesc& desc, int placedId, int typeId, double x, double y);
 
 ScriptUse healthUse(double initialHealth = 2, double damageGiven = 1);
 ScriptUse deathWatchUse();

@@ -66,17 +66,17 @@ ActorType combatType(int id, double w, double h, int group, BodyDef::Kind kind,
 
 // The scene both missions play in, the hero placed in it; the hero's engine draws its
 // random numbers from the game's usual seed.
-SceneSpec missionScene(std::vector<ScriptUse> heroScripts, double gravityY, bool floor) {
-  SceneSpec spec;
-  spec.id = kMissionSceneId;
-  spec.width = 960;
-  spec.height = 320;
-  spec.gravityY = gravityY;
-  if (floor) spec.terrain = floorTiles(static_cast<int>(kFloorTop) / kTile, 0, 59);
-  spec.types.push_back(heroType(kHeroType, std::move(heroScripts)));
-  spec.heroTypes = {kHeroType};
-  spec.prepare.push_back([](SceneHarness& h) { h.seed = 1; });
-  return spec;
+SceneDesc missionScene(std::vector<ScriptUse> heroScripts, double gravityY, bool floor) {
+  SceneDesc desc;
+  desc.id = kMissionSceneId;
+  desc.width = 960;
+  desc.height = 320;
+  desc.gravityY = gravityY;
+  if (floor) desc.terrain = floorTiles(static_cast<int>(kFloorTop) / kTile, 0, 59);
+  desc.types.push_back(heroType(kHeroType, std::move(heroScripts)));
+  desc.heroTypes = {kHeroType};
+  desc.prepare.push_back([](SceneHarness& h) { h.seed = 1; });
+  return desc;
 }
 
 }  // namespace
@@ -96,66 +96,66 @@ ActorType heroType(int id, std::vector<ScriptUse> scripts) {
   return t;
 }
 
-SceneSpec heroMission(std::vector<ScriptUse> heroScripts, bool floor) {
-  SceneSpec spec = missionScene(std::move(heroScripts), floor ? 60 : 0, floor);
-  spec.actors = {placed(kHeroId, kHeroType, 100, kFloorTop - kHeroHeight)};
-  spec.types.push_back(sensorType(kLadderType, "Ladder", 16, 64, 31, BodyDef::Kind::Static));
-  spec.types.push_back(sensorType(kDustType, "Dust Puff", 4, 4, 9, BodyDef::Kind::Dynamic));
-  spec.sounds = {Sound{kJumpSound, "Jump", "", 200}};
-  spec.collidingGroups = {{0, 1}, {0, 31}};
-  spec.controls = controls({"Right", "Left", "Climb", "Duck", "Jump", "Fire", "SHIFT", "ESC", "Recon"});
-  spec.prepare.push_back([](SceneHarness& h) { h.registry.add<GunDouble>("TestGunDouble"); });
-  return spec;
+SceneDesc heroMission(std::vector<ScriptUse> heroScripts, bool floor) {
+  SceneDesc desc = missionScene(std::move(heroScripts), floor ? 60 : 0, floor);
+  desc.actors = {placed(kHeroId, kHeroType, 100, kFloorTop - kHeroHeight)};
+  desc.types.push_back(sensorType(kLadderType, "Ladder", 16, 64, 31, BodyDef::Kind::Static));
+  desc.types.push_back(sensorType(kDustType, "Dust Puff", 4, 4, 9, BodyDef::Kind::Dynamic));
+  desc.sounds = {Sound{kJumpSound, "Jump", "", 200}};
+  desc.collidingGroups = {{0, 1}, {0, 31}};
+  desc.controls = controls({"Right", "Left", "Climb", "Duck", "Jump", "Fire", "SHIFT", "ESC", "Recon"});
+  desc.prepare.push_back([](SceneHarness& h) { h.registry.add<GunDouble>("TestGunDouble"); });
+  return desc;
 }
 
-SceneSpec combatMission(std::vector<ScriptUse> heroScripts) {
-  SceneSpec spec = missionScene(heroScripts, 0, false);
-  spec.actors = {placed(kHeroId, kHeroType, 100, 100)};
+SceneDesc combatMission(std::vector<ScriptUse> heroScripts) {
+  SceneDesc desc = missionScene(heroScripts, 0, false);
+  desc.actors = {placed(kHeroId, kHeroType, 100, 100)};
   // One hero type per avatar and weapon, as the spawner picks them.
   for (int id : {1195, 1179, 1185, 1187, 1189, 1191, 1193, 1199, 1197, 1201, 1203, 1205, 1207, 1209, 1211}) {
-    spec.types.push_back(heroType(id, heroScripts));
-    spec.heroTypes.push_back(id);
+    desc.types.push_back(heroType(id, heroScripts));
+    desc.heroTypes.push_back(id);
   }
-  spec.types.push_back(combatType(kBullet, 6, 3, 20, BodyDef::Kind::Dynamic,
+  desc.types.push_back(combatType(kBullet, 6, 3, 20, BodyDef::Kind::Dynamic,
                                   {"right", "left", "right1", "left1", "right2", "left2", "right3", "left3"}));
-  spec.types.push_back(combatType(kGrenade, 6, 6, 8, BodyDef::Kind::Dynamic));
-  spec.types.push_back(combatType(kFlare, 4, 8, 7, BodyDef::Kind::Dynamic));
-  spec.types.push_back(combatType(kExplosion, 48, 48, kBlastGroup, BodyDef::Kind::Kinematic));
-  spec.types.push_back(combatType(kBlood, 2, 2, 9, BodyDef::Kind::Dynamic));
-  spec.types.push_back(combatType(kWater, 64, 32, kWaterGroup, BodyDef::Kind::Static));
-  spec.types.push_back(combatType(kHealthKit, 12, 10, kKitGroup, BodyDef::Kind::Static));
-  spec.types.push_back(combatType(kSaw, 20, 20, kSawGroup, BodyDef::Kind::Static));
-  spec.types.push_back(combatType(kEnemy, 20, 28, kEnemyGroup, BodyDef::Kind::Kinematic));
-  spec.types.push_back(combatType(kEnemyShot, 6, 6, kEnemyShotGroup, BodyDef::Kind::Kinematic));
+  desc.types.push_back(combatType(kGrenade, 6, 6, 8, BodyDef::Kind::Dynamic));
+  desc.types.push_back(combatType(kFlare, 4, 8, 7, BodyDef::Kind::Dynamic));
+  desc.types.push_back(combatType(kExplosion, 48, 48, kBlastGroup, BodyDef::Kind::Kinematic));
+  desc.types.push_back(combatType(kBlood, 2, 2, 9, BodyDef::Kind::Dynamic));
+  desc.types.push_back(combatType(kWater, 64, 32, kWaterGroup, BodyDef::Kind::Static));
+  desc.types.push_back(combatType(kHealthKit, 12, 10, kKitGroup, BodyDef::Kind::Static));
+  desc.types.push_back(combatType(kSaw, 20, 20, kSawGroup, BodyDef::Kind::Static));
+  desc.types.push_back(combatType(kEnemy, 20, 28, kEnemyGroup, BodyDef::Kind::Kinematic));
+  desc.types.push_back(combatType(kEnemyShot, 6, 6, kEnemyShotGroup, BodyDef::Kind::Kinematic));
   ActorType box = combatType(kGrenadeBox, 14, 10, kPickupGroup, BodyDef::Kind::Static);
   box.scripts = {scriptUse("Design_694_694_GrenadePickup", "Grenade Pickup")};
-  spec.types.push_back(box);
+  desc.types.push_back(box);
   for (int id : {714, 1225, 439, 713, 715, 645, 716, 1154, 1146, 1275, 1156, 1144, 1178, 1226, 1145, 1155})
-    spec.sounds.push_back(Sound{id, "Sound " + std::to_string(id), "", 100});
+    desc.sounds.push_back(Sound{id, "Sound " + std::to_string(id), "", 100});
   for (int other : {1, kWaterGroup, kBlastGroup, kEnemyGroup, kPickupGroup, kEnemyShotGroup, kKitGroup, kSawGroup})
-    spec.collidingGroups.push_back({kHeroGroup, other});
-  spec.gameAttributes = {{"Ammunition", 20},        {"WeaponArmed", 1},
+    desc.collidingGroups.push_back({kHeroGroup, other});
+  desc.gameAttributes = {{"Ammunition", 20},        {"WeaponArmed", 1},
                          {"PlayerAvatar", 1},       {"Checkpoint", 1},
                          {"Grenades", 5},           {"Flares", 0},
                          {"LivesLost", 0},          {"PickupList", makeList()},
                          {"EnemyList", makeList()}, {"DifficultyEasy", false},
                          {"VestX", false},          {"IsPaused", false},
                          {"Debug", false}};
-  spec.scripts = {scriptUse("TestHudDouble", "HUD Render"), scriptUse("TestSoundSwitch", "PlaySFX")};
+  desc.scripts = {scriptUse("TestHudDouble", "HUD Render"), scriptUse("TestSoundSwitch", "PlaySFX")};
   SceneData preMain;
   preMain.id = kPreMainSceneId;
   preMain.name = "PreMain";
-  spec.otherScenes = {preMain};
-  spec.controls = controls({"Fire", "Reload", "Grenades", "Recon", "Jump", "Right", "Left", "Duck", "G", "S", "H"});
-  spec.prepare.push_back([](SceneHarness& h) {
+  desc.otherScenes = {preMain};
+  desc.controls = controls({"Fire", "Reload", "Grenades", "Recon", "Jump", "Right", "Left", "Duck", "G", "S", "H"});
+  desc.prepare.push_back([](SceneHarness& h) {
     h.registry.add<HudDouble>("TestHudDouble");
     h.registry.add<SoundSwitch>("TestSoundSwitch");
   });
-  return spec;
+  return desc;
 }
 
-PlacedActor& heroPlacement(SceneSpec& spec) {
-  for (PlacedActor& a : spec.actors)
+PlacedActor& heroPlacement(SceneDesc& desc) {
+  for (PlacedActor& a : desc.actors)
     if (a.id == kHeroId) return a;
   throw std::invalid_argument("the mission places no hero");
 }
@@ -201,11 +201,11 @@ ScriptUse jumpingMobileUse() {
       "Design_682_682_JumpingMobile", "Jumping_Mobile",
       {{"Jump Right Animation", "Jump Right"}, {"Jump Left Animation", "Jump Left"}, {"Jump Sound", kJumpSound}});
 }
-void makeTouchBuild(SceneSpec& spec) {
-  spec.gameAttributes.push_back({"IsMobile", true});
-  spec.gameAttributes.push_back({"Joystick", true});
-  spec.gameAttributes.push_back({"Left", false});
-  spec.gameAttributes.push_back({"CreatedJoystick", false});
+void makeTouchBuild(SceneDesc& desc) {
+  desc.gameAttributes.push_back({"IsMobile", true});
+  desc.gameAttributes.push_back({"Joystick", true});
+  desc.gameAttributes.push_back({"Left", false});
+  desc.gameAttributes.push_back({"CreatedJoystick", false});
 }
 ScriptUse fallingUse() {
   return scriptUse("Design_502_502_Falling", "Falling",

@@ -9,7 +9,7 @@
 //                 the things they fire, meet and pick up, a "HUD Render" stand-in whose
 //                 "SceneStart" holds for the first second, a "PlaySFX" switch, the game's
 //                 attribute defaults and the PreMain scene (126)
-// Both return a SceneSpec the test edits before building its SceneHarness.
+// Both return a SceneDesc the test edits before building its SceneHarness.
 #pragma once
 
 #include <string>
@@ -41,10 +41,10 @@ ActorType heroType(int id, std::vector<ScriptUse> scripts);
 
 // A mission with these behaviours on the hero; a floating hero without gravity when floor
 // is false.
-SceneSpec heroMission(std::vector<ScriptUse> heroScripts, bool floor = true);
-SceneSpec combatMission(std::vector<ScriptUse> heroScripts);
-// Where the hero is placed (the spec's actor with kHeroId).
-PlacedActor& heroPlacement(SceneSpec& spec);
+SceneDesc heroMission(std::vector<ScriptUse> heroScripts, bool floor = true);
+SceneDesc combatMission(std::vector<ScriptUse> heroScripts);
+// Where the hero is placed (the description's actor with kHeroId).
+PlacedActor& heroPlacement(SceneDesc& desc);
 
 // The hero's behaviours with the stand-in animation names ("Walk Right", "Idle Left" …),
 // under the behaviour names the game addresses.
@@ -55,7 +55,7 @@ ScriptUse jumpingUse();
 // The touch twins, and the game attributes of the touch build with the joystick chosen.
 ScriptUse walkingMobileUse();
 ScriptUse jumpingMobileUse();
-void makeTouchBuild(SceneSpec& spec);
+void makeTouchBuild(SceneDesc& desc);
 ScriptUse fallingUse();
 ScriptUse slowdownUse();
 ScriptUse runningUse();
