@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/media/rgba_image.h"
+
 namespace dx {
 
 struct PackageRecord {
@@ -64,11 +66,7 @@ class DisplayObject {
 };
 
 // Decoded pixels of an image file, 32-bit RGBA, row by row.
-struct BitmapData {
-  int width = 0;
-  int height = 0;
-  std::vector<uint32_t> pixels;
-};
+using BitmapData = RgbaImage;
 
 class DisplayLayer {
  public:

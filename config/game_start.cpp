@@ -3,6 +3,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "config/bitmap_fonts.h"
 #include "config/scene_table.h"
 #include "platform/engine/engine.h"
 
@@ -28,6 +29,7 @@ GameStartResult startGame(Engine& engine, DisplayLayer& layer, const GameStartOp
   report(options, 5);
   report(options, 15);
   result.loader->loadResources(result.resourceAssets, layer, options.imageSet, options.progress);
+  installBitmapFonts(engine.fonts(), engine.resources().fonts, result.resourceAssets, engine.graphics().scale());
   report(options, 65);
   report(options, 90);
   std::map<int, std::string> scenes;

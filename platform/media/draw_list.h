@@ -3,8 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/media/bitmap_font.h"
 
 namespace dx {
 
@@ -35,6 +38,10 @@ struct DrawCommand {
   // Text
   int fontId = 0;
   std::string face;  // TrueType file; empty for the default face
+  // The font's bitmap glyphs, drawn in place of the face when set; their sheet pixels are
+  // asset pixels at sheetScale per game pixel.
+  std::shared_ptr<const BitmapFont> bitmapFont;
+  double sheetScale = 1;
   double pointSize = 8;
   std::string text;
   // Effect and overlay

@@ -66,8 +66,22 @@ TTF_Font* FontLibrary::face(const Font& font, double scale) {
   return opened;
 }
 
+void FontLibrary::setBitmapFont(int id, std::shared_ptr<const BitmapFont> font, double sheetScale) {
+  if (!font || !(sheetScale > 0) || !std::isfinite(sheetScale)) {
+    bitmaps_.erase(id);
+    return;
+  }
+  bitmaps_[id] = Bitmap{std::move(font), sheetScale};
+}
+
+const FontLibrary::Bitmap* FontLibrary::bitmap(const Font& font) const {
+  auto it = bitmaps_.find(font.id);
+  return it == bitmaps_.end() ? nullptr : &it->second;
+}
+
 double FontLibrary::textWidth(const Font& font, const std::string& text, double scale) {
   if (text.empty()) return 0;
+  if (const Bitmap* b = bitmap(font)) return b->font->textWidth(text) * scale / b->sheetScale;
   if (TTF_Font* f = face(font, scale)) {
     int w = 0, h = 0;
     if (TTF_SizeUTF8(f, text.c_str(), &w, &h) == 0) return w;

@@ -31,6 +31,10 @@ void Graphics::drawString(const std::string& text, double x, double y) {
   c.fontId = f.id;
   c.pointSize = f.pointSize;
   c.face = f.face;
+  if (const FontLibrary::Bitmap* b = fonts_.bitmap(f)) {
+    c.bitmapFont = b->font;
+    c.sheetScale = b->sheetScale;
+  }
   c.w = fonts_.textWidth(f, text, scale_) / scale_;  // measured, in logical pixels
   c.text = text;
   c.color = fillColor & kRgbMask;

@@ -50,6 +50,8 @@ SdlRenderer::~SdlRenderer() {
   text_.clear();
   for (auto& [file, texture] : artTextures_)
     if (texture) SDL_DestroyTexture(texture);
+  for (auto& [key, entry] : glyphTextures_)
+    if (entry.second) SDL_DestroyTexture(entry.second);
   if (grain_) SDL_DestroyTexture(grain_);
   if (captured_) SDL_DestroyTexture(captured_);
   if (stage_) SDL_DestroyTexture(stage_);
@@ -129,7 +131,10 @@ void SdlRenderer::draw(const DrawCommand& c, double dx, double dy) {
       drawRect(c);
       break;
     case Kind::Text:
-      drawText(c.text, c.pointSize, c.x, c.y, c.color, c.alpha, false, c.face);
+      if (c.bitmapFont)
+        drawBitmapText(c);
+      else
+        drawText(c.text, c.pointSize, c.x, c.y, c.color, c.alpha, false, c.face);
       break;
     case Kind::Effect:
     case Kind::Overlay:
@@ -268,6 +273,49 @@ void SdlRenderer::fillRect(double x, double y, double w, double h, uint32_t colo
   SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
   SDL_FRect r{float(x), float(y), float(w), float(h)};
   SDL_RenderFillRectF(sdl_, &r);
+}
+
+SDL_Texture* SdlRenderer::glyphTexture(const std::shared_ptr<const BitmapFont>& font) {
+  auto it = glyphTextures_.find(font.get());
+  if (it != glyphTextures_.end()) return it->second.second;
+  const RgbaImage& sheet = font->sheet();
+  SDL_Texture* texture = nullptr;
+  // The sheet's bytes are red, green, blue, alpha in memory: SDL's RGBA32.
+  if (SDL_Surface* surface =
+          SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(sheet.pixels.data()), sheet.width, sheet.height, 32,
+                                             sheet.width * 4, SDL_PIXELFORMAT_RGBA32)) {
+    texture = SDL_CreateTextureFromSurface(sdl_, surface);
+    SDL_FreeSurface(surface);
+  }
+  if (texture) {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+  } else {
+    SDL_Log("Cannot make the glyph sheet of a bitmap font (%s); its texts are not drawn", SDL_GetError());
+  }
+  glyphTextures_.emplace(font.get(), std::make_pair(font, texture));
+  return texture;
+}
+
+void SdlRenderer::drawBitmapText(const DrawCommand& c) {
+  SDL_Texture* texture = c.text.empty() || !(c.sheetScale > 0) ? nullptr : glyphTexture(c.bitmapFont);
+  if (!texture) return;
+  // White glyphs take the text's colour; their dark shadow stays dark.
+  SDL_Color colour = toColor(c.color, c.alpha);
+  SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
+  SDL_SetTextureAlphaMod(texture, colour.a);
+  const double s = c.sheetScale;
+  double pen = 0;  // sheet pixels from the text's left edge
+  for (uint32_t cp : decodeUtf8(c.text)) {
+    const BitmapGlyph& g = c.bitmapFont->glyph(cp);
+    if (g.width > 0 && g.height > 0) {
+      SDL_Rect src{g.x, g.y, g.width, g.height};
+      SDL_FRect dest{float(c.x + (pen + g.xoffset) / s), float(c.y + g.yoffset / s), float(g.width / s),
+                     float(g.height / s)};
+      SDL_RenderCopyF(sdl_, texture, &src, &dest);
+    }
+    pen += g.xadvance;
+  }
 }
 
 void SdlRenderer::drawText(const std::string& text, double pointSize, double x, double y, uint32_t color, double alpha,

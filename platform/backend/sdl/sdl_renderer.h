@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -46,6 +47,9 @@ class SdlRenderer : public Renderer {
   void drawRect(const DrawCommand& c);
   void drawText(const std::string& text, double pointSize, double x, double y, uint32_t color, double alpha,
                 bool centred, const std::string& face = "");
+  void drawBitmapText(const DrawCommand& c);
+  // The glyph sheet's texture, made on first use; null when it cannot be made (logged once).
+  SDL_Texture* glyphTexture(const std::shared_ptr<const BitmapFont>& font);
   void drawEffect(const DrawCommand& c);
   void drawGrain(double amount, double size);
   void drawOverlay(const DrawCommand& c);
@@ -69,6 +73,8 @@ class SdlRenderer : public Renderer {
   std::string artDir_;
   ArtIndex art_;
   std::map<std::string, SDL_Texture*> artTextures_;
+  // Keyed by the font; the entry holds the font, so its address is not reused while cached.
+  std::map<const BitmapFont*, std::pair<std::shared_ptr<const BitmapFont>, SDL_Texture*>> glyphTextures_;
   std::set<std::pair<int, std::string>> missingSprites_;  // logged once each
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
