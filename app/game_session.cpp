@@ -1,8 +1,5 @@
 #include "app/game_session.h"
 
-#include <SDL_image.h>
-
-#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <random>
@@ -12,6 +9,7 @@
 #include "config/asset_root.h"
 #include "config/my_assets.h"
 #include "platform/backend/sdl/sdl_backend.h"
+#include "platform/backend/sdl/sdl_image_file.h"
 #include "platform/engine/engine.h"
 
 namespace dx {
@@ -227,24 +225,8 @@ std::optional<std::string> GameSession::getText(const std::string& path) {
 
 std::shared_ptr<const BitmapData> GameSession::getBitmapData(const std::string& path, bool) {
   auto file = assetFile(path);
-  SDL_Surface* loaded = file ? IMG_Load(file->string().c_str()) : nullptr;
-  SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-  if (loaded) SDL_FreeSurface(loaded);
-  if (!rgba) {
-    reportMissing(path);
-    return nullptr;
-  }
-  auto bitmap = std::make_shared<BitmapData>();
-  bitmap->width = rgba->w;
-  bitmap->height = rgba->h;
-  bitmap->pixels.resize(static_cast<size_t>(rgba->w) * rgba->h);
-  SDL_LockSurface(rgba);
-  for (int y = 0; y < rgba->h; ++y)
-    std::memcpy(bitmap->pixels.data() + static_cast<size_t>(y) * rgba->w,
-                static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
-                static_cast<size_t>(rgba->w) * 4);
-  SDL_UnlockSurface(rgba);
-  SDL_FreeSurface(rgba);
+  auto bitmap = file ? loadRgbaImage(file->string()) : nullptr;
+  if (!bitmap) reportMissing(path);
   return bitmap;
 }
 

@@ -49,13 +49,18 @@ std::optional<Value> MyAssets::setting(const std::string& name) {
   return std::nullopt;
 }
 
+const std::vector<ImageSet>& MyAssets::imageSets() {
+  static const std::vector<ImageSet> sets = {{"4x", 4}, {"3x", 3}, {"2x", 2}, {"1.5x", 1.5}, {"1x", 1}};
+  return sets;
+}
+
 ImageSet MyAssets::chooseImageSet(int screenWidth, int screenHeight, double cap) {
-  static const ImageSet kSets[] = {{"4x", 4}, {"3x", 3}, {"2x", 2}, {"1.5x", 1.5}};
-  for (const ImageSet& set : kSets) {
+  const auto& sets = imageSets();
+  for (const ImageSet& set : sets) {
     if (cap >= set.scale && screenWidth >= stageWidth * set.scale && screenHeight >= stageHeight * set.scale)
       return set;
   }
-  return {"1x", 1};
+  return sets.back();  // 1x, whatever the screen
 }
 
 MyAssets::MyAssets(Input& input) {

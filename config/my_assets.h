@@ -75,6 +75,8 @@ class MyAssets {
   static ImageSet chooseImageSet(int screenWidth, int screenHeight, double maxScale = MyAssets::maxScale);
   // A window as wide as the stage takes the configured scale and set as they are.
   static ImageSet windowImageSet() { return {gameImageBase, gameScale}; }
+  // Every image set the game can choose, largest first: each has its own preloaded files.
+  static const std::vector<ImageSet>& imageSets();
 
   // --- The loader's operations ------------------------------------------------------------
   // Defines the default controls on the engine's control map, in table order.

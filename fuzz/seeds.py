@@ -2,8 +2,9 @@
 """Writes the seed inputs of each fuzz corpus (fuzz/corpus/<target>/seed-*) from the game's own
 files: the content in assets/data (long lists cut to a few entries, so each input stays small
 enough to mutate quickly), a saved slot as the game writes it, replays and command lines of
-the kinds the tests use. Inputs that once broke a reader are kept beside them, named after what
-they broke, and are never rewritten here."""
+the kinds the tests use, and a bitmap font's description as tools/make_fonts.py writes it.
+Inputs that once broke a reader are kept beside them, named after what they broke, and are
+never rewritten here."""
 import json
 import os
 import sys
@@ -83,6 +84,13 @@ def main():
     }
     for name, args in command_lines.items():
         write("command_line", name, "\0".join(args))
+
+    # A font description as the generator writes it (1x, whose sheet the target's matches in
+    # size), and the same cut to its head and a few glyphs.
+    with open(os.path.join(ROOT, "assets", "graphics", "1x", "font-1084.fnt"), encoding="utf-8") as f:
+        fnt = f.read()
+    write("bitmap_font", "font-1084.fnt", fnt)
+    write("bitmap_font", "font-1084-cut.fnt", "\n".join(fnt.splitlines()[:12]) + "\n")
     return 0
 
 

@@ -1,7 +1,8 @@
 // The real content with every script class: each scene of the table is entered the way the
 // game enters it and runs for a few seconds. Any line of the trace that says the content and
 // the scripts disagree fails the scene: a class no area registers, a value for an attribute
-// or a behaviour that does not exist, a scene that cannot be read, a script that throws.
+// or a behaviour that does not exist, a scene that cannot be read, a script that throws. Its
+// last frame's texts must be drawn in the game's bitmap fonts, inside the stage's width.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -17,6 +18,7 @@
 #include "platform/engine/engine.h"
 #include "platform/script/class_registry.h"
 #include "scripts/register_scripts.h"
+#include "support/game_fonts.h"
 
 namespace dx {
 
@@ -83,10 +85,19 @@ TEST_P(EverySceneTest, EntersAndRunsWithoutAContentOrScriptFault) {
 
   std::string error;
   ASSERT_TRUE(engine.loadContent(&error)) << error;
+  ASSERT_EQ(testing::installGameFonts(engine), static_cast<int>(engine.resources().fonts.size()));
   ASSERT_TRUE(engine.start(row.id, Transition::fadeIn(0.5), &error)) << error;
   engine.step(kSteps);
 
   EXPECT_EQ(faults(engine.log()), std::vector<std::string>{});
+  engine.draw();
+  for (const DrawCommand& c : headless.renderer.last().commands) {
+    if (c.kind != DrawCommand::Kind::Text) continue;
+    SCOPED_TRACE("\"" + c.text + "\" in font " + std::to_string(c.fontId));
+    EXPECT_TRUE(c.bitmapFont) << "a font the start-up does not preload";
+    EXPECT_GE(c.x, 0) << "starts left of the stage";
+    EXPECT_LE(c.x + c.w, 480) << "ends right of the stage";
+  }
 }
 
 std::string sceneTestName(const ::testing::TestParamInfo<SceneRow>& info) {

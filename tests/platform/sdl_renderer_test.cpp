@@ -2,12 +2,17 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <vector>
 
 #include "platform/backend/sdl/sdl_backend.h"
+#include "platform/backend/sdl/sdl_image_file.h"
+#include "platform/script/graphics.h"
 #include "support/fresh_folder.h"
 
 namespace dx {
@@ -365,6 +370,55 @@ TEST_F(SdlArtRendererTest, TilesAreTexturedInTheirColourAndTheSceneGetsItsBackdr
   EXPECT_GE(tile.size(), 2u) << "a pattern, not a flat fill";
   for (uint32_t c : tile) EXPECT_LE((c >> 16) & 0xFF, 0x80u) << "tinted by the tile's colour";
   EXPECT_GE(coloursIn(0, 0, 480, 320).size(), 4u) << "the backdrop's shades over the scene colour";
+}
+
+TEST_F(SdlArtRendererTest, ABitmapTextLightsOnlyItsMeasuredBoxAndEndsAtItsRightEdge) {
+  const std::string folder = std::string(DX_SOURCE_DIR) + "/assets/graphics/3x/";
+  std::ifstream in(folder + "font-1084.fnt");
+  std::stringstream description;
+  description << in.rdbuf();
+  std::string error;
+  auto glyphs = BitmapFont::read(description.str(), loadRgbaImage(folder + "font-1084.png"), &error);
+  ASSERT_TRUE(glyphs) << error;
+  FontLibrary fonts;
+  fonts.setBitmapFont(1084, glyphs, 3);
+  Font hud{1084, FontLibrary::kMonoFace, 8, 0xFFFFFF};
+  Graphics g(fonts, 3);
+  Frame frame;
+  frame.commands = {background(kBlue)};
+  g.beginFrame(&frame);
+  g.setFont(&hud);
+  g.fillColor = 0xFFE040;
+  // Right-aligned at 460, the way the HUD places the weapon's name.
+  for (const auto& [text, y] : {std::pair<std::string, double>{"HM249", 100}, {"GOAL: FREE THE HOSTAGE", 150}}) {
+    const double w = g.getTextWidth(&hud, text) / 3;
+    g.drawString(text, 460 - w, y);
+  }
+  show(frame);
+  // Whole output pixels, so no rounding of stage coordinates blurs an edge.
+  auto pixel = [&](int ox, int oy) {
+    return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(image_->pixels) + oy * image_->pitch)[ox] &
+           0xFFFFFF;
+  };
+  const int s = int(scale_);
+  for (int text = 0; text < 2; ++text) {
+    const DrawCommand& c = frame.commands[1 + text];
+    SCOPED_TRACE(c.text);
+    int left = image_->w, right = 0, inTextColour = 0;
+    for (int oy = int(c.y - 5) * s; oy < int(c.y + 20) * s; ++oy)
+      for (int ox = 300 * s; ox < image_->w; ++ox) {
+        uint32_t colour = pixel(ox, oy);
+        if (colour == kBlue) continue;
+        left = std::min(left, ox);
+        right = std::max(right, ox + 1);
+        inTextColour += colour == 0xFFE040;
+        EXPECT_GE(oy, c.y * s) << "above the text's top";
+        EXPECT_LT(oy, c.y * s + glyphs->lineHeight()) << "below its line";
+      }
+    EXPECT_GT(inTextColour, 50) << "glyphs drawn in the fill colour";
+    EXPECT_EQ(left, c.x * s) << "the first glyph starts at the text's x";
+    EXPECT_EQ(right, (c.x + c.w) * s) << "the last glyph's shadow ends where the measured width does";
+  }
 }
 
 }  // namespace
