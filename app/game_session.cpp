@@ -173,8 +173,10 @@ void GameSession::startEngineRoot() {
   start.attributes = options_.sets;
   started_ = startGame(*engine_, *this, start);
   if (missingFiles_ > 0)
-    std::cerr << missingFiles_ << " preloaded image and font files are not in " << (assetRoot_ / "graphics").string()
-              << " (the first: " << firstMissing_ << "); the game draws its stand-ins.\n";
+    // The stand-in content ships its sprites and scenes as the art sheets of assets/art, not as
+    // the single frames of the preload list; a font missing here is named on its own line.
+    std::cerr << missingFiles_ << " preloaded files are not in " << (assetRoot_ / "graphics").string()
+              << " (the first: " << firstMissing_ << "); actors and scenes are drawn from the art sheets instead.\n";
 }
 
 // --- Files -------------------------------------------------------------------------------
