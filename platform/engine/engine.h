@@ -224,6 +224,7 @@ class Engine {
   void removeDeadActors();
   void buildFrame(Frame& f);
   void drawActor(Frame& f, const Actor& a, double offX, double offY) const;
+  void drawJoysticks(Frame& f) const;
   InputHooks inputHooks();
   void resetTransitionVisuals();
 

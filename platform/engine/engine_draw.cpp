@@ -2,6 +2,7 @@
 // handlers, the screen effects and the transition overlay.
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "platform/engine/actor_slot.h"
 #include "platform/engine/engine.h"
@@ -41,6 +42,30 @@ void Engine::drawActor(Frame& f, const Actor& a, double offX, double offY) const
   c.animation = a.animation_;
   c.frame = a.frame_;
   f.commands.push_back(std::move(c));
+}
+
+void Engine::drawJoysticks(Frame& f) const {
+  // The on-screen joysticks sit over the scene and its texts: a ring the thumb goes down in and
+  // the knob it drags. They are the engine's own pieces, no content actor, so they are drawn
+  // as shapes.
+  for (const auto& [id, stick] : input_.touches().joysticks()) {
+    if (stick.hidden) continue;
+    const double ring = Touches::kRingRadius, knob = Touches::kRingRadius * 0.4;
+    for (const auto& [cx, cy, r, alpha] : {std::tuple{stick.x, stick.y, ring, 0.3},
+                                           std::tuple{stick.x + stick.knobX, stick.y + stick.knobY, knob, 0.6}}) {
+      DrawCommand c;
+      c.kind = DrawCommand::Kind::Actor;
+      c.shape = "ellipse";
+      c.x = cx - r;
+      c.y = cy - r;
+      c.w = c.h = 2 * r;
+      c.color = 0x808890;
+      c.outline = 0xFFFFFF;
+      c.alpha = alpha;
+      c.anchored = true;
+      f.commands.push_back(std::move(c));
+    }
+  }
 }
 
 void Engine::buildFrame(Frame& f) {
@@ -110,6 +135,7 @@ void Engine::buildFrame(Frame& f) {
     } undo{graphics_};
     fn(graphics_, 0.0, 0.0);
   });
+  drawJoysticks(f);
   effects_.appendTo(f);
 
   // The transition overlay.

@@ -203,7 +203,8 @@ void SdlRenderer::drawTile(const DrawCommand& c, double x, double y) {
 }
 
 bool SdlRenderer::drawSprite(const DrawCommand& c, double x, double y) {
-  if (art_.empty()) return false;
+  // Type 0 is none of the content's: the engine's own pieces are always shapes.
+  if (art_.empty() || c.typeId == 0) return false;
   const SpriteCell* cell = art_.sprite(c.typeId, c.animation);
   SDL_Texture* texture = cell ? artTexture(cell->file) : nullptr;
   if (!texture) {
