@@ -92,8 +92,10 @@ def actor_types():
               mover(723, "Enemy Projectile 2", ["default"], (6, 6), c["enemy_shot"], G_ENEMY_SHOT, ignoreGravity=True),
               mover(1067, "Grenade", ["default"], (6, 6), c["pickup"], G_GRENADE),
               mover(1001, "Flare", ["default"], (4, 8), c["shot"], G_THROWN),
-              # Tall enough to reach a grenade lying on the floor from where its blast rises.
-              sensor_type(979, "Explosion", (100, 160), c["blast"], G_BLAST, kind="kinematic"),
+              # Tall enough to reach a grenade lying on the floor from where its blast rises. A body
+              # that moves itself (held still without gravity), so that it meets fixed barriers too.
+              simple(979, "Explosion", ["default"], (100, 160), c["blast"], group=G_BLAST,
+                     body_def=body("dynamic", ignoreGravity=True), shapes=[box(100, 160, sensor=True)]),
               mover(977, "Boss Debris", [f"Boss {i}" for i in range(1, 11)], (10, 10), c["boss"], G_DEBRIS),
               mover(999, "Particle", ["default", "1", "2"], (3, 3), c["particle"], G_DEBRIS),
               mover(1082, "Blood Drop", ["default"], (2, 2), c["enemy"], G_DEBRIS),
