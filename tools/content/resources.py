@@ -123,6 +123,8 @@ def actor_types():
               simple(1054, "Barrier", ["default"], (16, 48), c["scenery"], group=G_TERRAIN,
                      body_def=body("static"), shapes=[box(16, 48)]),
               simple(1056, "Prop", ["1", "2"], (16, 16), c["scenery"], group=G_SCENERY),
+              # A marker post with the two collision flags its type's script holds for the data.
+              simple(510, "Marker Post", ["default"], (8, 24), c["scenery"], group=G_SCENERY),
               simple(1085, "Hostage Chooser", ["default"], (8, 8), c["hostage"], group=G_SCENERY),
               simple(1110, "Enemy Spawner", ["default"], (16, 16), c["enemy"], group=G_SCENERY),
               simple(1235, "Hostage", ["F1", "F2", "M1", "M2"], (14, 28), c["hostage"], group=G_SCENERY),

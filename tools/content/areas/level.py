@@ -38,6 +38,7 @@ def rich_mission(s):
         (20, 1110, 47, air),        # enemy spawner
         (21, 1092, 48, gy - 16),    # pod
         (22, 1213, 50, gy - 48),    # beast
+        (23, 510, 3, gy - 24),      # marker post at the start
     ]
     for aid, tid, col, y in placed:
         place(s, aid, tid, col * TILE, y, layer="FRONT" if tid == 634 else "MIDDLE")
