@@ -1,5 +1,6 @@
 #include "platform/script/class_registry.h"
 #include "scripts/register_scripts.h"
+#include "scripts/tutorial/BlastBarrier.h"
 #include "scripts/tutorial/Design_807_807_SkipButton.h"
 #include "scripts/tutorial/Design_813_813_Tutorial01.h"
 #include "scripts/tutorial/Design_826_826_TutorialMain.h"
@@ -21,7 +22,7 @@
 namespace dx {
 
 // The tutorial: its controller, the opening question, the steps in their order, the
-// spawner, and the skip button that other scenes carry too.
+// spawner, the barrier that a grenade breaks, and the skip button that other scenes carry too.
 void registerTutorialScripts(ClassRegistry& registry) {
   DX_REGISTER(registry, Design_826_826_TutorialMain);
   DX_REGISTER(registry, Design_813_813_Tutorial01);
@@ -39,6 +40,7 @@ void registerTutorialScripts(ClassRegistry& registry) {
   DX_REGISTER(registry, Design_827_827_Tutorial13);
   DX_REGISTER(registry, Design_827_827_Tutorial14);
   DX_REGISTER(registry, Design_831_831_TutorialSpawner);
+  DX_REGISTER(registry, BlastBarrier);
   DX_REGISTER(registry, Design_807_807_SkipButton);
 }
 

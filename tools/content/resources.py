@@ -92,8 +92,10 @@ def actor_types():
               mover(723, "Enemy Projectile 2", ["default"], (6, 6), c["enemy_shot"], G_ENEMY_SHOT, ignoreGravity=True),
               mover(1067, "Grenade", ["default"], (6, 6), c["pickup"], G_GRENADE),
               mover(1001, "Flare", ["default"], (4, 8), c["shot"], G_THROWN),
-              # Tall enough to reach a grenade lying on the floor from where its blast rises.
-              sensor_type(979, "Explosion", (100, 160), c["blast"], G_BLAST, kind="kinematic"),
+              # Tall enough to reach a grenade lying on the floor from where its blast rises. A body
+              # that moves itself (held still without gravity), so that it meets fixed barriers too.
+              simple(979, "Explosion", ["default"], (100, 160), c["blast"], group=G_BLAST,
+                     body_def=body("dynamic", ignoreGravity=True), shapes=[box(100, 160, sensor=True)]),
               mover(977, "Boss Debris", [f"Boss {i}" for i in range(1, 11)], (10, 10), c["boss"], G_DEBRIS),
               mover(999, "Particle", ["default", "1", "2"], (3, 3), c["particle"], G_DEBRIS),
               mover(1082, "Blood Drop", ["default"], (2, 2), c["enemy"], G_DEBRIS),
@@ -121,6 +123,8 @@ def actor_types():
               simple(1054, "Barrier", ["default"], (16, 48), c["scenery"], group=G_TERRAIN,
                      body_def=body("static"), shapes=[box(16, 48)]),
               simple(1056, "Prop", ["1", "2"], (16, 16), c["scenery"], group=G_SCENERY),
+              # A marker post with the two collision flags its type's script holds for the data.
+              simple(510, "Marker Post", ["default"], (8, 24), c["scenery"], group=G_SCENERY),
               simple(1085, "Hostage Chooser", ["default"], (8, 8), c["hostage"], group=G_SCENERY),
               simple(1110, "Enemy Spawner", ["default"], (16, 16), c["enemy"], group=G_SCENERY),
               simple(1235, "Hostage", ["F1", "F2", "M1", "M2"], (14, 28), c["hostage"], group=G_SCENERY),

@@ -16,7 +16,7 @@ TEST_F(TutorialSpawner, TheHeroStartsAtTheCheckpointReached) {
   };
   const Case cases[] = {
       {1, 1181, 32, 1},
-      {2, 1193, 1648, 2},
+      {2, 1193, kCheckpoint2X, 2},
       {3, 1181, 32, 1},  // no such checkpoint: the start, rather than no hero at all
       {Value(), 1181, 32, 1},
   };
@@ -40,7 +40,7 @@ TEST_F(TutorialSpawner, TheWeaponRegionHandsOutTheHm249AndRestartsAtCheckpointTw
   wait(400);
   ASSERT_EQ(live(1193), 1) << "the hero comes back with the HM249";
   EXPECT_EQ(live(1181), 0);
-  EXPECT_NEAR(hero()->getX(), 1648, 0.5);
+  EXPECT_NEAR(hero()->getX(), kCheckpoint2X, 0.5);
   const size_t switches = h().switches().size();
   heroInto(kHm249Region);
   wait(300);

@@ -144,6 +144,83 @@ TEST_F(TutorialSteps, TheGrenadeBoxAndTheBarrierMoveTheTutorialOn) {
   EXPECT_FALSE(shows("Now blow-up the barrier with a grenade."));
 }
 
+// A player walks the tutorial from left to right, so each step's trigger must lie past the
+// one before it: a region passed early would raise the counter beyond the step that waits
+// for the barrier, and that step could never become current.
+TEST_F(TutorialSteps, TheCourseMeetsEveryTriggerInStepOrder) {
+  enter();
+  wait(100);
+  struct Stop {
+    const char* what;
+    double x;
+  };
+  auto regionX = [&](int id) { return engine().getRegion(id)->getX(); };
+  auto actorX = [&](int id) { return h().actor(id)->getX(); };
+  const std::vector<Stop> course = {
+      {"step 3's region", regionX(regionOf(3))},
+      {"step 4's region", regionX(regionOf(4))},
+      {"step 5's region", regionX(regionOf(5))},
+      {"the grenade box (step 6)", actorX(kGrenadeBox)},
+      {"the barrier (step 7)", actorX(kBarrier)},
+      {"the cage", actorX(kCage)},
+      {"the HM249 region", regionX(kHm249Region)},
+      {"checkpoint 2", field("Tutorial Spawner", "_Checkpoint2X").number()},
+      {"step 9's region", regionX(regionOf(9))},
+      {"step 10's region", regionX(regionOf(10))},
+      {"step 11's region", regionX(regionOf(11))},
+      {"step 12's region", regionX(regionOf(12))},
+      {"the zombie (step 13)", actorX(kZombie)},
+      {"step 14's region", regionX(regionOf(14))},
+  };
+  for (size_t i = 1; i < course.size(); ++i) {
+    SCOPED_TRACE(std::string(course[i - 1].what) + " before " + course[i].what);
+    EXPECT_LT(course[i - 1].x, course[i].x);
+  }
+  // The hero comes back at checkpoint 2 beyond the weapon's region, not inside it.
+  EXPECT_GE(course[7].x, regionX(kHm249Region) + engine().getRegion(kHm249Region)->getWidth());
+}
+
+TEST_F(TutorialSteps, OnlyAGrenadesBlastBreaksTheBarrier) {
+  struct Case {
+    const char* what;
+    int type;
+    bool breaks;
+  };
+  const Case cases[] = {
+      {"a grenade's blast", 979, true},
+      {"a bullet", 435, false},
+      {"a grenade before it goes off", 1067, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    enter({{"TutorialIndex", 5}});
+    wait(200);
+    recycle(kGrenadeBox);
+    ActorRef barrier = h().actor(kBarrier);
+    ASSERT_TRUE(barrier.alive());
+    // Each one put down across the barrier's middle.
+    ActorRef a = engine().createRecycledActor(engine().actorType(c.type), 0, 0, FRONT);
+    a->setXY(barrier->getX() + (barrier->getWidth() - a->getWidth()) / 2, barrier->getY() + 10, true);
+    wait(100);
+    EXPECT_EQ(barrier.alive(), !c.breaks);
+    EXPECT_EQ(game("TutorialIndex"), Value(c.breaks ? 7 : 6));
+  }
+}
+
+TEST_F(TutorialSteps, AHeroPushingTheBarrierLeavesItStanding) {
+  enter({{"TutorialIndex", 5}});
+  wait(200);
+  recycle(kGrenadeBox);
+  ActorRef barrier = h().actor(kBarrier);
+  hero()->setXY(barrier->getX() - hero()->getWidth(), barrier->getY() + barrier->getHeight() - hero()->getHeight(),
+                true);
+  h().press("Right");
+  wait(1000);
+  EXPECT_TRUE(barrier.alive());
+  EXPECT_LE(hero()->getX() + hero()->getWidth(), barrier->getX() + 1) << "the hero walked through the barrier";
+  EXPECT_EQ(game("TutorialIndex"), Value(6));
+}
+
 TEST_F(TutorialSteps, ABoxTakenPastItsStepChangesNothing) {
   enter({{"TutorialIndex", 7}, {"Checkpoint", 1}});
   wait(200);

@@ -82,4 +82,6 @@ def content():
     # Sparks, blood and droplets fade and go; nothing else removes them.
     for effect in (999, 1082, 1006):
         type_scripts[effect] = [fixed_life(1.0, 1.0)]
-    return Area("enemies", type_scripts=type_scripts, scenes={39: mission_01, 40: mission_02})
+    # Every mission scene names the enemy remover among its behaviours; it has nothing to do.
+    return Area("enemies", type_scripts=type_scripts, scenes={39: mission_01, 40: mission_02},
+                mission_scripts=[script("Design_687_687_EnemyRemover", "Enemy Remover")])

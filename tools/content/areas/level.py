@@ -38,30 +38,36 @@ def rich_mission(s):
         (20, 1110, 47, air),        # enemy spawner
         (21, 1092, 48, gy - 16),    # pod
         (22, 1213, 50, gy - 48),    # beast
+        (23, 510, 3, gy - 24),      # marker post at the start
     ]
     for aid, tid, col, y in placed:
         place(s, aid, tid, col * TILE, y, layer="FRONT" if tid == 634 else "MIDDLE")
 
 
 def tutorial(s):
+    """The tutorial's course, left to right in the order of its steps: the water, the ammunition
+    and grenade boxes, the barrier (a wall down to it, so only a grenade opens the way), the
+    caged hostage, the HM249 and the second checkpoint just past it, the ladder with its ledge,
+    then the zombie and the last two enemies."""
     g = s["grid"]
     gy = ground_y(s)
     place(s, 1, 634, 30 * TILE, gy - 32, layer="FRONT")
-    place(s, 2, 1032, 45 * TILE, gy - 64)
-    place(s, 3, 1054, 60 * TILE, gy - 48)
-    place(s, 4, 1030, 38 * TILE, gy - 10)
     place(s, 5, 1028, 20 * TILE, gy - 10)
-    place(s, 6, 1054, 80 * TILE, gy - 48)
-    place(s, 7, 1052, 84 * TILE, gy - 32)
-    place(s, 8, 1235, 84 * TILE + 5, gy - 30, layer="FRONT")
-    place(s, 9, 537, 110 * TILE, gy - 30)
-    place(s, 10, 514, 125 * TILE, gy - 28)
-    place(s, 11, 516, 135 * TILE, gy - 28)
-    place(s, 12, 1112, 100 * TILE, gy - 32)     # the weapon-8 pickup stand
-    for i, col in enumerate((10, 18, 26, 42, 58, 78, 105, 130)):
+    place(s, 4, 1030, 38 * TILE, gy - 10)
+    place(s, 3, 1054, 50 * TILE, gy - 48)
+    g.fill(50, 0, 1, (gy - 48) // TILE)
+    place(s, 7, 1052, 58 * TILE, gy - 32)
+    place(s, 8, 1235, 58 * TILE + 5, gy - 30, layer="FRONT")
+    place(s, 12, 1112, 70 * TILE, gy - 32)      # the weapon-8 pickup stand
+    place(s, 2, 1032, 82 * TILE, gy - 64)
+    g.fill(81, 12, 4, 1)
+    place(s, 9, 537, 126 * TILE, gy - 30)
+    place(s, 10, 514, 140 * TILE, gy - 28)
+    place(s, 11, 516, 145 * TILE, gy - 28)
+    # The step regions, in step order (areas/tutorial.py names which step each one starts).
+    for i, col in enumerate((10, 18, 26, 78, 88, 98, 108, 134)):
         region(s, 10 + i, f"Trigger {i + 1}", col * TILE, gy - 96, 32, 96)
-    region(s, 20, "HM249", 98 * TILE, gy - 64, 64, 64)
-    g.fill(44, 12, 4, 1)
+    region(s, 20, "HM249", 68 * TILE, gy - 64, 64, 64)
 
 
 def flare_gate(s):

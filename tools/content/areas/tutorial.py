@@ -16,7 +16,7 @@ HM249_REGION = 20
 # and just past the HM249's region.
 _FLOOR = 18 * TILE
 CHECKPOINTS = {"Checkpoint 1 X": 2 * TILE, "Checkpoint 1 Y": _FLOOR - 40,
-               "Checkpoint 2 X": 103 * TILE, "Checkpoint 2 Y": _FLOOR - 40}
+               "Checkpoint 2 X": 74 * TILE, "Checkpoint 2 Y": _FLOOR - 40}
 
 
 def step(cls, number, **values):
@@ -47,6 +47,8 @@ def scene_scripts():
         step("Design_827_827_Tutorial14", 14),
         script("Design_831_831_TutorialSpawner", "Tutorial Spawner",
                values=dict(CHECKPOINTS, **{"HM249 Region": HM249_REGION, "HM249": HM249})),
+        # A grenade's blast is what breaks the barrier that step 6 asks for.
+        script("BlastBarrier", "Blast Barrier", Barrier=BARRIER),
     ]
 
 
