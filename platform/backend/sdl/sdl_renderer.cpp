@@ -308,6 +308,8 @@ void SdlRenderer::drawBitmapText(const DrawCommand& c) {
   const double s = c.sheetScale;
   double pen = 0;  // sheet pixels from the text's left edge
   for (uint32_t cp : decodeUtf8(c.text)) {
+    // A very long text (a saved name, say) stops at the stage's edge, not at its end.
+    if (c.x + pen / s > kStageW) break;
     const BitmapGlyph& g = c.bitmapFont->glyph(cp);
     if (g.width > 0 && g.height > 0) {
       SDL_Rect src{g.x, g.y, g.width, g.height};
