@@ -21,7 +21,7 @@ sys.dont_write_bytecode = True
 
 from content import build, scenes  # noqa: E402
 from content.kit import Area, anim, place, script  # noqa: E402
-from content.resources import actor_type  # noqa: E402
+from content.resources import HERO_AVATAR_1, actor_type, actor_types  # noqa: E402
 
 
 class CommittedContentTest(unittest.TestCase):
@@ -101,6 +101,26 @@ class SceneTableTest(unittest.TestCase):
                     f.write('// scenes\n' + row + "\n")
                 with self.assertRaisesRegex(ValueError, "table.inc:" + message):
                     scenes.read_scene_table(path)
+
+
+class LineOfFireTest(unittest.TestCase):
+    """The gun fires from fixed heights below the hero's top (weapons 1 to 7: 10 px standing,
+    27 px ducking). A ducking hero's shots must clear the floor he stands on, or they die on it
+    and the pods, too low for a standing shot, cannot be hit at all."""
+    STANDING, DUCKING = 10, 27
+
+    def size(self, tid):
+        return next(t for t in actor_types() if t["id"] == tid)["animations"][0]["size"]
+
+    def test_a_shot_from_either_stance_flies_clear_of_the_floor_and_a_ducking_one_meets_a_pod(self):
+        hero_h = self.size(HERO_AVATAR_1[0])[1]
+        shot_h = self.size(435)[1]
+        pod_h = self.size(1092)[1]
+        for stance, below_top, meets_pod in [("standing", self.STANDING, False), ("ducking", self.DUCKING, True)]:
+            with self.subTest(stance):
+                top, bottom = below_top, below_top + shot_h  # from the hero's top, floor at hero_h
+                self.assertLess(bottom, hero_h, "the shot touches the floor")
+                self.assertEqual(top < hero_h and bottom > hero_h - pod_h, meets_pod)
 
 
 if __name__ == "__main__":

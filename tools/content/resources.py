@@ -87,7 +87,9 @@ def actor_types():
                      shapes=[box(64, 36, y=12, group=G_ENEMY), box(24, 12, x=20, y=0, group=G_ENEMY_2)])]
     # Projectiles, throwables, effects.
     shot_anims = ["right", "left", "right1", "left1", "right2", "left2", "right3", "left3"]
-    types += [mover(435, "Hero Bullet", shot_anims, (6, 3), c["shot"], G_HERO_SHOT, bullet=True, ignoreGravity=True),
+    # Two pixels high: a ducking hero's shots leave the gun three pixels above the floor and
+    # skim it, low enough for the pods, instead of touching it and dying on it.
+    types += [mover(435, "Hero Bullet", shot_anims, (6, 2), c["shot"], G_HERO_SHOT, bullet=True, ignoreGravity=True),
               mover(757, "Enemy Projectile", ["default"], (6, 6), c["enemy_shot"], G_ENEMY_SHOT, ignoreGravity=True),
               mover(723, "Enemy Projectile 2", ["default"], (6, 6), c["enemy_shot"], G_ENEMY_SHOT, ignoreGravity=True),
               mover(1067, "Grenade", ["default"], (6, 6), c["pickup"], G_GRENADE),

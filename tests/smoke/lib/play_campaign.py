@@ -1,6 +1,6 @@
 """Plays the campaign from the title to the credits through the command line.
 
-  play_campaign.py BINARY ASSETS_DATA WORK [--cut-after 03]
+  play_campaign.py BINARY ASSETS_DATA WORK [--cut-after 03] [--by-hand DIR]
 
 The first run starts a new game on the title menu, watches the story lead into the tutorial,
 declines the tutorial's opening question, and goes from its result screen to the hub, where
@@ -8,9 +8,11 @@ mission "01" is started and played by replayed input; its tally and rewards lead
 the hub.
 Every further mission is one more start of the program on the same save folder: the title
 menu's CONTINUE, the hub, the chapter screen when one comes, the mission won with the
-developers' key "9", the tally, the rewards, the hub again. After mission "31" the victory
-screen and the credits. With --cut-after the program is left after that mission's rewards,
-and the next start must carry on from the saved slot.
+developers' key "9", the tally, the rewards, the hub again. With --by-hand the missions that
+end by their own rule ("08", "13", "18", "20", "29", "31") are played instead by the replay
+files in DIR; "31" played so goes from the beast's death straight to the rewards. After
+mission "31" the victory screen and the credits. With --cut-after the program is left after
+that mission's rewards, and the next start must carry on from the saved slot.
 """
 import argparse
 import glob
@@ -27,6 +29,7 @@ args.add_argument("data")
 args.add_argument("work")
 args.add_argument("--cut-after")
 args.add_argument("--mission-01", required=True)
+args.add_argument("--by-hand")
 opt = args.parse_args()
 
 scene_ids = {}
@@ -66,6 +69,11 @@ def slot():
         return json.load(f)["attributes"]
 
 
+# The missions played by hand with --by-hand, and their replay files there. Mission "13" has
+# one of its own for the campaign: its enemies move by the random source, which the menus
+# before it have drawn from, and the fight is too close for a replay made from its start.
+BY_HAND = {"08": "mission_08.txt", "13": "campaign_13.txt", "18": "mission_18.txt", "20": "mission_20.txt",
+           "29": "mission_29.txt", "31": "mission_31.txt"}
 PROGRESS = ("SceneName", "LevelUnlock", "WeaponUnlock", "PlayerScore")
 
 # A new game: the title menu, the story, the tutorial.
@@ -118,10 +126,20 @@ for m in missions[1:]:
     expect(name_of(got["SceneName"]) == m, f"CONTINUE brought back a hub naming {got['SceneName']}, expected {m}")
     mission = c.to_mission(run, hub, [scene_ids[m]])
     expect(mission["scene"]["name"] == m, f"entered {mission['scene']} for {m}")
-    run.key("9", after=50)
-    tally, after = c.tally_to_hub(run)
-    expect(tally["gameAttributes"]["CompleteLevel"] is True and name_of(tally["gameAttributes"]["SceneName"]) == m,
-           f"mission {m} was not won: {attrs(tally, 'CompleteLevel', 'SceneName')}")
+    by_hand = bool(opt.by_hand) and m in BY_HAND
+    if by_hand:
+        run.replay_file(os.path.join(opt.by_hand, BY_HAND[m]))
+    else:
+        run.key("9", after=50)
+    if by_hand and m == "31":
+        # No tally: five seconds after the beast dies, the rewards.
+        tally = run.wait_for(c.UNLOCK)
+        after = run.wait_for({c.OPS, c.VICTORY}, budget=4000, settle=c.HUB_SETTLE)
+    else:
+        tally, after = c.tally_to_hub(run)
+    expect(tally["gameAttributes"]["CompleteLevel"] is not by_hand and name_of(tally["gameAttributes"]["SceneName"]) == m,
+           f"mission {m} was not won {'by hand' if by_hand else 'with the key'}: "
+           f"{attrs(tally, 'CompleteLevel', 'SceneName')}")
     got = attrs(after, *PROGRESS)
     note(run)
     if m == "31":
@@ -131,7 +149,7 @@ for m in missions[1:]:
     # The hub opens every mission and gives the developer's supplies while "Debug" is on.
     expect(got["LevelUnlock"] == 31 and got["WeaponUnlock"] >= weapons[-1], f"after mission {m}: {got}")
     weapons.append(got["WeaponUnlock"])
-    print(f"campaign: mission {m} won, {got}")
+    print(f"campaign: mission {m} won{' by hand' if by_hand else ''}, {got}")
     if m == opt.cut_after:
         break
 
