@@ -88,6 +88,8 @@ void Engine::buildFrame(Frame& f) {
   bg.color2 = sc.background2;
   bg.gradient = sc.gradient;
   bg.sceneId = d.id;
+  bg.x = camX;  // the backdrop drifts behind the scene as the camera moves
+  bg.y = camY;
   f.commands.push_back(bg);
 
   // Tiles in view.

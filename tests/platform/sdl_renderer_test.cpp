@@ -372,6 +372,35 @@ TEST_F(SdlArtRendererTest, TilesAreTexturedInTheirColourAndTheSceneGetsItsBackdr
   EXPECT_GE(coloursIn(0, 0, 480, 320).size(), 4u) << "the backdrop's shades over the scene colour";
 }
 
+TEST_F(SdlArtRendererTest, TheBackdropDriftsAtAQuarterOfTheCamerasPaceAndMeetsItsMirrorWithoutASeam) {
+  // One row of the backdrop, sampled at the middle of each stage pixel, seen from a camera at x.
+  auto row = [&](double cameraX) {
+    Frame frame;
+    DrawCommand bg = background(0x204060);
+    bg.sceneId = 39;
+    bg.x = cameraX;
+    frame.commands = {bg};
+    show(frame);
+    std::vector<uint32_t> out;
+    for (int x = 0; x < 480; ++x) out.push_back(at(x + 0.5, 200.5));
+    return out;
+  };
+  const auto still = row(0);
+  ASSERT_GE(std::set<uint32_t>(still.begin(), still.end()).size(), 3u) << "a backdrop with something to see";
+  const auto moved = row(160);  // 40 stage pixels of drift
+  const auto mirrored = row(4 * 480);
+  const auto round = row(4 * 960);
+  // The backdrop is translucent shades; blending may round a channel differently by one.
+  auto same = [](uint32_t a, uint32_t b) {
+    for (int shift : {0, 8, 16})
+      if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > 2) return false;
+    return true;
+  };
+  for (int x = 0; x < 440; ++x) EXPECT_PRED2(same, moved[x], still[x + 40]) << x;
+  for (int x = 0; x < 480; ++x) EXPECT_PRED2(same, mirrored[x], still[479 - x]) << x;
+  for (int x = 0; x < 480; ++x) EXPECT_PRED2(same, round[x], still[x]) << "two copies on, the same picture at " << x;
+}
+
 TEST_F(SdlArtRendererTest, ABitmapTextLightsOnlyItsMeasuredBoxAndEndsAtItsRightEdge) {
   const std::string folder = std::string(DX_SOURCE_DIR) + "/assets/graphics/3x/";
   std::ifstream in(folder + "font-1084.fnt");

@@ -15,6 +15,7 @@ namespace {
 
 constexpr double kStageW = kStageWidth;
 constexpr double kStageH = kStageHeight;
+constexpr double kBackdropDrift = 0.25;  // of the camera's movement
 constexpr double kLabelPointSize = 7;
 constexpr double kScanlineDarkness = 0.35;  // when the effect brings no amount of its own
 
@@ -164,8 +165,20 @@ void SdlRenderer::drawBackdrop(const DrawCommand& c) {
   SDL_Texture* texture = file.empty() ? nullptr : artTexture(file);
   if (!texture) return;
   SDL_SetTextureAlphaMod(texture, alphaByte(c.alpha));
-  SDL_FRect dest{0, 0, float(kStageW), float(kStageH)};
-  SDL_RenderCopyF(sdl_, texture, nullptr, &dest);
+  // Far away, it drifts at a quarter of the camera's pace. Every other copy is mirrored, so the
+  // copies meet edge to edge without a seam.
+  const double period = 2 * kStageW;
+  double offset = std::fmod(finiteOr0(c.x) * kBackdropDrift, period);
+  if (offset < 0) offset += period;
+  for (int k = 0; k < 3; ++k) {
+    double x = k * kStageW - offset;
+    if (x >= kStageW || x + kStageW <= 0) continue;
+    SDL_FRect dest{float(x), 0, float(kStageW), float(kStageH)};
+    if (k % 2)
+      SDL_RenderCopyExF(sdl_, texture, nullptr, &dest, 0, nullptr, SDL_FLIP_HORIZONTAL);
+    else
+      SDL_RenderCopyF(sdl_, texture, nullptr, &dest);
+  }
 }
 
 SDL_Texture* SdlRenderer::artTexture(const std::string& file) {
