@@ -88,8 +88,7 @@ void Engine::buildFrame(Frame& f) {
   bg.color2 = sc.background2;
   bg.gradient = sc.gradient;
   bg.sceneId = d.id;
-  bg.x = camX;  // the backdrop drifts behind the scene as the camera moves
-  bg.y = camY;
+  bg.x = camX;  // the backdrop drifts sideways behind the scene as the camera moves
   f.commands.push_back(bg);
 
   // Tiles in view.

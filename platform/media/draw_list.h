@@ -13,7 +13,7 @@ namespace dx {
 
 struct DrawCommand {
   enum class Kind {
-    Background,  // fill the stage: color, and color2 for a vertical gradient when gradient is set; x, y: the camera
+    Background,  // fill the stage: color, and color2 for a vertical gradient when gradient is set; x: the camera
     Tile,        // a terrain tile: x, y, w, h, color, alpha
     Actor,       // an actor's stand-in shape: x, y, w, h (scaled size), color, outline, shape, label, angle
     Rect,        // a drawing-handler rectangle: filled or outlined, color, alpha, strokeSize

@@ -5,53 +5,25 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
-
 #include "config/my_assets.h"
-#include "platform/backend/sdl/sdl_image_file.h"
+#include "support/game_fonts.h"
 
 namespace dx {
 namespace {
 
-namespace fs = std::filesystem;
-
-const fs::path kAssets = fs::path(DX_SOURCE_DIR) / "assets";
-
-std::string readText(const fs::path& file) {
-  std::ifstream in(file);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-std::map<int, Font> contentFonts() {
-  std::map<int, Font> fonts;
-  auto json = nlohmann::json::parse(readText(kAssets / "data" / "resources.json"));
-  for (const auto& f : json.at("fonts")) {
-    Font font;
-    font.id = f.at("id").get<int>();
-    font.face = f.at("face").get<std::string>();
-    font.pointSize = f.at("pointSize").get<int>();
-    fonts[font.id] = font;
-  }
-  return fonts;
-}
+using testing::gameFonts;
+using testing::preloadGameFonts;
+using testing::readGameFont;
 
 TEST(GameBitmapFonts, EveryFontOfEveryImageSetHasEveryPrintableGlyphAndNoBrokenLine) {
-  const auto fonts = contentFonts();
+  const auto fonts = gameFonts();
   ASSERT_EQ(fonts.size(), 15u);
   for (const ImageSet& set : MyAssets::imageSets()) {
     for (const auto& [id, font] : fonts) {
       SCOPED_TRACE(set.name + " font " + std::to_string(id));
-      const fs::path folder = kAssets / "graphics" / set.name;
       std::string error;
       int skipped = -1;
-      auto glyphs = BitmapFont::read(readText(folder / ("font-" + std::to_string(id) + ".fnt")),
-                                     loadRgbaImage((folder / ("font-" + std::to_string(id) + ".png")).string()), &error,
-                                     &skipped);
+      auto glyphs = readGameFont(id, set.name, &error, &skipped);
       ASSERT_TRUE(glyphs) << error;
       EXPECT_EQ(skipped, 0);
       for (uint32_t c = 32; c < 127; ++c) EXPECT_TRUE(glyphs->has(c)) << "no glyph for '" << char(c) << "'";
@@ -74,14 +46,12 @@ TEST(GameBitmapFonts, EveryFontOfEveryImageSetHasEveryPrintableGlyphAndNoBrokenL
 }
 
 TEST(GameBitmapFonts, AFontWithoutUsableFilesKeepsItsTrueTypeFaceAndIsNamedOnce) {
-  auto fonts = contentFonts();
-  const fs::path folder = kAssets / "graphics" / "3x";
+  auto fonts = gameFonts();
   ResourceAssets preloaded;
+  const ResourceAssets committed = preloadGameFonts(fonts);
   for (const auto& [id, font] : fonts) {
     const std::string name = std::to_string(id);
-    PreloadedAsset description, sheet;
-    description.text = readText(folder / ("font-" + name + ".fnt"));
-    sheet.bitmap = loadRgbaImage((folder / ("font-" + name + ".png")).string());
+    PreloadedAsset description = *committed.find(name + ".fnt"), sheet = *committed.find(name + ".png");
     if (id == 567) description.text.reset();              // the preloader found no description
     if (id == 830) sheet.bitmap.reset();                  // nor a sheet
     if (id == 854) description.text = "common base=1\n";  // a description that is no font
@@ -109,13 +79,11 @@ TEST(GameBitmapFonts, AFontWithoutUsableFilesKeepsItsTrueTypeFaceAndIsNamedOnce)
 TEST(GameBitmapFonts, TheHudsCountersAreAboutSixGamePixelsADigitAtEveryImageSet) {
   // The HUD's columns are laid out for font 1084's digits: three digits of health fit
   // between the frame's left edge and its column at 83.
-  const Font hud = contentFonts().at(1084);
+  const Font hud = gameFonts().at(1084);
   for (const ImageSet& set : MyAssets::imageSets()) {
     SCOPED_TRACE(set.name);
-    const fs::path folder = kAssets / "graphics" / set.name;
     std::string error;
-    auto glyphs = BitmapFont::read(readText(folder / "font-1084.fnt"),
-                                   loadRgbaImage((folder / "font-1084.png").string()), &error);
+    auto glyphs = readGameFont(1084, set.name, &error);
     ASSERT_TRUE(glyphs) << error;
     FontLibrary library;
     library.setBitmapFont(1084, glyphs, set.scale);

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "platform/backend/sdl/sdl_backend.h"
-#include "platform/backend/sdl/sdl_image_file.h"
 #include "platform/script/graphics.h"
 #include "support/fresh_folder.h"
+#include "support/game_fonts.h"
 
 namespace dx {
 namespace {
@@ -402,12 +402,8 @@ TEST_F(SdlArtRendererTest, TheBackdropDriftsAtAQuarterOfTheCamerasPaceAndMeetsIt
 }
 
 TEST_F(SdlArtRendererTest, ABitmapTextLightsOnlyItsMeasuredBoxAndEndsAtItsRightEdge) {
-  const std::string folder = std::string(DX_SOURCE_DIR) + "/assets/graphics/3x/";
-  std::ifstream in(folder + "font-1084.fnt");
-  std::stringstream description;
-  description << in.rdbuf();
   std::string error;
-  auto glyphs = BitmapFont::read(description.str(), loadRgbaImage(folder + "font-1084.png"), &error);
+  auto glyphs = testing::readGameFont(1084, "3x", &error);
   ASSERT_TRUE(glyphs) << error;
   FontLibrary fonts;
   fonts.setBitmapFont(1084, glyphs, 3);
