@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Plays the whole campaign headless: a new game from the title menu, the story into the
-# tutorial, its result screen to the hub, mission "01" by hand, then every mission to "31",
-# each start of the program carrying on from the saved slot, through the chapter screens to
-# the victory screen and the credits. The missions that end by their own rule ("08", "13",
-# "18", "20", "29", "31") are played by hand too; the others are won with the developers' key.
+# tutorial, its result screen to the hub, mission "01" by hand (the vote prompt after it
+# answered NOT NOW, after "02" VOTE), then every mission to "31", each start of the program
+# carrying on from the saved slot, through the chapter screens to the victory screen and the
+# credits. The missions that end by their own rule ("08", "13", "18", "20", "29", "31") are
+# played by hand too; the others are won with the developers' key.
 #   campaign_replay.sh PATH/TO/durvantex
 set -eu
 bin="${1:?usage: campaign_replay.sh PATH/TO/durvantex}"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The campaign cut short: a new game, mission "01" by hand, "02" and "03" with the developers'
-# key; the program ends there, and the next start's CONTINUE finds the career in the saved
-# slot and goes on, through the hub, into mission "04".
+# key, the vote prompt after "01" answered NOT NOW and after "02" VOTE; the program ends
+# there, and the next start's CONTINUE finds the career in the saved slot and goes on,
+# through the hub, into mission "04".
 #   campaign_resume_replay.sh PATH/TO/durvantex
 set -eu
 bin="${1:?usage: campaign_resume_replay.sh PATH/TO/durvantex}"

@@ -5,11 +5,12 @@
 The first run starts a new game on the title menu, watches the story lead into the tutorial,
 declines the tutorial's opening question, and goes from its result screen to the hub, where
 mission "01" is started and played by replayed input; its tally and rewards lead back to
-the hub.
+the hub, the vote prompt on the way answered NOT NOW.
 Every further mission is one more start of the program on the same save folder: the title
 menu's CONTINUE, the hub, the chapter screen when one comes, the mission won with the
-developers' key "9", the tally, the rewards, the hub again. With --by-hand the missions that
-end by their own rule ("08", "13", "18", "20", "29", "31") are played instead by the replay
+developers' key "9", the tally, the rewards (after mission "02" the vote prompt once more,
+answered VOTE: the vote page, the "Vote" scene, its button), the hub again. With --by-hand
+the missions that end by their own rule ("08", "13", "18", "20", "29", "31") are played instead by the replay
 files in DIR; "31" played so goes from the beast's death straight to the rewards. After
 mission "31" the victory screen and the credits. With --cut-after the program is left after
 that mission's rewards, and the next start must carry on from the saved slot.
@@ -100,8 +101,11 @@ expect(hub["gameAttributes"]["SceneName"] == "01", f"the hub names {hub['gameAtt
 # Mission 01 played by hand, its tally and rewards, back to the hub.
 mission = c.to_mission(run, hub, [scene_ids["01"]])
 run.replay_file(opt.mission_01)
-tally, hub = c.tally_to_hub(run)
+# The vote prompt comes after the rewards; NOT NOW keeps it due.
+tally, hub = c.tally_to_hub(run, vote="NOT NOW")
 expect(tally["gameAttributes"]["CompleteLevel"] is False, "mission 01 was won with a developer key")
+expect(run.votes == ["NOT NOW"] and slot()["CanVote"] is True,
+       f"after mission 01 the vote prompt was answered {run.votes}, the slot holds CanVote {slot()['CanVote']}")
 got = attrs(hub, *PROGRESS)
 expect(got["SceneName"] == "02" and got["LevelUnlock"] == 2 and got["WeaponUnlock"] == 2 and got["PlayerScore"] > 0,
        f"after mission 01 the hub holds {got}")
@@ -137,6 +141,9 @@ for m in missions[1:]:
         after = run.wait_for({c.OPS, c.VICTORY}, budget=4000, settle=c.HUB_SETTLE)
     else:
         tally, after = c.tally_to_hub(run)
+    # The prompt, still due after mission 01's NOT NOW, comes once more and is answered VOTE;
+    # then never again.
+    expect(run.votes == (["VOTE"] if m == "02" else []), f"after mission {m} the vote prompt was answered {run.votes}")
     expect(tally["gameAttributes"]["CompleteLevel"] is not by_hand and name_of(tally["gameAttributes"]["SceneName"]) == m,
            f"mission {m} was not won {'by hand' if by_hand else 'with the key'}: "
            f"{attrs(tally, 'CompleteLevel', 'SceneName')}")
