@@ -61,9 +61,9 @@ def music_tests(s):
         place(s, aid, 1097, x, 260)
 
 
-def pictures(ids):
+def pictures(ids, y=200):
     # The prompts' side pictures; the prompt moves them beside its question.
-    return lambda s: place_row(s, ids, 838, 40, 200, step=100)
+    return lambda s: place_row(s, ids, 838, 40, y, step=100)
 
 
 # Each scene's event script, first in its list.
@@ -90,7 +90,8 @@ def content():
             77: keyboard_scene,
             139: music_tests,
             149: lambda s: place_row(s, [1, 2, 3, 4, 5], 1097, 20, 260, step=90),
-            153: pictures([1, 2, 3]),
+            # Above the answers, which stand at y 250, and below the last feature line.
+            153: pictures([1, 2, 3], y=178),
             156: pictures([1, 2]),
             159: lambda s: centred(s, 3, 1097, 80, 24),
         },
