@@ -49,7 +49,7 @@ int Design_790_790_OpsSceneIndex::page() const {
 }
 
 void Design_790_790_OpsSceneIndex::init() {
-  if (game::gameSwitch(*this, game::ga::kDebug)) setGameAttribute(game::ga::kLevelUnlock, kOpenAll);
+  if (game::gameFlag(*this, game::ga::kDebug)) setGameAttribute(game::ga::kLevelUnlock, kOpenAll);
   setAndNotify(_Mobile, game::isMobileTrue(*this));
   for (int k = 1; k <= kMissions; ++k) ops::createInto(*this, missionButton(k), kButtonType, kParked, kParked);
   ops::createInto(*this, _sceneMain, kButtonType, kParked, kParked)->setAnimation("main");

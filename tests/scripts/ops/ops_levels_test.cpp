@@ -45,13 +45,19 @@ TEST(OpsLevels, APageShowsTwoRowsOfFiveCentredOnTheScreenAndParksTheOtherTwenty)
 TEST(OpsLevels, TheListOpensOnThePageOfTheNextMissionWithOnlyTheWonMissionsOpen) {
   struct Case {
     Value unlock;
-    bool debug;
+    Value debug;  // developers' mode is "Debug" true, not the text "false"
     int page;
   };
-  const std::vector<Case> cases = {{1, false, 1},  {2, false, 1}, {11, false, 2},           {25, false, 3},
-                                   {31, false, 3}, {5, true, 3},  {Value("lots"), false, 1}};
+  const std::vector<Case> cases = {{1, false, 1},
+                                   {2, false, 1},
+                                   {11, false, 2},
+                                   {25, false, 3},
+                                   {31, false, 3},
+                                   {5, true, 3},
+                                   {Value("lots"), false, 1},
+                                   {5, "false", 1}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(toText(c.unlock) + (c.debug ? " in developer mode" : ""));
+    SCOPED_TRACE(toText(c.unlock) + " with Debug " + toText(c.debug));
     OpsHub hub({{"LevelUnlock", c.unlock}, {"Debug", c.debug}});
     hub.open();
     EXPECT_EQ(hub.number(kTab, "_SceneIndex"), c.page);
