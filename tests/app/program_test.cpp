@@ -107,7 +107,9 @@ TEST_F(ProgramTest, FailuresGiveAMessageAndTheirExitCode) {
     const char* mentions;
   };
   const Case cases[] = {
-      {"--headless --scene NoSuchScene", 255, "Error: There is no scene named or numbered \"NoSuchScene\""},
+      {"--headless --scene NoSuchScene", 2, "--scene: there is no scene named or numbered \"NoSuchScene\""},
+      {"--headless --scene 999999", 2, "--scene: there is no scene named or numbered \"999999\""},
+      {"--headless --scene -1", 2, "--scene: there is no scene named or numbered \"-1\""},
       {"--headless --steps many", 2, "--steps"},
       {"--frobnicate", 2, "unknown argument"},
       {"--headless --input bad.txt", 2, "line 2: unknown action"},
