@@ -120,14 +120,15 @@ std::string writablePath(const char* flag, const fs::path& p) {
   }
   if (fs::exists(status)) {
     if (!fs::is_regular_file(status)) return named + "it is not a regular file";
-    if (onKernelFileSystem(p)) return named + "it belongs to the system, not to a folder of files";
+    if (onKernelFileSystem(p))
+      return named + "it is a file of the kernel's own (as in /proc or /sys), not one to write to";
     int fd = ::open(p.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return named + std::strerror(errno);
     ::close(fd);
     return "";
   }
   if (!fs::is_directory(p.parent_path(), ec)) return named + "its folder " + shown(p.parent_path()) + " does not exist";
-  if (onKernelFileSystem(p.parent_path())) return named + "its folder belongs to the system, not to files";
+  if (onKernelFileSystem(p.parent_path())) return named + "its folder is one of the kernel's own (as /proc or /sys)";
   int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0644);
   if (fd < 0) return named + std::strerror(errno);
   ::close(fd);

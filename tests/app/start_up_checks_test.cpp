@@ -96,9 +96,9 @@ TEST_F(ProgramTest, AnOutputThatCannotBeWrittenStopsTheProgramBeforeItPlays) {
       {"a link to a missing file", "--headless --dump " + quoted((dir_ / "to-missing.json").string()),
        "cannot be written: it is a link to " + (dir_ / "missing.json").string() + ", which does not exist"},
       {"a report of the kernel", "--headless --dump /proc/self/status",
-       "--dump /proc/self/status cannot be written: it belongs to the system"},
+       "--dump /proc/self/status cannot be written: it is a file of the kernel's own"},
       {"a new file among the kernel's", "--headless --dump /proc/dx-snapshot.json",
-       "--dump /proc/dx-snapshot.json cannot be written: "},
+       "--dump /proc/dx-snapshot.json cannot be written: its folder is one of the kernel's own"},
       // The screenshot is checked before the window opens.
       {"a read-only screenshot", "--windowed --screenshot " + quoted(lockedFile.string()),
        "--screenshot " + lockedFile.string() + " cannot be written: " + refusal()},
