@@ -54,9 +54,9 @@ TEST_F(SavedCareer, EverySceneEnteredByNameStartsFromTheSavedCareer) {
       SCOPED_TRACE(file);
       Json kept = attributesOf(save / file);
       ASSERT_TRUE(kept.is_object());
-      // A scene may add to the career; none may take it away.
-      EXPECT_GE(kept.value("PlayerScore", 0.0), 1234);
-      EXPECT_GE(kept.value("LevelUnlock", 0.0), 12);
+      // No scene adds to the career in its first three seconds, and none may take it away.
+      EXPECT_EQ(kept.value("PlayerScore", 0.0), 1234);
+      EXPECT_EQ(kept.value("LevelUnlock", 0.0), 12);
     }
   }
 }
