@@ -23,8 +23,9 @@ def simple(tid, name, names, size, color, **kw):
     return actor_type(tid, name, [anim(n, size, color) for n in names], **kw)
 
 
-def menu_type(tid, name, names, size, color=COLORS["menu"], labels=False):
-    return actor_type(tid, name, [anim(n, size, color, label=(n if labels else None)) for n in names], group=G_MENU)
+def menu_type(tid, name, names, size, color=COLORS["menu"]):
+    # The looks are pictures (tools/make_art.py): their screens draw the words over them.
+    return actor_type(tid, name, [anim(n, size, color, frames=1) for n in names], group=G_MENU)
 
 
 def sensor_type(tid, name, size, color, group, kind="static", names=("default",)):
@@ -132,32 +133,30 @@ def actor_types():
               simple(1235, "Hostage", ["F1", "F2", "M1", "M2"], (14, 28), c["hostage"], group=G_SCENERY),
               simple(990, "Water Test", ["default"], (16, 16), c["water"])]
     # HUD, touch controls and menus: no bodies.
-    types += [actor_type(1242, "HUD", [anim("blackHUD", (100, 24), c["hud"]), anim("base", (100, 24), c["hud"]),
+    types += [actor_type(1242, "HUD", [anim("blackHUD", (100, 24), c["hud"]), anim("base", (SCREEN_W, 32), c["hud"]),
                                        anim("flare", (8, 8), c["shot"])], group=G_HUD),
               menu_type(1231, "Touch Buttons", ["base", "fire", "reload", "jump", "grenade", "prefs", "recon", "left",
-                                                "right", "joystick_l", "joystick_s"], (40, 40), c["touch"], labels=True),
-              menu_type(1097, "Menu Button", ["1", "3", "on", "off", "blank"], (80, 24), labels=True),
-              menu_type(1101, "Menu Button 2", ["1", "4", "5", "7", "8", "9", "10", "14", "15"], (66, 24),
-                        labels=True),
+                                                "right", "joystick_l", "joystick_s"], (40, 40), c["touch"]),
+              menu_type(1097, "Menu Button", ["1", "3", "on", "off", "blank"], (80, 24)),
+              menu_type(1101, "Menu Button 2", ["1", "4", "5", "7", "8", "9", "10", "14", "15"], (66, 24)),
               menu_type(1103, "Background", ["1", "4", "5", "6", "7"], (240, 120), c["picture"]),
               menu_type(1287, "Blue Backdrop", ["default"], (SCREEN_W, SCREEN_H), "#102060"),
-              menu_type(1099, "Prefs Tab Icon", ["1", "2", "3", "4"], (32, 32), labels=True),
-              menu_type(1106, "Hub Tab", ["1", "2", "blank"], (80, 24), labels=True),
-              menu_type(1108, "Hub Tab Icon", ["1", "2", "3", "4", "5", "6"], (16, 16), labels=True),
+              menu_type(1099, "Prefs Tab Icon", ["1", "2", "3", "4"], (32, 32)),
+              menu_type(1106, "Hub Tab", ["1", "2", "blank"], (80, 24)),
+              menu_type(1108, "Hub Tab Icon", ["1", "2", "3", "4", "5", "6"], (16, 16)),
               menu_type(1112, "Weapon Picture", [str(i) for i in range(1, 9)] + [f"{i}L" for i in range(2, 9)],
-                        (64, 32), c["picture"], labels=True),
-              menu_type(1114, "Social Button", [str(i) for i in range(1, 7)], (24, 24), labels=True),
-              menu_type(1215, "Store Item", ["Buy", "Blank", "Installed"], (60, 30), labels=True),
-              menu_type(1233, "Controls Toggle", ["Toggle1", "Toggle2"], (60, 20), labels=True),
-              menu_type(1238, "Reward Icon", [str(i) for i in range(1, 8)] + ["Ammo", "Grenades"], (32, 32),
-                        labels=True),
+                        (64, 32), c["picture"]),
+              menu_type(1114, "Social Button", [str(i) for i in range(1, 7)], (24, 24)),
+              menu_type(1215, "Store Item", ["Buy", "Blank", "Installed"], (60, 30)),
+              menu_type(1233, "Controls Toggle", ["Toggle1", "Toggle2"], (60, 20)),
+              menu_type(1238, "Reward Icon", [str(i) for i in range(1, 8)] + ["Ammo", "Grenades"], (32, 32)),
               menu_type(1277, "Side Panel", ["1"], (40, 200), c["picture"]),
-              menu_type(1280, "Settings Heading", ["1", "2", "3"], (120, 20), labels=True),
-              menu_type(1284, "Upgrade Icon", ["HitOn", "HitOff", "VestOn", "VestOff"], (24, 24), labels=True),
-              menu_type(1289, "Level List Header", ["1", "2", "3"], (200, 20), labels=True),
+              menu_type(1280, "Settings Heading", ["1", "2", "3"], (120, 20)),
+              menu_type(1284, "Upgrade Icon", ["HitOn", "HitOff", "VestOn", "VestOff"], (24, 24)),
+              menu_type(1289, "Level List Header", ["1", "2", "3"], (200, 20)),
               menu_type(838, "Avatar Picture", ["default", "1", "2"], (48, 64), c["picture"]),
               menu_type(955, "Level Button", ["default", "00"] + [f"{i:02d}" for i in range(1, 31)]
-                        + ["main", "story", "prefs"], (60, 20), labels=True),
+                        + ["main", "story", "prefs"], (60, 20)),
               menu_type(1131, "Town Picture", ["0", "1", "2", "3", "Party"], (240, 120), c["picture"])]
     types += [menu_type(t, f"Story Picture {i + 1}", ["default"], (SCREEN_W, SCREEN_H), c["picture"])
               for i, t in enumerate((930, 938, 932, 934, 936, 947, 949))]

@@ -30,7 +30,7 @@ def keyboard_keys():
 
 
 def keyboard_key_types():
-    return [actor_type(FIRST_KEY + rid, f"Key {look}", [anim(look, KEY_SIZE, COLORS["menu"], label=look)])
+    return [actor_type(FIRST_KEY + rid, f"Key {look}", [anim(look, KEY_SIZE, COLORS["menu"], frames=1)])
             for rid, look, _, _ in keyboard_keys()]
 
 
