@@ -539,7 +539,7 @@ def face(w, h, base, state="plain"):
     return c
 
 
-def window(w, h, alpha=235, edge=(110, 130, 170)):
+def window(w, h, alpha=170, edge=(110, 130, 170)):
     """A panel that frames texts: a dark face, a light double edge and corner studs."""
     c = Canvas(w, h)
     for y in range(h):
@@ -570,6 +570,18 @@ def switch(w, h, on):
     # A lit lamp on the track's free side.
     lx = 5 if on else w - 8
     c.rect(lx, h // 2 - 1, 3, 3, (200, 255, 200) if on else (40, 40, 44))
+    return c
+
+
+def chooser(w, h, mark, right):
+    """A switch between two choices: the knob on the chosen side, carrying its mark."""
+    c = Canvas(w, h)
+    c.bevel(1, 3, w - 2, h - 6, (40, 44, 60))
+    kw = w // 2
+    kx = w - kw if right else 0
+    k = face(kw, h, (90, 120, 170), "lit")
+    c.blit(k, kx, 0)
+    icon_in(c, mark, kx + 3, 2, kw - 6, h - 4, INK)
     return c
 
 
@@ -623,8 +635,8 @@ def social(w, h, which):
 
 
 # The weapons as the HUD names them, with the shape of each.
-WEAPONS = {1: ("357", "pistol"), 2: ("W33", "pistol"), 3: ("MP99", "smg"), 4: ("USG", "shotgun"),
-           5: ("K4", "rifle"), 6: ("LM15", "rifle"), 7: ("G54", "launcher"), 8: ("HM249", "mg")}
+WEAPONS = {1: ("357", "revolver"), 2: ("W33", "pistol"), 3: ("MP99", "smg"), 4: ("USG", "shotgun"),
+           5: ("K4", "rifle"), 6: ("LM15", "marksman"), 7: ("G54", "launcher"), 8: ("HM249", "mg")}
 
 
 def gun_shape(c, kind, x, y, w, h, metal):
@@ -636,8 +648,12 @@ def gun_shape(c, kind, x, y, w, h, metal):
         c.rect(x + w // 4, mid - 4, w // 2, 4, metal)
         c.rect(x + w // 4, mid, w // 8 + 2, 7, dark)
         c.rect(x + w // 4 + 4, mid + 1, 2, 2, metal)
+    elif kind == "revolver":
+        c.rect(x + w // 3, mid - 3, w // 2, 2, metal)              # long barrel
+        c.ellipse(x + w // 3, mid - 1, 4, 4, dark)                  # cylinder
+        c.rect(x + w // 3 - 8, mid, 5, 8, wood)                     # grip
     else:
-        lengths = {"smg": 0.55, "shotgun": 0.9, "rifle": 0.85, "launcher": 0.75, "mg": 0.95}
+        lengths = {"smg": 0.55, "shotgun": 0.9, "rifle": 0.8, "marksman": 0.95, "launcher": 0.75, "mg": 0.95}
         L = int(w * lengths[kind])
         x0 = x + (w - L) // 2
         c.rect(x0, mid - 2, L // 4, 5, wood)                       # stock
@@ -653,7 +669,10 @@ def gun_shape(c, kind, x, y, w, h, metal):
         if kind == "shotgun":
             c.rect(x0 + L // 2, mid - 1, L // 4, 3, wood)          # pump
         if kind == "rifle":
-            c.rect(x0 + L // 4 + 2, mid - 7, L // 4, 3, dark)      # sight
+            c.rect(x0 + L // 4 + 2, mid - 7, 4, 3, dark)            # sight
+        if kind == "marksman":
+            c.rect(x0 + L // 4, mid - 9, L // 3, 4, shade(metal, 0.5))  # scope
+            c.rect(x0 + L // 4 + 3, mid - 5, 2, 2, dark)
     c.outline(OUTLINE) if False else None
 
 
@@ -943,8 +962,10 @@ def _table():
     look(1215, ["Buy"], "the item can be bought", lambda w, h, a, r: store_button(w, h, "buy"))
     look(1215, ["Blank"], "no button: the score is too low", lambda w, h, a, r: store_button(w, h, "none"))
     look(1215, ["Installed"], "the upgrade is owned", lambda w, h, a, r: store_button(w, h, "owned"))
-    look(1233, ["Toggle1"], "the controls shown are the gamepad's", lambda w, h, a, r: icon_button(w, h, "pad", MENU))
-    look(1233, ["Toggle2"], "the controls shown are the keyboard's", lambda w, h, a, r: icon_button(w, h, "keys", MENU))
+    look(1233, ["Toggle1"], "the controls shown are the gamepad's (right of the two)",
+         lambda w, h, a, r: chooser(w, h, "pad", True))
+    look(1233, ["Toggle2"], "the controls shown are the keyboard's (left of the two)",
+         lambda w, h, a, r: chooser(w, h, "keys", False))
     look(1284, ["HitOn"], "hit power, bought", lambda w, h, a, r: upgrade(w, h, "fist", True))
     look(1284, ["HitOff"], "hit power, not bought", lambda w, h, a, r: upgrade(w, h, "fist", False))
     look(1284, ["VestOn"], "body armour, bought", lambda w, h, a, r: upgrade(w, h, "vest", True))
@@ -988,11 +1009,37 @@ def _table():
     look(1131, ["Party"], "the town celebrating its victory", lambda w, h, a, r: town(w, h, "party", r))
     for i, tid in enumerate(STORY):
         look(tid, [None], "story picture %d" % (i + 1), lambda w, h, a, r, i=i: story_picture(w, h, i + 1, r))
+    look(1541, [None], "the title: the game's name over the city", lambda w, h, a, r: title_picture(w, h, r))
+    look(1542, [None], "a panel framing a chapter screen's lines", lambda w, h, a, r: window(w, h))
     look(952, [None], "a white flash", lambda w, h, a, r: solid(w, h, (255, 255, 255)))
     look(1242, ["base"], "the HUD's frame, with an icon by each counter", lambda w, h, a, r: hud_bar(w, h))
     look(1242, ["blackHUD"], "the HUD's side tiles, under its frame", lambda w, h, a, r: Canvas(w, h))
     look(1242, ["flare"], "the flare in use", lambda w, h, a, r: icon_button(w, h, "flare", MENU, col=(255, 150, 60), round_face=True))
     return t
+
+
+def title_picture(w, h, rng):
+    c = Canvas(w, h)
+    for y in range(h):
+        c.rect(0, y, w, 1, mix((8, 8, 20), (90, 24, 20), y / max(1, h - 1)), 255)
+    x = 0
+    while x < w:
+        bw, bh = rng.randrange(8, 20), rng.randrange(h // 6, h // 2)
+        c.rect(x, h - bh, bw - 1, bh, (14, 10, 16))
+        for wy in range(h - bh + 3, h - 3, 5):
+            for wx in range(x + 2, x + bw - 3, 4):
+                if rng.random() < 0.15:
+                    c.rect(wx, wy, 2, 2, (250, 200, 110))
+        x += bw
+    k = 4
+    name = "DURVANTEX"
+    write(c, name, (w - text_width(name, k)) // 2 + 2, 22 + 2, (60, 10, 10), k, shadow=False)
+    write(c, name, (w - text_width(name, k)) // 2, 22, GOLD, k)
+    c.rect(20, 60, w - 40, 2, shade(GOLD, 0.7))
+    fig = humanoid(20, 38, 0, 1, "Idle Right", (60, 110, 60), (50, 80, 50), SKIN, gun=(60, 60, 70), helmet=(40, 70, 40))
+    c.blit_alpha(fig, w // 2 - 10, h - 40)
+    c.frame(0, 0, w, h, (110, 130, 170))
+    return c
 
 
 def store_button(w, h, state):

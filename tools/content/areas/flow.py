@@ -2,7 +2,9 @@
 set-up, the short screens in front of the hub, the title menu and the tutorial, the tally,
 the rewards, the story, the chapter screens, the victory screen and the credits."""
 
-from ..kit import Area, centred, place, script
+from ..game import G_MENU
+from ..kit import COLORS, SCREEN_W, Area, anim, centred, place, script
+from ..resources import actor_type
 
 CREDITS = [
     "DURVANTEX", "", "A GAME BY THE DURVANTEX TEAM", "", "DESIGN AND CODE", "THE DURVANTEX TEAM",
@@ -11,9 +13,20 @@ CREDITS = [
 ]
 
 
+# The chapter screens' panel (actor 1): it frames their lines, above the button and the town
+# picture.
+CHAPTER_PANEL = 1542
+CHAPTER_PANEL_SIZE = (400, 108)
+
+
+def chapter_panel_type():
+    return actor_type(CHAPTER_PANEL, "Chapter Panel", [anim("default", CHAPTER_PANEL_SIZE, COLORS["picture"], frames=1)],
+                      group=G_MENU)
+
+
 def end_scene(s):
-    # The frame (actor 1, centred by the screen) and the town picture (actor 2).
-    centred(s, 1, 1103, 240, 120)
+    # The panel (actor 1, centred by the screen) and the town picture (actor 2).
+    place(s, 1, CHAPTER_PANEL, (SCREEN_W - CHAPTER_PANEL_SIZE[0]) // 2, 76)
     place(s, 2, 1131, 120, 190)
 
 
@@ -33,6 +46,7 @@ def content():
     scene_scripts[157] = events(157, script("Design_850_850_CentralStation", "CentralStation"))
     return Area(
         "flow",
+        types=[chapter_panel_type()],
         scene_scripts=scene_scripts,
         scenes={
             75: lambda s: centred(s, 1, 1097, 80, 24),

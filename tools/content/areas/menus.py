@@ -2,12 +2,13 @@
 scene, and the developers' test scenes."""
 
 from ..kit import COLORS, SCREEN_W, Area, anim, centred, place, place_row, region, script
+from ..game import G_MENU
 from ..resources import actor_type
 
 # Types of our own: one picture per key of the name entry's on-screen keyboard (type
 # FIRST_KEY + the key's region id), and a button that saves and leads on (the way out of the
-# "Vote" scene).
-FIRST_KEY, LEAVE_BUTTON = 1500, 1540
+# "Vote" scene), and the title menu's picture.
+FIRST_KEY, LEAVE_BUTTON, TITLE_PICTURE = 1500, 1540, 1541
 
 # The on-screen keyboard as the name entry lays it out: key columns (left edges, offsets
 # from the middle of the screen) and rows (top edge, first key region, characters).
@@ -39,6 +40,11 @@ def leave_button_type():
                                                      anim("back down", (96, 24), COLORS["touch"], label="BACK TO HUB")])
 
 
+def title_picture_type():
+    return actor_type(TITLE_PICTURE, "Title Picture", [anim("default", (240, 120), COLORS["picture"], frames=1)],
+                      group=G_MENU)
+
+
 def keyboard_scene(s):
     """The name entry: its picture (actor 29), a key picture under each key region, and the
     38 regions themselves; the scene script moves the regions onto the pictures."""
@@ -50,7 +56,7 @@ def keyboard_scene(s):
 
 def title_menu(s):
     # The title picture; the menu centres it and creates its buttons itself.
-    place(s, 1, 1103, (SCREEN_W - 240) // 2, 4)
+    place(s, 1, TITLE_PICTURE, (SCREEN_W - 240) // 2, 4)
 
 
 def vote_scene(s):
@@ -77,7 +83,7 @@ SCENE_EVENTS = [76, 77, 153, 154, 155, 156, 159, 139, 149, 141, 142, 143, 144, 1
 def content():
     return Area(
         "menus",
-        types=keyboard_key_types() + [leave_button_type()],
+        types=keyboard_key_types() + [leave_button_type(), title_picture_type()],
         type_scripts={LEAVE_BUTTON: [script("Design_413_413_MenuButton", "Menu Button")]},
         scene_scripts={sid: [script(f"SceneEvents_{sid}")] for sid in SCENE_EVENTS},
         scenes={
