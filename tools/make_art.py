@@ -573,6 +573,13 @@ def switch(w, h, on):
     return c
 
 
+def skip_button(w, h):
+    c = face(w, h, MENU)
+    icon_in(c, "play", w // 2 - 8, 3, 10, 18, INK)
+    icon_in(c, "play", w // 2, 3, 10, 18, INK)
+    return c
+
+
 def chooser(w, h, mark, right):
     """A switch between two choices: the knob on the chosen side, carrying its mark."""
     c = Canvas(w, h)
@@ -942,7 +949,8 @@ def _table():
     look(1097, ["on"], "the open tab", lambda w, h, a, r: tab(w, h, MENU, "open"))
     look(1097, ["off"], "another tab", lambda w, h, a, r: tab(w, h, MENU, "closed"))
     look(1097, ["blank"], "a filler slot at the end of the tab bar", lambda w, h, a, r: tab(w, h, MENU, "filler"))
-    look(1101, ["1", "4", "5", "9", "10", None], "a menu button", lambda w, h, a, r: face(w, h, MENU))
+    look(1101, ["5"], "the skip button: its mark, its label under it", lambda w, h, a, r: skip_button(w, h))
+    look(1101, ["1", "4", "9", "10", None], "a menu button", lambda w, h, a, r: face(w, h, MENU))
     look(1101, ["7"], "the left arrow: the previous page", lambda w, h, a, r: arrow_button(w, h, "left", MENU))
     look(1101, ["8"], "the right arrow: the next page", lambda w, h, a, r: arrow_button(w, h, "right", MENU))
     look(1101, ["15"], "a switch that is on (EASY for the difficulty)", lambda w, h, a, r: switch(w, h, True))
@@ -1010,7 +1018,8 @@ def _table():
     for i, tid in enumerate(STORY):
         look(tid, [None], "story picture %d" % (i + 1), lambda w, h, a, r, i=i: story_picture(w, h, i + 1, r))
     look(1541, [None], "the title: the game's name over the city", lambda w, h, a, r: title_picture(w, h, r))
-    look(1542, [None], "a panel framing a chapter screen's lines", lambda w, h, a, r: window(w, h))
+    look(1542, [None], "a panel framing a screen's lines", lambda w, h, a, r: window(w, h))
+    look(1540, [None], "the way out of a prompt", lambda w, h, a, r: face(w, h, MENU, "focus" if "down" in a else "plain"))
     look(952, [None], "a white flash", lambda w, h, a, r: solid(w, h, (255, 255, 255)))
     look(1242, ["base"], "the HUD's frame, with an icon by each counter", lambda w, h, a, r: hud_bar(w, h))
     look(1242, ["blackHUD"], "the HUD's side tiles, under its frame", lambda w, h, a, r: Canvas(w, h))

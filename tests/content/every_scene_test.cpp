@@ -2,7 +2,8 @@
 // game enters it and runs for a few seconds. Any line of the trace that says the content and
 // the scripts disagree fails the scene: a class no area registers, a value for an attribute
 // or a behaviour that does not exist, a scene that cannot be read, a script that throws. Its
-// last frame's texts must be drawn in the game's bitmap fonts, inside the stage's width.
+// last frame's texts must be drawn in the game's bitmap fonts, inside the stage's width, none
+// over another, and a text drawn over a button must lie inside it.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -30,6 +31,32 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kSteps = 400;  // four seconds: past the fade-ins and the first timed switches
+
+// The button types whose labels the screens draw over them: the menu buttons, the hub's tabs,
+// the store's items, the mission list, the controls toggle, the touch controls and the way out
+// of the prompts.
+constexpr int kButtonTypes[] = {1097, 1101, 1106, 1215, 955, 1233, 1231, 1540};
+
+struct Box {
+  double x0, y0, x1, y1;
+  bool overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+  bool inside(const Box& o) const { return x0 >= o.x0 && x1 <= o.x1 && y0 >= o.y0 && y1 <= o.y1; }
+};
+
+// A text's box: its measured width, and from its top to its baseline (capitals and digits,
+// the labels' letters; descenders may hang below).
+Box textBox(const DrawCommand& c) {
+  double base = c.bitmapFont ? c.bitmapFont->base() / c.sheetScale : c.pointSize;
+  return {c.x, c.y, c.x + c.w, c.y + base};
+}
+
+Box actorBox(const DrawCommand& c) {
+  return {std::min(c.x, c.x + c.w), std::min(c.y, c.y + c.h), std::max(c.x, c.x + c.w), std::max(c.y, c.y + c.h)};
+}
+
+std::string describe(const DrawCommand& c) {
+  return "\"" + c.text + "\" at (" + std::to_string(int(c.x)) + ", " + std::to_string(int(c.y)) + ")";
+}
 
 // The trace lines that mean a fault in the content or a script.
 constexpr const char* kFaults[] = {
@@ -98,6 +125,25 @@ TEST_P(EverySceneTest, EntersAndRunsWithoutAContentOrScriptFault) {
     EXPECT_GE(c.x, 0) << "starts left of the stage";
     EXPECT_LE(c.x + c.w, 480) << "ends right of the stage";
   }
+  const auto& commands = headless.renderer.last().commands;
+  std::vector<const DrawCommand*> texts, buttons;
+  for (const DrawCommand& c : commands) {
+    if (c.kind == DrawCommand::Kind::Text && !c.text.empty() && c.alpha > 0) texts.push_back(&c);
+    if (c.kind == DrawCommand::Kind::Actor && c.alpha > 0 &&
+        std::find(std::begin(kButtonTypes), std::end(kButtonTypes), c.typeId) != std::end(kButtonTypes))
+      buttons.push_back(&c);
+  }
+  for (size_t i = 0; i < texts.size(); ++i)
+    for (size_t j = i + 1; j < texts.size(); ++j)
+      EXPECT_FALSE(textBox(*texts[i]).overlaps(textBox(*texts[j])))
+          << describe(*texts[i]) << " overlaps " << describe(*texts[j]);
+  for (const DrawCommand* text : texts)
+    for (const DrawCommand* button : buttons) {
+      Box t = textBox(*text), b = actorBox(*button);
+      EXPECT_TRUE(!t.overlaps(b) || t.inside(b))
+          << describe(*text) << " crosses the edge of button type " << button->typeId << " look \""
+          << button->animation << "\" at (" << b.x0 << ", " << b.y0 << ")-(" << b.x1 << ", " << b.y1 << ")";
+    }
 }
 
 std::string sceneTestName(const ::testing::TestParamInfo<SceneRow>& info) {

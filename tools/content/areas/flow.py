@@ -13,20 +13,20 @@ CREDITS = [
 ]
 
 
-# The chapter screens' panel (actor 1): it frames their lines, above the button and the town
-# picture.
-CHAPTER_PANEL = 1542
-CHAPTER_PANEL_SIZE = (400, 108)
+# A panel that frames a screen's lines: the chapter screens' (actor 1, above their button and
+# the town picture) and the name entry's (above its keys).
+TEXT_PANEL = 1542
+TEXT_PANEL_SIZE = (400, 108)
 
 
-def chapter_panel_type():
-    return actor_type(CHAPTER_PANEL, "Chapter Panel", [anim("default", CHAPTER_PANEL_SIZE, COLORS["picture"], frames=1)],
+def text_panel_type():
+    return actor_type(TEXT_PANEL, "Text Panel", [anim("default", TEXT_PANEL_SIZE, COLORS["picture"], frames=1)],
                       group=G_MENU)
 
 
 def end_scene(s):
     # The panel (actor 1, centred by the screen) and the town picture (actor 2).
-    place(s, 1, CHAPTER_PANEL, (SCREEN_W - CHAPTER_PANEL_SIZE[0]) // 2, 76)
+    place(s, 1, TEXT_PANEL, (SCREEN_W - TEXT_PANEL_SIZE[0]) // 2, 76)
     place(s, 2, 1131, 120, 190)
 
 
@@ -46,7 +46,7 @@ def content():
     scene_scripts[157] = events(157, script("Design_850_850_CentralStation", "CentralStation"))
     return Area(
         "flow",
-        types=[chapter_panel_type()],
+        types=[text_panel_type()],
         scene_scripts=scene_scripts,
         scenes={
             75: lambda s: centred(s, 1, 1097, 80, 24),

@@ -4,6 +4,7 @@ scene, and the developers' test scenes."""
 from ..kit import COLORS, SCREEN_W, Area, anim, centred, place, place_row, region, script
 from ..game import G_MENU
 from ..resources import actor_type
+from .flow import TEXT_PANEL, TEXT_PANEL_SIZE
 
 # Types of our own: one picture per key of the name entry's on-screen keyboard (type
 # FIRST_KEY + the key's region id), and a button that saves and leads on (the way out of the
@@ -48,7 +49,7 @@ def title_picture_type():
 def keyboard_scene(s):
     """The name entry: its picture (actor 29), a key picture under each key region, and the
     38 regions themselves; the scene script moves the regions onto the pictures."""
-    place(s, 29, 1103, 120, 0)  # above the top row of keys
+    place(s, 29, TEXT_PANEL, (SCREEN_W - TEXT_PANEL_SIZE[0]) // 2, 8)  # above the top row of keys
     for rid, look, x, y in keyboard_keys():
         region(s, rid, f"Key {look}", x, y, *KEY_SIZE)
         place(s, 100 + rid, FIRST_KEY + rid, x, y)
