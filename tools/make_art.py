@@ -573,6 +573,14 @@ def switch(w, h, on):
     return c
 
 
+def change_look(w, h):
+    c = face(w, h, MENU)
+    icon_in(c, "left", 4, 6, 8, h - 12, INK)
+    icon_in(c, "person", w // 2 - 8, 3, 16, h - 6, (90, 170, 90))
+    icon_in(c, "right", w - 12, 6, 8, h - 12, INK)
+    return c
+
+
 def skip_button(w, h):
     c = face(w, h, MENU)
     icon_in(c, "play", w // 2 - 8, 3, 10, 18, INK)
@@ -950,7 +958,9 @@ def _table():
     look(1097, ["off"], "another tab", lambda w, h, a, r: tab(w, h, MENU, "closed"))
     look(1097, ["blank"], "a filler slot at the end of the tab bar", lambda w, h, a, r: tab(w, h, MENU, "filler"))
     look(1101, ["5"], "the skip button: its mark, its label under it", lambda w, h, a, r: skip_button(w, h))
-    look(1101, ["1", "4", "9", "10", None], "a menu button", lambda w, h, a, r: face(w, h, MENU))
+    look(1101, ["9"], "the change-name button", lambda w, h, a, r: icon_button(w, h, "keys", MENU))
+    look(1101, ["10"], "the change-look button", lambda w, h, a, r: change_look(w, h))
+    look(1101, ["1", "4", None], "a menu button", lambda w, h, a, r: face(w, h, MENU))
     look(1101, ["7"], "the left arrow: the previous page", lambda w, h, a, r: arrow_button(w, h, "left", MENU))
     look(1101, ["8"], "the right arrow: the next page", lambda w, h, a, r: arrow_button(w, h, "right", MENU))
     look(1101, ["15"], "a switch that is on (EASY for the difficulty)", lambda w, h, a, r: switch(w, h, True))
@@ -1018,7 +1028,9 @@ def _table():
     for i, tid in enumerate(STORY):
         look(tid, [None], "story picture %d" % (i + 1), lambda w, h, a, r, i=i: story_picture(w, h, i + 1, r))
     look(1541, [None], "the title: the game's name over the city", lambda w, h, a, r: title_picture(w, h, r))
-    look(1542, [None], "a panel framing a screen's lines", lambda w, h, a, r: window(w, h))
+    look(1542, [None], "a panel framing a chapter screen's lines", lambda w, h, a, r: window(w, h))
+    look(1544, [None], "a panel framing the name being entered", lambda w, h, a, r: window(w, h))
+    look(1543, [None], "the tally's medal", lambda w, h, a, r: medal(w, h))
     look(1540, [None], "the way out of a prompt", lambda w, h, a, r: face(w, h, MENU, "focus" if "down" in a else "plain"))
     look(952, [None], "a white flash", lambda w, h, a, r: solid(w, h, (255, 255, 255)))
     look(1242, ["base"], "the HUD's frame, with an icon by each counter", lambda w, h, a, r: hud_bar(w, h))
@@ -1048,6 +1060,17 @@ def title_picture(w, h, rng):
     fig = humanoid(20, 38, 0, 1, "Idle Right", (60, 110, 60), (50, 80, 50), SKIN, gun=(60, 60, 70), helmet=(40, 70, 40))
     c.blit_alpha(fig, w // 2 - 10, h - 40)
     c.frame(0, 0, w, h, (110, 130, 170))
+    return c
+
+
+def medal(w, h):
+    c = Canvas(w, h)
+    c.line(w // 2 - 8, 0, w // 2 - 2, h // 2, (200, 40, 40), 4)
+    c.line(w // 2 + 8, 0, w // 2 + 2, h // 2, (40, 80, 200), 4)
+    r = min(w, h * 0.6) / 2 - 1
+    c.ellipse(w / 2, h - r - 1, r, r, shade(GOLD, 0.7))
+    c.ellipse(w / 2, h - r - 1, r - 2, r - 2, GOLD)
+    icon_in(c, "check", int(w / 2 - r / 2), int(h - r * 1.5 - 1), int(r), int(r), shade(GOLD, 0.5))
     return c
 
 

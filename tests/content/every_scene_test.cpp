@@ -141,8 +141,8 @@ TEST_P(EverySceneTest, EntersAndRunsWithoutAContentOrScriptFault) {
     for (const DrawCommand* button : buttons) {
       Box t = textBox(*text), b = actorBox(*button);
       EXPECT_TRUE(!t.overlaps(b) || t.inside(b))
-          << describe(*text) << " crosses the edge of button type " << button->typeId << " look \""
-          << button->animation << "\" at (" << b.x0 << ", " << b.y0 << ")-(" << b.x1 << ", " << b.y1 << ")";
+          << describe(*text) << " crosses the edge of button type " << button->typeId << " look \"" << button->animation
+          << "\" at (" << b.x0 << ", " << b.y0 << ")-(" << b.x1 << ", " << b.y1 << ")";
     }
 }
 

@@ -24,6 +24,21 @@ def text_panel_type():
                       group=G_MENU)
 
 
+# The tally's picture (actor 1, centred by the screen): a medal between the score's lines and
+# the two buttons.
+TALLY_MEDAL = 1543
+TALLY_MEDAL_SIZE = (40, 48)
+
+
+def tally_medal_type():
+    return actor_type(TALLY_MEDAL, "Tally Medal", [anim("default", TALLY_MEDAL_SIZE, COLORS["picture"], frames=1)],
+                      group=G_MENU)
+
+
+def tally_medal(s):
+    place(s, 1, TALLY_MEDAL, (SCREEN_W - TALLY_MEDAL_SIZE[0]) // 2, 190)
+
+
 def end_scene(s):
     # The panel (actor 1, centred by the screen) and the town picture (actor 2).
     place(s, 1, TEXT_PANEL, (SCREEN_W - TEXT_PANEL_SIZE[0]) // 2, 76)
@@ -46,13 +61,13 @@ def content():
     scene_scripts[157] = events(157, script("Design_850_850_CentralStation", "CentralStation"))
     return Area(
         "flow",
-        types=[text_panel_type()],
+        types=[text_panel_type(), tally_medal_type()],
         scene_scripts=scene_scripts,
         scenes={
-            75: lambda s: centred(s, 1, 1097, 80, 24),
+            75: tally_medal,
             120: lambda s: centred(s, 1, 1238, 32, 32),
             128: story,
             129: end_scene, 130: end_scene, 131: end_scene, 132: end_scene, 133: end_scene,
-            148: lambda s: centred(s, 1, 1097, 80, 24),
+            148: tally_medal,
         },
     )

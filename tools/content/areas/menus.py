@@ -4,12 +4,11 @@ scene, and the developers' test scenes."""
 from ..kit import COLORS, SCREEN_W, Area, anim, centred, place, place_row, region, script
 from ..game import G_MENU
 from ..resources import actor_type
-from .flow import TEXT_PANEL, TEXT_PANEL_SIZE
 
 # Types of our own: one picture per key of the name entry's on-screen keyboard (type
 # FIRST_KEY + the key's region id), and a button that saves and leads on (the way out of the
 # "Vote" scene), and the title menu's picture.
-FIRST_KEY, LEAVE_BUTTON, TITLE_PICTURE = 1500, 1540, 1541
+FIRST_KEY, LEAVE_BUTTON, TITLE_PICTURE, NAME_PANEL = 1500, 1540, 1541, 1544
 
 # The on-screen keyboard as the name entry lays it out: key columns (left edges, offsets
 # from the middle of the screen) and rows (top edge, first key region, characters).
@@ -46,10 +45,18 @@ def title_picture_type():
                       group=G_MENU)
 
 
+NAME_PANEL_SIZE = (360, 104)
+
+
+def name_panel_type():
+    return actor_type(NAME_PANEL, "Name Panel", [anim("default", NAME_PANEL_SIZE, COLORS["picture"], frames=1)],
+                      group=G_MENU)
+
+
 def keyboard_scene(s):
     """The name entry: its picture (actor 29), a key picture under each key region, and the
     38 regions themselves; the scene script moves the regions onto the pictures."""
-    place(s, 29, TEXT_PANEL, (SCREEN_W - TEXT_PANEL_SIZE[0]) // 2, 8)  # above the top row of keys
+    place(s, 29, NAME_PANEL, (SCREEN_W - NAME_PANEL_SIZE[0]) // 2, 8)  # above the keys, left of DEL
     for rid, look, x, y in keyboard_keys():
         region(s, rid, f"Key {look}", x, y, *KEY_SIZE)
         place(s, 100 + rid, FIRST_KEY + rid, x, y)
@@ -73,8 +80,9 @@ def music_tests(s):
 
 
 def pictures(ids):
-    # The prompts' side pictures; the prompt moves them beside its question.
-    return lambda s: place_row(s, ids, 838, 40, 200, step=100)
+    # The prompts' side pictures; the prompt moves them beside its question, above the buttons
+    # that stand under it.
+    return lambda s: place_row(s, ids, 838, 40, 180, step=100)
 
 
 # Each scene's event script, first in its list.
@@ -84,7 +92,7 @@ SCENE_EVENTS = [76, 77, 153, 154, 155, 156, 159, 139, 149, 141, 142, 143, 144, 1
 def content():
     return Area(
         "menus",
-        types=keyboard_key_types() + [leave_button_type(), title_picture_type()],
+        types=keyboard_key_types() + [leave_button_type(), title_picture_type(), name_panel_type()],
         type_scripts={LEAVE_BUTTON: [script("Design_413_413_MenuButton", "Menu Button")]},
         scene_scripts={sid: [script(f"SceneEvents_{sid}")] for sid in SCENE_EVENTS},
         scenes={
