@@ -124,13 +124,14 @@ class Canvas:
                 m.px[j:j + 4] = self.px[i:i + 4]
         return m
 
-    def blit_alpha(self, other, ox, oy):
-        """Draws the other canvas's opaque pixels over this one."""
+    def blit_alpha(self, other, ox, oy, toward=None, t=0.0):
+        """Draws the other canvas's drawn pixels over this one, mixed toward a colour if given."""
         for y in range(other.h):
             for x in range(other.w):
                 i = (y * other.w + x) * 4
                 if other.px[i + 3]:
-                    self.put(ox + x, oy + y, tuple(other.px[i:i + 3]), other.px[i + 3])
+                    col = tuple(other.px[i:i + 3])
+                    self.put(ox + x, oy + y, mix(col, toward, t) if toward else col, other.px[i + 3])
 
     def blit(self, other, ox, oy):
         for y in range(other.h):
@@ -505,12 +506,7 @@ def icon_in(c, name, x, y, w, h, col):
     sub = Canvas(gw * k + 2, gh * k + 2)
     glyph_icon(sub, name, 1, 1, k, col)
     sub.outline(OUTLINE)
-    ox, oy = int(x + (w - sub.w) / 2), int(y + (h - sub.h) / 2)
-    for yy in range(sub.h):
-        for xx in range(sub.w):
-            i = (yy * sub.w + xx) * 4
-            if sub.px[i + 3]:
-                c.put(ox + xx, oy + yy, tuple(sub.px[i:i + 3]))
+    c.blit_alpha(sub, int(x + (w - sub.w) / 2), int(y + (h - sub.h) / 2))
 
 
 def face(w, h, base, state="plain"):
@@ -688,7 +684,13 @@ def gun_shape(c, kind, x, y, w, h, metal):
         if kind == "marksman":
             c.rect(x0 + L // 4, mid - 9, L // 3, 4, shade(metal, 0.5))  # scope
             c.rect(x0 + L // 4 + 3, mid - 5, 2, 2, dark)
-    c.outline(OUTLINE) if False else None
+
+
+def gun_picture(w, h, kind, metal):
+    gun = Canvas(w, h)
+    gun_shape(gun, kind, 0, 0, w, h, metal)
+    gun.outline(OUTLINE)
+    return gun
 
 
 def weapon_card(w, h, number, locked):
@@ -697,15 +699,7 @@ def weapon_card(w, h, number, locked):
     name, kind = WEAPONS[number]
     c = Canvas(w, h)
     c.bevel(0, 0, w, h, (36, 42, 56))
-    gun = Canvas(w - 4, h - 12)
-    gun_shape(gun, kind, 0, 0, gun.w, gun.h, (170, 176, 190))
-    gun.outline(OUTLINE)
-    for yy in range(gun.h):
-        for xx in range(gun.w):
-            i = (yy * gun.w + xx) * 4
-            if gun.px[i + 3]:
-                col = tuple(gun.px[i:i + 3])
-                c.put(2 + xx, 1 + yy, mix(col, (40, 40, 46), 0.75) if locked else col)
+    c.blit_alpha(gun_picture(w - 4, h - 12, kind, (170, 176, 190)), 2, 1, (40, 40, 46) if locked else None, 0.75)
     write_centred(c, name, w / 2, h - 6, (120, 120, 130) if locked else INK)
     if locked:
         icon_in(c, "lock", w - 16, 2, 14, 14, GOLD)
@@ -723,14 +717,7 @@ def reward(w, h, which):
     else:
         # Weapon K + 1: its gun, big.
         _, kind = WEAPONS[int(which) + 1]
-        gun = Canvas(w - 2, h - 8)
-        gun_shape(gun, kind, 0, 0, gun.w, gun.h, (200, 206, 220))
-        gun.outline(OUTLINE)
-        for yy in range(gun.h):
-            for xx in range(gun.w):
-                i = (yy * gun.w + xx) * 4
-                if gun.px[i + 3]:
-                    c.put(1 + xx, 4 + yy, tuple(gun.px[i:i + 3]))
+        c.blit_alpha(gun_picture(w - 2, h - 8, kind, (200, 206, 220)), 1, 4)
     return c
 
 
@@ -776,12 +763,7 @@ def avatar(w, h, outfit):
     c = Canvas(w, h)
     c.bevel(0, 0, w, h, (30, 36, 50))
     body, legs, helmet = HERO_COLOURS[outfit]
-    fig = humanoid(w - 8, h - 6, 0, 1, "Idle Right", body, legs, SKIN, gun=(70, 70, 80), helmet=helmet)
-    for yy in range(fig.h):
-        for xx in range(fig.w):
-            i = (yy * fig.w + xx) * 4
-            if fig.px[i + 3]:
-                c.put(4 + xx, 4 + yy, tuple(fig.px[i:i + 3]))
+    c.blit_alpha(humanoid(w - 8, h - 6, 0, 1, "Idle Right", body, legs, SKIN, gun=(70, 70, 80), helmet=helmet), 4, 4)
     return c
 
 

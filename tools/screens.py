@@ -15,16 +15,8 @@ import sys
 import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-
-
-def scene_table():
-    rows = []
-    with open(os.path.join(ROOT, "config", "scene_table.inc"), encoding="utf-8") as f:
-        for line in f:
-            m = re.match(r'\s*DX_SCENE\((\d+),\s*"([^"]*)",\s*(\w+)\)', line)
-            if m:
-                rows.append((int(m.group(1)), m.group(2)))
-    return rows
+sys.path.insert(0, os.path.join(ROOT, "tools", "soak"))
+from soak import scene_table  # noqa: E402  (the soak reads the same table)
 
 
 def file_name(sid, name):
@@ -55,7 +47,7 @@ def main():
     ap.add_argument("--scene", type=int, action="append", help="only these scene ids")
     args = ap.parse_args()
     os.makedirs(args.out, exist_ok=True)
-    rows = [r for r in scene_table() if not args.scene or r[0] in args.scene]
+    rows = [r[:2] for r in scene_table() if not args.scene or r[0] in args.scene]
     if not args.scene:  # pictures of scenes the table no longer has
         keep = {file_name(*r) for r in rows} | {"contact-sheet.png"}
         for f in os.listdir(args.out):

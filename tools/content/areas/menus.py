@@ -1,7 +1,7 @@
 """The menus: the title menu, the name entry and its keyboard, the prompts and the "Vote"
 scene, and the developers' test scenes."""
 
-from ..kit import COLORS, SCREEN_W, Area, anim, centred, place, place_row, region, script
+from ..kit import COLORS, SCREEN_W, Area, anim, place, place_row, region, script
 from ..game import G_MENU
 from ..resources import actor_type
 
@@ -103,6 +103,7 @@ def content():
             153: pictures([1, 2, 3]),
             154: vote_scene,
             156: pictures([1, 2]),
-            159: lambda s: centred(s, 3, 1097, 80, 24),
+            # The crash prompt's picture (actor 3, centred by the prompt), under its three buttons.
+            159: lambda s: place(s, 3, 838, (SCREEN_W - 48) // 2, 240),
         },
     )
