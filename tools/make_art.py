@@ -1105,8 +1105,14 @@ def backdrop_panel(w, h):
 
 
 def side_strip(w, h):
+    """A slim rail with a stud at each end and a chevron pointing down at its foot."""
     c = Canvas(w, h)
-    c.rect(w // 2 - 1, 0, 2, h, (110, 130, 170), 160)
+    edge = (110, 130, 170)
+    c.rect(w // 2 - 1, 3, 2, h - 12, edge, 170)
+    c.rect(w // 2 - 3, 0, 6, 3, shade(edge, 1.4))
+    for i in range(5):
+        c.rect(w // 2 - 5 + i, h - 9 + i, 2, 1, shade(edge, 1.4))
+        c.rect(w // 2 + 3 - i, h - 9 + i, 2, 1, shade(edge, 1.4))
     return c
 
 

@@ -161,7 +161,8 @@ def actor_types():
               menu_type(1215, "Store Item", ["Buy", "Blank", "Installed"], (60, 30)),
               menu_type(1233, "Controls Toggle", ["Toggle1", "Toggle2"], (60, 20)),
               menu_type(1238, "Reward Icon", [str(i) for i in range(1, 8)] + ["Ammo", "Grenades"], (32, 32)),
-              menu_type(1277, "Side Panel", ["1"], (40, 200), c["picture"]),
+              # Short enough that, standing at the top of the hub's continue tab, it ends above CONFIRM.
+              menu_type(1277, "Side Panel", ["1"], (40, 118), c["picture"]),
               menu_type(1280, "Settings Heading", ["1", "2", "3"], (120, 20)),
               menu_type(1284, "Upgrade Icon", ["HitOn", "HitOff", "VestOn", "VestOff"], (24, 24)),
               menu_type(1289, "Level List Header", ["1", "2", "3"], (200, 20)),
