@@ -5,9 +5,12 @@ sheet for the terrain, a backdrop for each group of scenes, and the index the re
 (assets/art/art.json).
 
 Every actor type and every animation name in assets/data/resources.json gets an image, so a
-type added to the content later is drawn once this runs again. Types the drawing table below
-does not know get a generic look that still tells them apart: a bevelled body in the content's
-colour with a pattern chosen by the type's collision group and a mark chosen by its id.
+type added to the content later is drawn once this runs again. Figures and things are drawn by
+what their names say; the looks of the menus, the HUD and the pictures by LOOKS, one table of
+what each look shows on the screen that uses it (a switch on or off, an item to buy, a locked
+mission, a tab's icon, …), never by writing the look's own name on it. Types neither knows get
+a generic look that still tells them apart: a bevelled body in the content's colour with a
+pattern chosen by the type's collision group and a mark chosen by its id.
 
 The random source has a fixed seed: running the script again writes the same files. PNG is
 written here with zlib and struct, standard library only.
@@ -478,7 +481,7 @@ GLYPH_ICONS = {
     "vest": ["#.#.#", "#####", "##+##", "#####", "##+##", "#####", ".###."],
     "eye": ["..###..", ".#...#.", "#..#..#", "#.###.#", "#..#..#", ".#...#.", "..###.."],
     "up": ["...#...", "..###..", ".#####.", "#######", "..###..", "..###..", "..###.."],
-    "reload": [".####.", "#....#", "#.....", "#..###", "#...##", "#....#", ".####."],
+    "reload": [".###.#", "#...##", "#..###", "#.....", "#....#", "#....#", ".####."],
     "crosshair": ["...#...", ".#####.", ".#.#.#.", "####.##", ".#.#.#.", ".#####.", "...#..."],
     "left": ["...#", "..##", ".###", "####", ".###", "..##", "...#"],
     "right": ["#...", "##..", "###.", "####", "###.", "##..", "#..."],
