@@ -1016,6 +1016,7 @@ def _table():
     look(1542, [None], "a panel framing a chapter screen's lines", lambda w, h, a, r: window(w, h))
     look(1544, [None], "a panel framing the name being entered", lambda w, h, a, r: window(w, h))
     look(1543, [None], "the tally's medal", lambda w, h, a, r: medal(w, h))
+    look(1545, [None], "a glow behind the reward", lambda w, h, a, r: halo(w, h))
     look(1540, [None], "the way out of a prompt", lambda w, h, a, r: face(w, h, MENU, "focus" if "down" in a else "plain"))
     look(952, [None], "a white flash", lambda w, h, a, r: solid(w, h, (255, 255, 255)))
     look(1242, ["base"], "the HUD's frame, with an icon by each counter", lambda w, h, a, r: hud_bar(w, h))
@@ -1045,6 +1046,21 @@ def title_picture(w, h, rng):
     fig = humanoid(20, 38, 0, 1, "Idle Right", (60, 110, 60), (50, 80, 50), SKIN, gun=(60, 60, 70), helmet=(40, 70, 40))
     c.blit_alpha(fig, w // 2 - 10, h - 40)
     c.frame(0, 0, w, h, (110, 130, 170))
+    return c
+
+
+def halo(w, h):
+    """Rays and a soft glow around the point 20 pixels above the middle, where the reward's icon
+    stands."""
+    import math
+    c = Canvas(w, h)
+    cx, cy = w / 2, h / 2 - 20
+    for i in range(16):
+        a = i * math.pi / 8
+        for r in range(14, min(40, int(w / 2))):
+            c.put(cx + math.cos(a) * r, cy + math.sin(a) * r * 0.8, (250, 220, 120), max(0, 160 - r * 4))
+    for r, al in ((22, 40), (19, 70)):
+        c.ellipse(cx, cy, r, r * 0.9, (250, 210, 110), al)
     return c
 
 

@@ -39,6 +39,17 @@ def tally_medal(s):
     place(s, 1, TALLY_MEDAL, (SCREEN_W - TALLY_MEDAL_SIZE[0]) // 2, 190)
 
 
+# The rewards' picture (actor 1, centred on the screen): a glow behind the reward's icon, which
+# stands 20 pixels above the centre.
+REWARD_HALO = 1545
+REWARD_HALO_SIZE = (96, 120)
+
+
+def reward_halo_type():
+    return actor_type(REWARD_HALO, "Reward Halo", [anim("default", REWARD_HALO_SIZE, COLORS["picture"], frames=1)],
+                      group=G_MENU)
+
+
 def end_scene(s):
     # The panel (actor 1, centred by the screen) and the town picture (actor 2).
     place(s, 1, TEXT_PANEL, (SCREEN_W - TEXT_PANEL_SIZE[0]) // 2, 76)
@@ -61,11 +72,11 @@ def content():
     scene_scripts[157] = events(157, script("Design_850_850_CentralStation", "CentralStation"))
     return Area(
         "flow",
-        types=[text_panel_type(), tally_medal_type()],
+        types=[text_panel_type(), tally_medal_type(), reward_halo_type()],
         scene_scripts=scene_scripts,
         scenes={
             75: tally_medal,
-            120: lambda s: centred(s, 1, 1238, 32, 32),
+            120: lambda s: centred(s, 1, REWARD_HALO, *REWARD_HALO_SIZE),
             128: story,
             129: end_scene, 130: end_scene, 131: end_scene, 132: end_scene, 133: end_scene,
             148: tally_medal,
