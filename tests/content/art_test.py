@@ -144,12 +144,18 @@ class PanelsOverPlayTest(unittest.TestCase):
         art = Art()
         groups = {t["id"]: t.get("group", 0) for t in json.load(open(os.path.join(ROOT, "assets", "data",
                                                                                  "resources.json")))["types"]}
-        checked = 0
-        for scene in ("Tutorial", "01", "31"):
+        # The tutorial's question, then its text box once YES is clicked; two missions' HUD.
+        runs = [("Tutorial", 300, ""), ("Tutorial", 420, "240 mouse 240 137 down\n242 mouse 240 137 up\n"),
+                ("01", 300, ""), ("31", 300, "")]
+        looks = set()
+        for scene, steps, replay in runs:
             with tempfile.TemporaryDirectory() as tmp:
-                dump = os.path.join(tmp, "dump.json")
-                subprocess.run([BINARY, "--headless", "--scene", scene, "--steps", "300", "--save-dir", tmp,
-                                "--dump", dump], check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                dump, inputs = os.path.join(tmp, "dump.json"), os.path.join(tmp, "input.txt")
+                with open(inputs, "w") as f:
+                    f.write(replay)
+                subprocess.run([BINARY, "--headless", "--scene", scene, "--steps", str(steps), "--save-dir", tmp,
+                                "--input", inputs, "--dump", dump], check=True, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
                 actors = json.load(open(dump))["actors"]
             for a in actors:
                 if groups.get(a["type"]) not in (G_HUD, G_MENU) or not a["alive"]:
@@ -161,8 +167,9 @@ class PanelsOverPlayTest(unittest.TestCase):
                 clear = sum(1 for p in px if p[3] < 200) / len(px)
                 with self.subTest(scene=scene, type=a["type"], look=a["animation"]):
                     self.assertGreater(clear, 0.8, "a panel that hides the play area under it")
-                checked += 1
-        self.assertGreater(checked, 0, "no panel over the play area: the test looks at nothing")
+                looks.add((a["type"], a["animation"]))
+        for panel in ((1103, "1"), (1103, "5"), (1242, "base")):
+            self.assertIn(panel, looks, "a panel the test meant to look at is not on the stage")
 
 
 if __name__ == "__main__":
