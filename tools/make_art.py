@@ -551,10 +551,6 @@ def window(w, h, alpha=170, edge=(110, 130, 170)):
     return c
 
 
-def clear(w, h):
-    return Canvas(w, h)
-
-
 def switch(w, h, on):
     """A slide switch: a green track with the knob to the right when on, a grey one with the
     knob to the left when off."""
@@ -1139,13 +1135,11 @@ LOOKS = _table()
 
 
 def menu_look(t, a, rng):
-    """The picture of a look the table names, or None."""
+    """The picture of a look as the table draws it; a plain face where it names none."""
     entry = LOOKS.get((t["id"], a["name"])) or LOOKS.get((t["id"], None))
-    if entry is None:
-        return None
     w = max(1, min(MAX_CELL, int(round(a["size"][0]))))
     h = max(1, min(MAX_CELL, int(round(a["size"][1]))))
-    return entry[1](w, h, a["name"], rng)
+    return entry[1](w, h, a["name"], rng) if entry else face(w, h, MENU)
 
 
 # --- Choosing a look -------------------------------------------------------------------------
