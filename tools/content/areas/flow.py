@@ -2,9 +2,8 @@
 set-up, the short screens in front of the hub, the title menu and the tutorial, the tally,
 the rewards, the story, the chapter screens, the victory screen and the credits."""
 
-from ..game import G_MENU
-from ..kit import COLORS, SCREEN_W, Area, anim, centred, place, script
-from ..resources import actor_type
+from ..kit import COLORS, SCREEN_W, Area, centred, place, script
+from ..resources import menu_type
 
 CREDITS = [
     "DURVANTEX", "", "A GAME BY THE DURVANTEX TEAM", "", "DESIGN AND CODE", "THE DURVANTEX TEAM",
@@ -19,20 +18,10 @@ TEXT_PANEL = 1542
 TEXT_PANEL_SIZE = (400, 108)
 
 
-def text_panel_type():
-    return actor_type(TEXT_PANEL, "Text Panel", [anim("default", TEXT_PANEL_SIZE, COLORS["picture"], frames=1)],
-                      group=G_MENU)
-
-
 # The tally's picture (actor 1, centred by the screen): a medal between the score's lines and
 # the two buttons.
 TALLY_MEDAL = 1543
 TALLY_MEDAL_SIZE = (40, 48)
-
-
-def tally_medal_type():
-    return actor_type(TALLY_MEDAL, "Tally Medal", [anim("default", TALLY_MEDAL_SIZE, COLORS["picture"], frames=1)],
-                      group=G_MENU)
 
 
 def tally_medal(s):
@@ -43,11 +32,6 @@ def tally_medal(s):
 # stands 20 pixels above the centre.
 REWARD_HALO = 1545
 REWARD_HALO_SIZE = (96, 120)
-
-
-def reward_halo_type():
-    return actor_type(REWARD_HALO, "Reward Halo", [anim("default", REWARD_HALO_SIZE, COLORS["picture"], frames=1)],
-                      group=G_MENU)
 
 
 def end_scene(s):
@@ -72,7 +56,9 @@ def content():
     scene_scripts[157] = events(157, script("Design_850_850_CentralStation", "CentralStation"))
     return Area(
         "flow",
-        types=[text_panel_type(), tally_medal_type(), reward_halo_type()],
+        types=[menu_type(TEXT_PANEL, "Text Panel", ["default"], TEXT_PANEL_SIZE, COLORS["picture"]),
+               menu_type(TALLY_MEDAL, "Tally Medal", ["default"], TALLY_MEDAL_SIZE, COLORS["picture"]),
+               menu_type(REWARD_HALO, "Reward Halo", ["default"], REWARD_HALO_SIZE, COLORS["picture"])],
         scene_scripts=scene_scripts,
         scenes={
             75: tally_medal,

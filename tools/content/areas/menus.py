@@ -2,8 +2,7 @@
 scene, and the developers' test scenes."""
 
 from ..kit import COLORS, SCREEN_W, Area, anim, place, place_row, region, script
-from ..game import G_MENU
-from ..resources import actor_type
+from ..resources import actor_type, menu_type
 
 # Types of our own: one picture per key of the name entry's on-screen keyboard (type
 # FIRST_KEY + the key's region id), and a button that saves and leads on (the way out of the
@@ -40,17 +39,7 @@ def leave_button_type():
                                                      anim("back down", (96, 24), COLORS["touch"], label="BACK TO HUB")])
 
 
-def title_picture_type():
-    return actor_type(TITLE_PICTURE, "Title Picture", [anim("default", (240, 120), COLORS["picture"], frames=1)],
-                      group=G_MENU)
-
-
 NAME_PANEL_SIZE = (360, 104)
-
-
-def name_panel_type():
-    return actor_type(NAME_PANEL, "Name Panel", [anim("default", NAME_PANEL_SIZE, COLORS["picture"], frames=1)],
-                      group=G_MENU)
 
 
 def keyboard_scene(s):
@@ -92,7 +81,10 @@ SCENE_EVENTS = [76, 77, 153, 154, 155, 156, 159, 139, 149, 141, 142, 143, 144, 1
 def content():
     return Area(
         "menus",
-        types=keyboard_key_types() + [leave_button_type(), title_picture_type(), name_panel_type()],
+        types=keyboard_key_types() + [
+            leave_button_type(),
+            menu_type(TITLE_PICTURE, "Title Picture", ["default"], (240, 120), COLORS["picture"]),
+            menu_type(NAME_PANEL, "Name Panel", ["default"], NAME_PANEL_SIZE, COLORS["picture"])],
         type_scripts={LEAVE_BUTTON: [script("Design_413_413_MenuButton", "Menu Button")]},
         scene_scripts={sid: [script(f"SceneEvents_{sid}")] for sid in SCENE_EVENTS},
         scenes={
