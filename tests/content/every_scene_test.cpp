@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -90,55 +91,78 @@ class EverySceneTest : public ::testing::TestWithParam<SceneRow> {
     saveDir_ = fs::temp_directory_path() /
                ("dx-every-scene-" + std::to_string(::getpid()) + "-" + std::to_string(GetParam().id));
     fs::remove_all(saveDir_);
+    registerGameScripts(registry_);
+    EngineConfig config;
+    config.dataDir = fs::path(DX_SOURCE_DIR) / "assets" / "data";
+    config.assetDir = fs::path(DX_SOURCE_DIR) / "assets";
+    config.saveDir = saveDir_;
+    engine_ = std::make_unique<Engine>(registry_, headless_.backend(), config);
+    std::map<int, std::string> table;
+    for (const SceneRow& r : sceneTable()) table[r.id] = r.name;
+    engine_->setSceneTable(table);
   }
-  void TearDown() override { fs::remove_all(saveDir_); }
+  void TearDown() override {
+    engine_.reset();
+    fs::remove_all(saveDir_);
+  }
+
+  // Enters the scene the way the game does, runs it past its fade-ins and draws a frame.
+  void settle() {
+    std::string error;
+    ASSERT_TRUE(engine_->loadContent(&error)) << error;
+    ASSERT_EQ(testing::installGameFonts(*engine_), static_cast<int>(engine_->resources().fonts.size()));
+    ASSERT_TRUE(engine_->start(GetParam().id, Transition::fadeIn(0.5), &error)) << error;
+    engine_->step(kSteps);
+    engine_->draw();
+  }
+  const std::vector<DrawCommand>& frame() const { return headless_.renderer.last().commands; }
+  // The frame's visible texts, or its visible buttons.
+  std::vector<const DrawCommand*> texts() const {
+    std::vector<const DrawCommand*> out;
+    for (const DrawCommand& c : frame())
+      if (c.kind == DrawCommand::Kind::Text && !c.text.empty() && c.alpha > 0) out.push_back(&c);
+    return out;
+  }
+  std::vector<const DrawCommand*> buttons() const {
+    std::vector<const DrawCommand*> out;
+    for (const DrawCommand& c : frame())
+      if (c.kind == DrawCommand::Kind::Actor && c.alpha > 0 &&
+          std::find(std::begin(kButtonTypes), std::end(kButtonTypes), c.typeId) != std::end(kButtonTypes))
+        out.push_back(&c);
+    return out;
+  }
 
   fs::path saveDir_;
+  ClassRegistry registry_;
+  HeadlessBackend headless_;
+  std::unique_ptr<Engine> engine_;
 };
 
 TEST_P(EverySceneTest, EntersAndRunsWithoutAContentOrScriptFault) {
-  const SceneRow& row = GetParam();
-  ClassRegistry registry;
-  registerGameScripts(registry);
-  HeadlessBackend headless;
-  EngineConfig config;
-  config.dataDir = fs::path(DX_SOURCE_DIR) / "assets" / "data";
-  config.assetDir = fs::path(DX_SOURCE_DIR) / "assets";
-  config.saveDir = saveDir_;
-  Engine engine(registry, headless.backend(), config);
-  std::map<int, std::string> table;
-  for (const SceneRow& r : sceneTable()) table[r.id] = r.name;
-  engine.setSceneTable(table);
-
-  std::string error;
-  ASSERT_TRUE(engine.loadContent(&error)) << error;
-  ASSERT_EQ(testing::installGameFonts(engine), static_cast<int>(engine.resources().fonts.size()));
-  ASSERT_TRUE(engine.start(row.id, Transition::fadeIn(0.5), &error)) << error;
-  engine.step(kSteps);
-
-  EXPECT_EQ(faults(engine.log()), std::vector<std::string>{});
-  engine.draw();
-  for (const DrawCommand& c : headless.renderer.last().commands) {
+  ASSERT_NO_FATAL_FAILURE(settle());
+  EXPECT_EQ(faults(engine_->log()), std::vector<std::string>{});
+  for (const DrawCommand& c : frame()) {
     if (c.kind != DrawCommand::Kind::Text) continue;
     SCOPED_TRACE("\"" + c.text + "\" in font " + std::to_string(c.fontId));
     EXPECT_TRUE(c.bitmapFont) << "a font the start-up does not preload";
     EXPECT_GE(c.x, 0) << "starts left of the stage";
     EXPECT_LE(c.x + c.w, 480) << "ends right of the stage";
   }
-  const auto& commands = headless.renderer.last().commands;
-  std::vector<const DrawCommand*> texts, buttons;
-  for (const DrawCommand& c : commands) {
-    if (c.kind == DrawCommand::Kind::Text && !c.text.empty() && c.alpha > 0) texts.push_back(&c);
-    if (c.kind == DrawCommand::Kind::Actor && c.alpha > 0 &&
-        std::find(std::begin(kButtonTypes), std::end(kButtonTypes), c.typeId) != std::end(kButtonTypes))
-      buttons.push_back(&c);
-  }
-  for (size_t i = 0; i < texts.size(); ++i)
-    for (size_t j = i + 1; j < texts.size(); ++j)
-      EXPECT_FALSE(textBox(*texts[i]).overlaps(textBox(*texts[j])))
-          << describe(*texts[i]) << " overlaps " << describe(*texts[j]);
-  for (const DrawCommand* text : texts)
-    for (const DrawCommand* button : buttons) {
+}
+
+TEST_P(EverySceneTest, NoTwoTextsOfItsFrameOverlap) {
+  ASSERT_NO_FATAL_FAILURE(settle());
+  const auto all = texts();
+  for (size_t i = 0; i < all.size(); ++i)
+    for (size_t j = i + 1; j < all.size(); ++j)
+      EXPECT_FALSE(textBox(*all[i]).overlaps(textBox(*all[j])))
+          << describe(*all[i]) << " overlaps " << describe(*all[j]);
+}
+
+TEST_P(EverySceneTest, ATextOverAButtonLiesInsideIt) {
+  ASSERT_NO_FATAL_FAILURE(settle());
+  for (const DrawCommand* text : texts())
+    for (const DrawCommand* button : buttons()) {
       Box t = textBox(*text), b = actorBox(*button);
       EXPECT_TRUE(!t.overlaps(b) || t.inside(b))
           << describe(*text) << " crosses the edge of button type " << button->typeId << " look \"" << button->animation
