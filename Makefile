@@ -2,6 +2,8 @@
 PACKAGES := cmake g++ ninja-build pkg-config python3 libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev \
             fonts-dejavu-core libbox2d-dev nlohmann-json3-dev libgtest-dev libgmock-dev \
             libbenchmark-dev xvfb xauth clang-format
+# Only for `make screens`: ImageMagick joins the scenes' pictures into one contact sheet.
+SCREENS_PACKAGES := imagemagick
 # Only for `make fuzz`: clang and its runtimes (libFuzzer, the sanitizers).
 FUZZ_PACKAGES := clang libclang-rt-dev
 BUILD ?= build
@@ -13,8 +15,10 @@ FUZZ_RUNS ?= 1000000
 SOAK_SECONDS ?= 60
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
+# Scenes shot at once by `make screens`.
+SCREENS_JOBS ?= 4
 
-.PHONY: deps fuzz-deps build play test bench fuzz fuzz-corpus soak clean
+.PHONY: deps fuzz-deps build play test bench screens fuzz fuzz-corpus soak clean
 
 deps:
 	@$(MAKE) --no-print-directory install-packages WANTED="$(PACKAGES)"
@@ -45,6 +49,12 @@ test: build
 
 bench: build
 	./$(BUILD)/durvantex_bench
+
+# A picture of every scene of the scene table after it has settled, and a contact sheet of them
+# all, in docs/screens/ (see tools/screens.py).
+screens: build
+	@$(MAKE) --no-print-directory install-packages WANTED="$(SCREENS_PACKAGES)"
+	python3 tools/screens.py --binary $(BUILD)/durvantex --jobs $(SCREENS_JOBS)
 
 # Every fuzz target for FUZZ_RUNS inputs, starting from its committed corpus. New inputs go to
 # $(FUZZ_BUILD)/fuzz-work/<target>/, a crash's input to that folder as crash-*; keep a crash's

@@ -2,13 +2,15 @@
 // game enters it and runs for a few seconds. Any line of the trace that says the content and
 // the scripts disagree fails the scene: a class no area registers, a value for an attribute
 // or a behaviour that does not exist, a scene that cannot be read, a script that throws. Its
-// last frame's texts must be drawn in the game's bitmap fonts, inside the stage's width.
+// last frame's texts must be drawn in the game's bitmap fonts, inside the stage's width, none
+// over another, and a text drawn over a button must lie inside it.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -30,6 +32,32 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kSteps = 400;  // four seconds: past the fade-ins and the first timed switches
+
+// The button types whose labels the screens draw over them: the menu buttons, the hub's tabs,
+// the store's items, the mission list, the controls toggle, the touch controls and the way out
+// of the prompts.
+constexpr int kButtonTypes[] = {1097, 1101, 1106, 1215, 955, 1233, 1231, 1540};
+
+struct Box {
+  double x0, y0, x1, y1;
+  bool overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+  bool inside(const Box& o) const { return x0 >= o.x0 && x1 <= o.x1 && y0 >= o.y0 && y1 <= o.y1; }
+};
+
+// A text's box: its measured width, and from its top to its baseline (capitals and digits,
+// the labels' letters; descenders may hang below).
+Box textBox(const DrawCommand& c) {
+  double base = c.bitmapFont ? c.bitmapFont->base() / c.sheetScale : c.pointSize;
+  return {c.x, c.y, c.x + c.w, c.y + base};
+}
+
+Box actorBox(const DrawCommand& c) {
+  return {std::min(c.x, c.x + c.w), std::min(c.y, c.y + c.h), std::max(c.x, c.x + c.w), std::max(c.y, c.y + c.h)};
+}
+
+std::string describe(const DrawCommand& c) {
+  return "\"" + c.text + "\" at (" + std::to_string(int(c.x)) + ", " + std::to_string(int(c.y)) + ")";
+}
 
 // The trace lines that mean a fault in the content or a script.
 constexpr const char* kFaults[] = {
@@ -63,41 +91,83 @@ class EverySceneTest : public ::testing::TestWithParam<SceneRow> {
     saveDir_ = fs::temp_directory_path() /
                ("dx-every-scene-" + std::to_string(::getpid()) + "-" + std::to_string(GetParam().id));
     fs::remove_all(saveDir_);
+    registerGameScripts(registry_);
+    EngineConfig config;
+    config.dataDir = fs::path(DX_SOURCE_DIR) / "assets" / "data";
+    config.assetDir = fs::path(DX_SOURCE_DIR) / "assets";
+    config.saveDir = saveDir_;
+    engine_ = std::make_unique<Engine>(registry_, headless_.backend(), config);
+    std::map<int, std::string> table;
+    for (const SceneRow& r : sceneTable()) table[r.id] = r.name;
+    engine_->setSceneTable(table);
   }
-  void TearDown() override { fs::remove_all(saveDir_); }
+  void TearDown() override {
+    engine_.reset();
+    fs::remove_all(saveDir_);
+  }
+
+  // Enters the scene the way the game does, runs it past its fade-ins and draws a frame.
+  void settle() {
+    std::string error;
+    ASSERT_TRUE(engine_->loadContent(&error)) << error;
+    ASSERT_EQ(testing::installGameFonts(*engine_), static_cast<int>(engine_->resources().fonts.size()));
+    ASSERT_TRUE(engine_->start(GetParam().id, Transition::fadeIn(0.5), &error)) << error;
+    engine_->step(kSteps);
+    engine_->draw();
+  }
+  const std::vector<DrawCommand>& frame() const { return headless_.renderer.last().commands; }
+  // The frame's visible texts, or its visible buttons.
+  std::vector<const DrawCommand*> texts() const {
+    std::vector<const DrawCommand*> out;
+    for (const DrawCommand& c : frame())
+      if (c.kind == DrawCommand::Kind::Text && !c.text.empty() && c.alpha > 0) out.push_back(&c);
+    return out;
+  }
+  std::vector<const DrawCommand*> buttons() const {
+    std::vector<const DrawCommand*> out;
+    for (const DrawCommand& c : frame())
+      if (c.kind == DrawCommand::Kind::Actor && c.alpha > 0 &&
+          std::find(std::begin(kButtonTypes), std::end(kButtonTypes), c.typeId) != std::end(kButtonTypes))
+        out.push_back(&c);
+    return out;
+  }
 
   fs::path saveDir_;
+  ClassRegistry registry_;
+  HeadlessBackend headless_;
+  std::unique_ptr<Engine> engine_;
 };
 
 TEST_P(EverySceneTest, EntersAndRunsWithoutAContentOrScriptFault) {
-  const SceneRow& row = GetParam();
-  ClassRegistry registry;
-  registerGameScripts(registry);
-  HeadlessBackend headless;
-  EngineConfig config;
-  config.dataDir = fs::path(DX_SOURCE_DIR) / "assets" / "data";
-  config.assetDir = fs::path(DX_SOURCE_DIR) / "assets";
-  config.saveDir = saveDir_;
-  Engine engine(registry, headless.backend(), config);
-  std::map<int, std::string> table;
-  for (const SceneRow& r : sceneTable()) table[r.id] = r.name;
-  engine.setSceneTable(table);
-
-  std::string error;
-  ASSERT_TRUE(engine.loadContent(&error)) << error;
-  ASSERT_EQ(testing::installGameFonts(engine), static_cast<int>(engine.resources().fonts.size()));
-  ASSERT_TRUE(engine.start(row.id, Transition::fadeIn(0.5), &error)) << error;
-  engine.step(kSteps);
-
-  EXPECT_EQ(faults(engine.log()), std::vector<std::string>{});
-  engine.draw();
-  for (const DrawCommand& c : headless.renderer.last().commands) {
+  ASSERT_NO_FATAL_FAILURE(settle());
+  EXPECT_EQ(faults(engine_->log()), std::vector<std::string>{});
+  for (const DrawCommand& c : frame()) {
     if (c.kind != DrawCommand::Kind::Text) continue;
     SCOPED_TRACE("\"" + c.text + "\" in font " + std::to_string(c.fontId));
     EXPECT_TRUE(c.bitmapFont) << "a font the start-up does not preload";
     EXPECT_GE(c.x, 0) << "starts left of the stage";
     EXPECT_LE(c.x + c.w, 480) << "ends right of the stage";
   }
+}
+
+TEST_P(EverySceneTest, NoTwoTextsOfItsFrameOverlap) {
+  ASSERT_NO_FATAL_FAILURE(settle());
+  const auto all = texts();
+  for (size_t i = 0; i < all.size(); ++i)
+    for (size_t j = i + 1; j < all.size(); ++j)
+      EXPECT_FALSE(textBox(*all[i]).overlaps(textBox(*all[j])))
+          << describe(*all[i]) << " overlaps " << describe(*all[j]);
+}
+
+TEST_P(EverySceneTest, ATextOverAButtonLiesInsideIt) {
+  ASSERT_NO_FATAL_FAILURE(settle());
+  for (const DrawCommand* text : texts())
+    for (const DrawCommand* button : buttons()) {
+      Box t = textBox(*text), b = actorBox(*button);
+      EXPECT_TRUE(!t.overlaps(b) || t.inside(b))
+          << describe(*text) << " crosses the edge of button type " << button->typeId << " look \"" << button->animation
+          << "\" at (" << b.x0 << ", " << b.y0 << ")-(" << b.x1 << ", " << b.y1 << ")";
+    }
 }
 
 std::string sceneTestName(const ::testing::TestParamInfo<SceneRow>& info) {

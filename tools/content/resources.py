@@ -23,8 +23,11 @@ def simple(tid, name, names, size, color, **kw):
     return actor_type(tid, name, [anim(n, size, color) for n in names], **kw)
 
 
-def menu_type(tid, name, names, size, color=COLORS["menu"], labels=False):
-    return actor_type(tid, name, [anim(n, size, color, label=(n if labels else None)) for n in names], group=G_MENU)
+def menu_type(tid, name, names, size, color=COLORS["menu"], sizes=None):
+    """Looks of one size, or of their own where `sizes` names them. The looks are pictures
+    (tools/make_art.py): their screens draw the words over them."""
+    sizes = sizes or {}
+    return actor_type(tid, name, [anim(n, sizes.get(n, size), color, frames=1) for n in names], group=G_MENU)
 
 
 def sensor_type(tid, name, size, color, group, kind="static", names=("default",)):
@@ -132,32 +135,40 @@ def actor_types():
               simple(1235, "Hostage", ["F1", "F2", "M1", "M2"], (14, 28), c["hostage"], group=G_SCENERY),
               simple(990, "Water Test", ["default"], (16, 16), c["water"])]
     # HUD, touch controls and menus: no bodies.
-    types += [actor_type(1242, "HUD", [anim("blackHUD", (100, 24), c["hud"]), anim("base", (100, 24), c["hud"]),
+    types += [actor_type(1242, "HUD", [anim("blackHUD", (100, 24), c["hud"]), anim("base", (SCREEN_W, 32), c["hud"]),
                                        anim("flare", (8, 8), c["shot"])], group=G_HUD),
               menu_type(1231, "Touch Buttons", ["base", "fire", "reload", "jump", "grenade", "prefs", "recon", "left",
-                                                "right", "joystick_l", "joystick_s"], (40, 40), c["touch"], labels=True),
-              menu_type(1097, "Menu Button", ["1", "3", "on", "off", "blank"], (80, 24), labels=True),
+                                                "right", "joystick_l", "joystick_s"], (40, 40), c["touch"]),
+              # The preferences' tabs stand 120 apart with their labels 60 from their left edges.
+              menu_type(1097, "Menu Button", ["1", "3", "on", "off", "blank"], (80, 24),
+                        sizes={n: (120, 24) for n in ("on", "off", "blank")}),
+              # "1", the controls page's buttons, holds an action's name and its key side by side, "4"
+              # the longest labels of the title and the prompts; the skip button "5" has its label
+              # under its mark.
               menu_type(1101, "Menu Button 2", ["1", "4", "5", "7", "8", "9", "10", "14", "15"], (66, 24),
-                        labels=True),
-              menu_type(1103, "Background", ["1", "4", "5", "6", "7"], (240, 120), c["picture"]),
+                        sizes={"1": (76, 24), "4": (76, 24), "5": (66, 36)}),
+              # Panels sized to frame their screens' texts: "1" a prompt's question and its two answers,
+              # "6" the hub's and the preferences' page above their tab bars, "7" the statistics.
+              menu_type(1103, "Background", ["1", "4", "5", "6", "7"], (240, 120), c["picture"],
+                        sizes={"1": (240, 200), "6": (440, 240), "7": (260, 196)}),
               menu_type(1287, "Blue Backdrop", ["default"], (SCREEN_W, SCREEN_H), "#102060"),
-              menu_type(1099, "Prefs Tab Icon", ["1", "2", "3", "4"], (32, 32), labels=True),
-              menu_type(1106, "Hub Tab", ["1", "2", "blank"], (80, 24), labels=True),
-              menu_type(1108, "Hub Tab Icon", ["1", "2", "3", "4", "5", "6"], (16, 16), labels=True),
+              menu_type(1099, "Prefs Tab Icon", ["1", "2", "3", "4"], (32, 32)),
+              menu_type(1106, "Hub Tab", ["1", "2", "blank"], (80, 24)),
+              menu_type(1108, "Hub Tab Icon", ["1", "2", "3", "4", "5", "6"], (16, 16)),
               menu_type(1112, "Weapon Picture", [str(i) for i in range(1, 9)] + [f"{i}L" for i in range(2, 9)],
-                        (64, 32), c["picture"], labels=True),
-              menu_type(1114, "Social Button", [str(i) for i in range(1, 7)], (24, 24), labels=True),
-              menu_type(1215, "Store Item", ["Buy", "Blank", "Installed"], (60, 30), labels=True),
-              menu_type(1233, "Controls Toggle", ["Toggle1", "Toggle2"], (60, 20), labels=True),
-              menu_type(1238, "Reward Icon", [str(i) for i in range(1, 8)] + ["Ammo", "Grenades"], (32, 32),
-                        labels=True),
-              menu_type(1277, "Side Panel", ["1"], (40, 200), c["picture"]),
-              menu_type(1280, "Settings Heading", ["1", "2", "3"], (120, 20), labels=True),
-              menu_type(1284, "Upgrade Icon", ["HitOn", "HitOff", "VestOn", "VestOff"], (24, 24), labels=True),
-              menu_type(1289, "Level List Header", ["1", "2", "3"], (200, 20), labels=True),
+                        (64, 32), c["picture"]),
+              menu_type(1114, "Social Button", [str(i) for i in range(1, 7)], (24, 24)),
+              menu_type(1215, "Store Item", ["Buy", "Blank", "Installed"], (60, 30)),
+              menu_type(1233, "Controls Toggle", ["Toggle1", "Toggle2"], (60, 20)),
+              menu_type(1238, "Reward Icon", [str(i) for i in range(1, 8)] + ["Ammo", "Grenades"], (32, 32)),
+              # Short enough that, standing at the top of the hub's continue tab, it ends above CONFIRM.
+              menu_type(1277, "Side Panel", ["1"], (40, 118), c["picture"]),
+              menu_type(1280, "Settings Heading", ["1", "2", "3"], (120, 20)),
+              menu_type(1284, "Upgrade Icon", ["HitOn", "HitOff", "VestOn", "VestOff"], (24, 24)),
+              menu_type(1289, "Level List Header", ["1", "2", "3"], (200, 20)),
               menu_type(838, "Avatar Picture", ["default", "1", "2"], (48, 64), c["picture"]),
               menu_type(955, "Level Button", ["default", "00"] + [f"{i:02d}" for i in range(1, 31)]
-                        + ["main", "story", "prefs"], (60, 20), labels=True),
+                        + ["main", "story", "prefs"], (60, 20)),
               menu_type(1131, "Town Picture", ["0", "1", "2", "3", "Party"], (240, 120), c["picture"])]
     types += [menu_type(t, f"Story Picture {i + 1}", ["default"], (SCREEN_W, SCREEN_H), c["picture"])
               for i, t in enumerate((930, 938, 932, 934, 936, 947, 949))]
@@ -204,7 +215,7 @@ MONO = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"
 # id: (face, point size, colour)
 FONTS = {
     567: (SANS, 8, "#FFFFFF"), 830: (SANS, 10, "#FFFFFF"), 854: (SANS, 12, "#FFFFFF"),
-    871: (SANS, 16, "#FFFFFF"), 1084: (MONO, 8, "#FFFFFF"), 1089: (MONO, 10, "#FFFFFF"),
+    871: (SANS, 10, "#FFFFFF"), 1084: (MONO, 8, "#FFFFFF"), 1089: (MONO, 10, "#FFFFFF"),
     1096: (SANS, 9, "#FFFFFF"), 1105: (SANS, 11, "#FFE040"), 1172: (SANS, 14, "#FFFFFF"),
     1217: (MONO, 12, "#FFFFFF"), 1218: (SANS, 10, "#A0C0FF"), 1269: (SANS, 8, "#FFE040"),
     1270: (SANS, 12, "#FF8080"), 1279: (MONO, 9, "#FFFFFF"), 1286: (SANS, 13, "#FFFFFF"),

@@ -32,8 +32,8 @@ class TitleMenu : public MenuFixture {
       if (c.font == 871 || c.font == 1218) out.push_back(c.text);
     return out;
   }
-  // Centred on the 480-wide stage: the menu buttons are 66 wide, the confirmation buttons 80.
-  static constexpr double kMenuX = 240 - 33, kConfirmX = 240 - 40;
+  // Centred on the 480-wide stage: the menu buttons are 76 wide, the confirmation buttons 80.
+  static constexpr double kMenuX = 240 - 38, kConfirmX = 240 - 40;
 };
 
 TEST_F(TitleMenu, LaysOutItsButtonsByTheStoredScore) {

@@ -2,7 +2,8 @@
 set-up, the short screens in front of the hub, the title menu and the tutorial, the tally,
 the rewards, the story, the chapter screens, the victory screen and the credits."""
 
-from ..kit import Area, centred, gamepad_sensor, place, script
+from ..kit import COLORS, SCREEN_W, Area, centred, gamepad_sensor, place, script
+from ..resources import menu_type
 
 CREDITS = [
     "DURVANTEX", "", "A GAME BY THE DURVANTEX TEAM", "", "DESIGN AND CODE", "THE DURVANTEX TEAM",
@@ -11,9 +12,31 @@ CREDITS = [
 ]
 
 
+# A panel that frames a screen's lines: the chapter screens' (actor 1, above their button and
+# the town picture) and the name entry's (above its keys).
+TEXT_PANEL = 1542
+TEXT_PANEL_SIZE = (400, 108)
+
+
+# The tally's picture (actor 1, centred by the screen): a medal between the score's lines and
+# the two buttons.
+TALLY_MEDAL = 1543
+TALLY_MEDAL_SIZE = (40, 48)
+
+
+def tally_medal(s):
+    place(s, 1, TALLY_MEDAL, (SCREEN_W - TALLY_MEDAL_SIZE[0]) // 2, 190)
+
+
+# The rewards' picture (actor 1, centred on the screen): a glow behind the reward's icon, which
+# stands 20 pixels above the centre.
+REWARD_HALO = 1545
+REWARD_HALO_SIZE = (96, 120)
+
+
 def end_scene(s):
-    # The frame (actor 1, centred by the screen) and the town picture (actor 2).
-    centred(s, 1, 1103, 240, 120)
+    # The panel (actor 1, centred by the screen) and the town picture (actor 2).
+    place(s, 1, TEXT_PANEL, (SCREEN_W - TEXT_PANEL_SIZE[0]) // 2, 76)
     place(s, 2, 1131, 120, 190)
 
 
@@ -40,12 +63,15 @@ def content():
     scene_scripts[157] = events(157, script("Design_850_850_CentralStation", "CentralStation"))
     return Area(
         "flow",
+        types=[menu_type(TEXT_PANEL, "Text Panel", ["default"], TEXT_PANEL_SIZE, COLORS["picture"]),
+               menu_type(TALLY_MEDAL, "Tally Medal", ["default"], TALLY_MEDAL_SIZE, COLORS["picture"]),
+               menu_type(REWARD_HALO, "Reward Halo", ["default"], REWARD_HALO_SIZE, COLORS["picture"])],
         scene_scripts=scene_scripts,
         scenes={
-            75: lambda s: centred(s, 1, 1097, 80, 24),
-            120: lambda s: centred(s, 1, 1238, 32, 32),
+            75: tally_medal,
+            120: lambda s: centred(s, 1, REWARD_HALO, *REWARD_HALO_SIZE),
             128: story,
             129: end_scene, 130: end_scene, 131: end_scene, 132: end_scene, 133: end_scene,
-            148: lambda s: centred(s, 1, 1097, 80, 24),
+            148: tally_medal,
         },
     )

@@ -1,12 +1,12 @@
 """The menus: the title menu, the name entry and its keyboard, the prompts and the "Vote"
 scene, and the developers' test scenes."""
 
-from ..kit import COLORS, SCREEN_W, Area, anim, centred, gamepad_sensor, place, place_row, region, script
-from ..resources import actor_type
+from ..kit import COLORS, SCREEN_W, Area, anim, gamepad_sensor, place, place_row, region, script
+from ..resources import actor_type, menu_type
 
 # Types of our own: one picture per key of the name entry's on-screen keyboard (type
-# FIRST_KEY + the key's region id).
-FIRST_KEY = 1500
+# FIRST_KEY + the key's region id), the title menu's picture and the name entry's panel.
+FIRST_KEY, TITLE_PICTURE, NAME_PANEL = 1500, 1541, 1544
 PRE_OPS = 124
 
 # The on-screen keyboard as the name entry lays it out: key columns (left edges, offsets
@@ -30,14 +30,17 @@ def keyboard_keys():
 
 
 def keyboard_key_types():
-    return [actor_type(FIRST_KEY + rid, f"Key {look}", [anim(look, KEY_SIZE, COLORS["menu"], label=look)])
+    return [actor_type(FIRST_KEY + rid, f"Key {look}", [anim(look, KEY_SIZE, COLORS["menu"], frames=1)])
             for rid, look, _, _ in keyboard_keys()]
+
+
+NAME_PANEL_SIZE = (360, 104)
 
 
 def keyboard_scene(s):
     """The name entry: its picture (actor 29), a key picture under each key region, and the
     38 regions themselves; the scene script moves the regions onto the pictures."""
-    place(s, 29, 1103, 120, 0)  # above the top row of keys
+    place(s, 29, NAME_PANEL, (SCREEN_W - NAME_PANEL_SIZE[0]) // 2, 8)  # above the keys, left of DEL
     for rid, look, x, y in keyboard_keys():
         region(s, rid, f"Key {look}", x, y, *KEY_SIZE)
         place(s, 100 + rid, FIRST_KEY + rid, x, y)
@@ -45,7 +48,7 @@ def keyboard_scene(s):
 
 def title_menu(s):
     # The title picture; the menu centres it and creates its buttons itself.
-    place(s, 1, 1103, (SCREEN_W - 240) // 2, 4)
+    place(s, 1, TITLE_PICTURE, (SCREEN_W - 240) // 2, 4)
 
 
 # Where the prompts end: one button back to the hub through "PreOps", which a click or a
@@ -61,8 +64,9 @@ def music_tests(s):
         place(s, aid, 1097, x, 260)
 
 
-def pictures(ids, y=200):
-    # The prompts' side pictures; the prompt moves them beside its question.
+def pictures(ids, y=180):
+    # The prompts' side pictures; the prompt moves them beside its question, above the buttons
+    # that stand under it.
     return lambda s: place_row(s, ids, 838, 40, y, step=100)
 
 
@@ -83,7 +87,9 @@ def scene_scripts(sid):
 def content():
     return Area(
         "menus",
-        types=keyboard_key_types(),
+        types=keyboard_key_types() + [
+            menu_type(TITLE_PICTURE, "Title Picture", ["default"], (240, 120), COLORS["picture"]),
+            menu_type(NAME_PANEL, "Name Panel", ["default"], NAME_PANEL_SIZE, COLORS["picture"])],
         scene_scripts={sid: scene_scripts(sid) for sid in SCENE_EVENTS},
         scenes={
             76: title_menu,
@@ -93,6 +99,7 @@ def content():
             # Above the answers, which stand at y 250, and below the last feature line.
             153: pictures([1, 2, 3], y=178),
             156: pictures([1, 2]),
-            159: lambda s: centred(s, 3, 1097, 80, 24),
+            # The crash prompt's picture (actor 3, centred by the prompt), under its three buttons.
+            159: lambda s: place(s, 3, 838, (SCREEN_W - 48) // 2, 240),
         },
     )
