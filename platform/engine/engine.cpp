@@ -150,6 +150,7 @@ void Engine::queueDeviceEvent(const DeviceEvent& e) {
 void Engine::runStep() {
   ++step_;
   mixer_.setStep(step_);
+  advanceEnterTransition();
   if (scene_) {
     phaseDeviceEvents();
     phaseTweens();
