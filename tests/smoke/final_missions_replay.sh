@@ -2,7 +2,8 @@
 # The campaign's last two missions as a player meets them, each headless from the command line:
 # mission "30" left through its exit from its third checkpoint, firing on the way, opens mission
 # "31" just as a fresh entry does: the HUD's enemy column shows all of its enemies left and none
-# killed, and the hero stands at its first checkpoint.
+# killed, and the hero stands at its first checkpoint. The pickup flare of "31" stays where it
+# was lit.
 #   final_missions_replay.sh PATH/TO/durvantex
 set -eu
 bin="${1:?usage: final_missions_replay.sh PATH/TO/durvantex}"
@@ -53,6 +54,8 @@ assert through["gameAttributes"]["TotalKills"] >= 1, "no guard of 30 fell on the
 assert enemy_column(fresh)[1] == "0", enemy_column(fresh)
 assert through["gameAttributes"]["Checkpoint"] == 1, through["gameAttributes"]["Checkpoint"]
 assert abs(hero_x(through) - hero_x(fresh)) < 1, f"the hero starts 31 at x {hero_x(through)}, fresh at {hero_x(fresh)}"
+flares = [(a["x"], a["y"]) for a in fresh["actors"] if a["alive"] and a["type"] == 1001]
+assert flares == [(1366, 81)], f"31's pickup flare after six seconds: {flares}"
 print(f"final missions replay: 31 after 30 opens with {enemy_column(through)} enemies left and killed, "
       f"as fresh; the kills of 30 are in the career ({through['gameAttributes']['TotalKills']})")
 PY

@@ -1,0 +1,103 @@
+// The flare as the real content makes it: lit at rest by missions "13" and "31", it stays where
+// it was put; thrown at the beast of "31", its armour stops it and its weak spot burns.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "config/scene_table.h"
+#include "platform/backend/headless/headless_backend.h"
+#include "platform/engine/engine.h"
+#include "platform/script/actor.h"
+#include "platform/script/class_registry.h"
+#include "scripts/register_scripts.h"
+
+namespace dx {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kFlare = 1001, kBeast = 73, kFinalMission = 147, kFlareGateMission = 108;
+
+// One mission of the committed content, entered the way the game enters it.
+struct RealMission {
+  explicit RealMission(int sceneId) {
+    registerGameScripts(registry);
+    EngineConfig config;
+    config.dataDir = fs::path(DX_SOURCE_DIR) / "assets" / "data";
+    config.assetDir = fs::path(DX_SOURCE_DIR) / "assets";
+    config.saveDir = saveDir;
+    engine = std::make_unique<Engine>(registry, headless.backend(), config);
+    std::map<int, std::string> table;
+    for (const SceneRow& r : sceneTable()) table[r.id] = r.name;
+    engine->setSceneTable(table);
+    std::string error;
+    EXPECT_TRUE(engine->loadContent(&error)) << error;
+    EXPECT_TRUE(engine->start(sceneId, Transition::fadeIn(0.5), &error)) << error;
+    engine->step(2);
+  }
+  ~RealMission() { fs::remove_all(saveDir); }
+  ActorRef light(double x, double y) { return engine->createRecycledActor(engine->actorType(kFlare), x, y, FRONT); }
+
+  fs::path saveDir = fs::temp_directory_path() / ("dx-flare-" + std::to_string(::getpid()));
+  ClassRegistry registry;
+  HeadlessBackend headless;
+  std::unique_ptr<Engine> engine;
+};
+
+TEST(Flare, ALitFlareStaysWhereAMissionPutsIt) {
+  struct Case {
+    const char* what;
+    int scene;
+    double x, y;
+  };
+  const Case cases[] = {{"the pickup flare of 31", kFinalMission, 1366, 81},
+                        {"the flare of 13's gate", kFlareGateMission, 510, 4264}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RealMission mission(c.scene);
+    ActorRef flare = mission.light(c.x, c.y);
+    mission.engine->step(500);
+    ASSERT_TRUE(flare->isAlive()) << "gone within five seconds";
+    EXPECT_EQ(flare->getX(), c.x);
+    EXPECT_EQ(flare->getY(), c.y);
+  }
+}
+
+TEST(Flare, AFlareThrownAtTheBeastBurnsItsHeadAndIsStoppedByItsArmour) {
+  struct Case {
+    const char* what;
+    double rise;  // how far above the beast's top the flare flies, negative below
+    bool burns;
+  };
+  const Case cases[] = {{"at its head", -2, true}, {"at its armour", -24, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RealMission mission(kFinalMission);
+    Engine& engine = *mission.engine;
+    ActorRef beast = engine.getActor(kBeast);
+    ASSERT_TRUE(beast);
+    // The hero close by, so that the beast is on screen and awake.
+    const List heroes = engine.groupMembers(Group{0});
+    for (const Value& v : *heroes)
+      if (v.isActor()) v.actor()->setX(beast->getX() - 160);
+    engine.step(100);
+    const double before = beast->getValue("HealthManager_Enemy", "Health").number();
+    // Thrown as the hero throws it: level, at 50 toward the beast.
+    ActorRef flare = mission.light(beast->getX() - 12, beast->getY() - c.rise);
+    flare->setXVelocity(50);
+    engine.step(20);
+    EXPECT_FALSE(flare->isAlive()) << "the flare ends at the beast";
+    const double after = beast->getValue("HealthManager_Enemy", "Health").number();
+    if (c.burns)
+      EXPECT_LT(after, before);
+    else
+      EXPECT_EQ(after, before);
+  }
+}
+
+}  // namespace
+}  // namespace dx
