@@ -58,6 +58,11 @@ def script(cls, name=None, enabled=True, **values):
     return entry
 
 
+def not_on(entry, *scene_ids):
+    """A script of the mission template that these missions go without."""
+    return dict(entry, notOn=sorted(scene_ids))
+
+
 # Looping moves get a few frames so that the drawn sheets step while an actor walks, runs,
 # climbs or idles; the first word of the animation's name that the table knows decides.
 # Animations that play once keep one frame: the scripts time them by their length.

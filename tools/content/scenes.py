@@ -68,13 +68,14 @@ def template(sid, name, kind):
 
 def finish(s, kind, scripts, mission_scripts):
     """Closes the grid into the terrain layer and sets the scripts in init order: the scene's
-    own first, then on every mission the mission template's."""
+    own first, then on every mission the mission template's, but for those it goes without."""
     grid = s.pop("grid", None)
     if grid:
         s["tileLayers"].append(terrain_layer(grid))
     s["scripts"] = list(scripts)
     if kind == "mission":
-        s["scripts"][1:1] = mission_scripts
+        s["scripts"][1:1] = [{k: v for k, v in e.items() if k != "notOn"} for e in mission_scripts
+                             if s["id"] not in e.get("notOn", ())]
     return s
 
 

@@ -1,5 +1,6 @@
-// The flare as the real content makes it: lit at rest by missions "13" and "31", it stays where
-// it was put; thrown at the beast of "31", its armour stops it and its weak spot burns.
+// Missions as the real content makes them. The flare: lit at rest by missions "13" and "31", it
+// stays where it was put; thrown at the beast of "31", its armour stops it and its weak spot
+// burns. The music of "31": the boss theme alone.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -7,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "config/scene_table.h"
 #include "platform/backend/headless/headless_backend.h"
@@ -97,6 +99,15 @@ TEST(Flare, AFlareThrownAtTheBeastBurnsItsHeadAndIsStoppedByItsArmour) {
     else
       EXPECT_EQ(after, before);
   }
+}
+
+TEST(FinalMission, LoopsTheBossThemeAloneOnTheMusicChannel) {
+  RealMission mission(kFinalMission);
+  mission.engine->step(1000);
+  std::vector<int> music;
+  for (const HeadlessAudio::Call& c : mission.headless.audio.calls())
+    if (c.op == "play" && c.channel == 0) music.push_back(c.sound);
+  EXPECT_EQ(music, std::vector<int>{735}) << "what played on the music channel in ten seconds";
 }
 
 }  // namespace
