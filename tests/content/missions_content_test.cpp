@@ -1,6 +1,6 @@
 // Missions as the real content makes them. The flare: lit at rest by missions "13" and "31", it
 // stays where it was put; thrown at the beast of "31", its armour stops it and its weak spot
-// burns. The music of "31": the boss theme alone.
+// burns. The music of "31": the boss theme alone. Each goal line says what ends its mission.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -13,9 +13,11 @@
 #include "config/scene_table.h"
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/engine/engine.h"
+#include "platform/media/draw_list.h"
 #include "platform/script/actor.h"
 #include "platform/script/class_registry.h"
 #include "scripts/register_scripts.h"
+#include "support/game_fonts.h"
 
 namespace dx {
 namespace {
@@ -38,6 +40,7 @@ struct RealMission {
     engine->setSceneTable(table);
     std::string error;
     EXPECT_TRUE(engine->loadContent(&error)) << error;
+    testing::installGameFonts(*engine);
     EXPECT_TRUE(engine->start(sceneId, Transition::fadeIn(0.5), &error)) << error;
     engine->step(2);
   }
@@ -108,6 +111,35 @@ TEST(FinalMission, LoopsTheBossThemeAloneOnTheMusicChannel) {
   for (const HeadlessAudio::Call& c : mission.headless.audio.calls())
     if (c.op == "play" && c.channel == 0) music.push_back(c.sound);
   EXPECT_EQ(music, std::vector<int>{735}) << "what played on the music channel in ten seconds";
+}
+
+// The goal line shows for the first seconds of a mission, right-aligned at 455, on the row of
+// the control hints, whose right one ends at 178.
+TEST(GoalLine, EachMissionSaysWhatEndsItAndTheLineClearsTheControlHints) {
+  struct Case {
+    int scene;
+    const char* goal;
+  };
+  const Case cases[] = {
+      {39, "GOAL: FREE THE HOSTAGE"},  {42, "GOAL: TAKE OUT THE TARGET"},
+      {46, "GOAL: DESTROY ALL PODS"},  {48, "GOAL: KILL ALL BOSSES"},
+      {115, "GOAL: KILL ALL BOSSES"},  {108, "GOAL: KILL THE BOSSES, REACH THE FLARE"},
+      {113, "GOAL: FREE THE HOSTAGE"}, {100, "GOAL: FREE THE HOSTAGE"},
+      {114, "GOAL: REACH THE EXIT"},   {kFinalMission, "GOAL: KILL THE BEAST"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("scene " + std::to_string(c.scene));
+    RealMission mission(c.scene);
+    mission.engine->step(150);
+    mission.engine->draw();
+    std::vector<DrawCommand> goals;
+    for (const DrawCommand& d : mission.headless.renderer.last().commands)
+      if (d.kind == DrawCommand::Kind::Text && d.text.rfind("GOAL: ", 0) == 0) goals.push_back(d);
+    ASSERT_EQ(goals.size(), 1u);
+    EXPECT_EQ(goals[0].text, c.goal);
+    EXPECT_GE(goals[0].x, 178 + 6) << "runs into the control hints";
+    EXPECT_NEAR(goals[0].x + goals[0].w, 455, 1);
+  }
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 # mission "30" left through its exit from its third checkpoint, firing on the way, opens mission
 # "31" just as a fresh entry does: the HUD's enemy column shows all of its enemies left and none
 # killed, and the hero stands at its first checkpoint. The pickup flare of "31" stays where it
-# was lit, and its music channel plays the boss theme alone.
+# was lit, its music channel plays the boss theme alone, and its goal line names the beast.
 #   final_missions_replay.sh PATH/TO/durvantex
 set -eu
 bin="${1:?usage: final_missions_replay.sh PATH/TO/durvantex}"
@@ -58,6 +58,8 @@ flares = [(a["x"], a["y"]) for a in fresh["actors"] if a["alive"] and a["type"] 
 assert flares == [(1366, 81)], f"31's pickup flare after six seconds: {flares}"
 music = [s["sound"] for s in fresh["sounds"] if s["op"] == "loop" and s["channel"] == 0]
 assert music == [735], f"31's music channel looped {music}"
+goal = [t["text"] for t in fresh["frame"]["texts"] if t["text"].startswith("GOAL: ")]
+assert goal == ["GOAL: KILL THE BEAST"], f"31's goal line: {goal}"
 print(f"final missions replay: 31 after 30 opens with {enemy_column(through)} enemies left and killed, "
       f"as fresh; the kills of 30 are in the career ({through['gameAttributes']['TotalKills']})")
 PY
