@@ -268,7 +268,8 @@ TEST(EnemyHealth, ABulletOnTheBeastHurtsItWhereverItStrikesAndThePartStruckAddsI
     ActorRef bullet = fire(scene, c.x, c.y, c.vx, c.vy);
     scene.stepUntil([&] { return !bullet.alive(); }, 100);
     EXPECT_FALSE(bullet.alive()) << "the bullet ends at the beast";
-    EXPECT_EQ(health._Health.get(), c.healthAfter);
+    // A killed beast is recycled with its behaviours, so its health is read only while it lives.
+    if (c.survives) EXPECT_EQ(health._Health.get(), c.healthAfter);
     EXPECT_EQ(scene.eventCount("Shield kills=0 listed=0"), c.shields);
     EXPECT_EQ(scene.eventCount("Damaged kills=0 listed=0"), c.damaged);
     EXPECT_EQ(scene.actor(kEnemyId).alive(), c.survives);
