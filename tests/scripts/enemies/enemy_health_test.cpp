@@ -269,7 +269,9 @@ TEST(EnemyHealth, ABulletOnTheBeastHurtsItWhereverItStrikesAndThePartStruckAddsI
     scene.stepUntil([&] { return !bullet.alive(); }, 100);
     EXPECT_FALSE(bullet.alive()) << "the bullet ends at the beast";
     // A killed beast is recycled with its behaviours, so its health is read only while it lives.
-    if (c.survives) EXPECT_EQ(health._Health.get(), c.healthAfter);
+    if (c.survives) {
+      EXPECT_EQ(health._Health.get(), c.healthAfter);
+    }
     EXPECT_EQ(scene.eventCount("Shield kills=0 listed=0"), c.shields);
     EXPECT_EQ(scene.eventCount("Damaged kills=0 listed=0"), c.damaged);
     EXPECT_EQ(scene.actor(kEnemyId).alive(), c.survives);
