@@ -180,12 +180,14 @@ void Design_833_833_GunLogic::spread(bool touchPath) {
 void Design_833_833_GunLogic::startCoolDown(int weapon) {
   game::playEffect(*this, _GunFireSound);
   setAndNotify(_AbletoFire, false);
+  ++coolDownsPending_;
   const double seconds = weapon == kRapidWeapon ? _MaxFireSpeed * 0.5 : _MaxFireSpeed.get();
   runLater(
       seconds * 1000, [this] { coolDownEnd(); }, actor);
 }
 
 void Design_833_833_GunLogic::coolDownEnd() {
+  --coolDownsPending_;
   const double loaded = _Load;
   setAndNotify(_Load, loaded - 1);
   setAndNotify(_PlayerAmmo, _PlayerAmmo - 1);
@@ -204,7 +206,7 @@ void Design_833_833_GunLogic::reloadStart() {
         kReloadMs,
         [this] {
           actor->setActorValue(game::av::kReload, false);
-          setAndNotify(_AbletoFire, true);
+          freeUnlessCooling();
         },
         actor);
   } else if (_Load == _MagazineSize) {
@@ -240,12 +242,16 @@ void Design_833_833_GunLogic::magazineSetUp() {
     spareMagazinesFrom(std::floor(_PlayerAmmo / _MagazineSize + 0.5));
     setAndNotify(_Load, _MagazineSize.get());
     setAndNotify(_Mags, _Mags - 1);
-    setAndNotify(_AbletoFire, true);
+    freeUnlessCooling();
   } else if (_Mags == 0) {
     setAndNotify(_Load, _PlayerAmmo > _MagazineSize ? _MagazineSize.get() : _PlayerAmmo.get());
   }
   publishCounts();
   shoutToScene(game::ev::kUpdateLoad);
+}
+
+void Design_833_833_GunLogic::freeUnlessCooling() {
+  if (coolDownsPending_ == 0) setAndNotify(_AbletoFire, true);
 }
 
 // A magazine size of 0 or less (content with a weapon outside the table) has no spare

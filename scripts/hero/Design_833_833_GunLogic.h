@@ -42,6 +42,11 @@ class Design_833_833_GunLogic : public ActorScript {
   void magazineSetUp();
   void publishCounts();
   void spareMagazinesFrom(double rounds);
+  void freeUnlessCooling();
+
+  // A shot's round is spent when its cool-down ends; the set-up and a reload's end must not
+  // free the gun before then, or a second shot spends the same round and the load runs below 0.
+  int coolDownsPending_ = 0;
 };
 
 }  // namespace dx

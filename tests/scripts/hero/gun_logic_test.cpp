@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -220,6 +221,47 @@ TEST(GunLogic, FireHeldFromTheSceneStartDoesNotJamTheGun) {
   EXPECT_EQ(scene.actorsOfType(kBullet).size(), 4u);
   EXPECT_EQ(scene.game("Ammunition"), Value(0));
   EXPECT_EQ(scene.heroValue("LOAD"), Value(0));
+}
+
+// The magazine set-up (at 300 ms) and a reload's end free the gun; while a shot's cool-down is
+// still to end, its round is not yet spent, so freeing the gun then would let a second shot
+// follow too soon and spend the same round, running the load below 0 and jamming the gun.
+TEST(GunLogic, NothingFreesTheGunBeforeAShotsCoolDownEnds) {
+  struct Case {
+    const char* name;
+    int firstShotAt;     // steps after the scene start
+    double minFireTime;  // seconds
+    bool reloadDuringCoolDown;
+  };
+  const Case cases[] = {
+      {"a shot just before the set-up", 25, 0.2, false},
+      {"a reload ending while a slow gun cools down", 40, 1.5, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SceneHarness scene = gunScene(1, 20, c.minFireTime);
+    scene.step(c.firstShotAt);
+    if (c.reloadDuringCoolDown) {
+      scene.tap("Fire");  // a round spent, so a reload has something to refill
+      scene.step(160);
+    }
+    scene.clearSounds();
+    scene.tap("Fire");
+    if (c.reloadDuringCoolDown) scene.tap("Reload");
+    std::vector<int> shotSteps;
+    double lowest = 99;
+    for (int step = 0; step < 400; step += 2) {  // a tap is two steps: press, release
+      scene.tap("Fire");
+      lowest = std::min(lowest, number(scene.heroValue("LOAD")));
+      for (int sound : scene.played())
+        if (sound == 714) shotSteps.push_back(step);
+      scene.clearSounds();
+    }
+    EXPECT_GE(lowest, 0) << "the load the HUD shows";
+    // Shots are told apart to within a tap's two steps, the first read one tap late.
+    for (size_t i = 1; i < shotSteps.size(); ++i)
+      EXPECT_GE(shotSteps[i] - shotSteps[i - 1], c.minFireTime * 100 - 4) << "shot " << i + 1 << " came too soon";
+  }
 }
 
 TEST(GunLogic, UnusableAmmunitionReadsAsNoRounds) {
