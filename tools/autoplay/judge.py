@@ -10,6 +10,7 @@ DATA = os.path.join(ROOT, "assets", "data")
 SETTLE = 60        # steps of hands off the keys after each tried move
 WIN_WAIT = 2000    # steps to wait for the end after the last move (the hostage's speech is long)
 HOPELESS = -1e8
+SHOOTING_DISTANCE = 150
 TILE = 16
 
 HEROES = {1181, 1195, 1179, 1185, 1187, 1189, 1191, 1193, 1199, 1197, 1201, 1203, 1205, 1207, 1209, 1211}
@@ -107,7 +108,8 @@ class Goal:
             return 1e7
         if s["scene"] != self.scene:
             return HOPELESS  # left the mission some other way
-        score = -5000 * s["lost"] + 300 * s["health"]
+        # Rounds count: a hunt is lost once the gun is empty, so the pickups are worth a detour.
+        score = -5000 * s["lost"] + 300 * s["health"] + 25 * min(s["ammo"] or 0, 60)
         hunted = self.hunted_alive(s)
         score += 2000 * (self.hunted_start - len(hunted))
         score += 500 * (self.start_enemies - len(s["enemies"]))
@@ -115,9 +117,10 @@ class Goal:
             return score - 3000
         x, y = s["hero"]
         if hunted:
-            # Close in on the nearest hunted one, to a shooting distance.
-            d = min(abs(p[0] - x) + 0.5 * abs(p[1] - y) for p in hunted.values())
-            score -= max(0.0, d - 140)
+            # Stand left of the nearest hunted one at a shooting distance, facing it: the camera
+            # leads the hero, so what is far ahead is off the screen and out of the bullets' way.
+            d = min(max(0.0, abs(p[0] - x - SHOOTING_DISTANCE) - 60) + 0.5 * abs(p[1] - y) for p in hunted.values())
+            score -= d
         elif self.target:
             tx, ty = self.target
             score -= abs(tx - x) + 0.5 * abs(ty - y)

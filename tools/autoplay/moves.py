@@ -6,17 +6,32 @@ key when a move first holds it and release it when a move no longer does, so a r
 right over three moves is one press and one release, as a hand does it."""
 
 SPAN = 40
-FIRE_TAP = 4        # a press of the trigger, and the beat of a burst
-FIRE_BEAT = 13
+FIRE_TAP = 4        # a press of the trigger
+FIRE_BEAT = 24      # the gun takes a fifth of a second between shots
 JUMP_HOLD = 14      # a short jump; a long one keeps the key down most of the move
 LONG_JUMP_HOLD = 30
 
 
-def burst(start=0):
-    return [("Fire", t, FIRE_TAP) for t in range(start, SPAN - FIRE_TAP, FIRE_BEAT)]
+RELOAD_WAIT = 135   # the hands off the trigger while the magazine goes in (1.3 s)
+VOLLEY = 6          # the pistol's magazine
 
 
-# name: (held keys, taps as (control, offset, length))
+def burst(start=0, span=SPAN):
+    return [("Fire", t, FIRE_TAP) for t in range(start, span - FIRE_TAP, FIRE_BEAT)]
+
+
+def volley(jumping=False):
+    """A magazine emptied at something that takes many hits, then a reload: (taps, span)."""
+    firing = VOLLEY * FIRE_BEAT
+    taps = burst(0, firing)
+    if jumping:
+        # Up with each pair of shots, firing at the top.
+        taps = [("Jump", t, JUMP_HOLD) for t in range(0, firing, 2 * FIRE_BEAT)] + [
+            (k, t + 6, n) for k, t, n in taps]
+    return taps + [("Reload", firing + 6, FIRE_TAP)], firing + 6 + RELOAD_WAIT
+
+
+# name: (held keys, taps as (control, offset, length)[, span when not SPAN])
 MOVES = {
     "walk": ({"Right"}, []),
     "run": ({"Right", "SHIFT"}, []),
@@ -28,12 +43,19 @@ MOVES = {
     "walk-fire": ({"Right"}, burst()),
     "duck-fire": ({"Duck"}, burst(2)),
     "jump-fire": (set(), [("Jump", 0, JUMP_HOLD)] + burst(6)),
-    "reload": (set(), [("Reload", 0, FIRE_TAP)]),
+    "reload": (set(), [("Reload", 0, FIRE_TAP)], RELOAD_WAIT),
     "grenade": (set(), [("Grenades", 0, FIRE_TAP)]),
     "back": ({"Left"}, []),
     "back-fire": ({"Left"}, burst()),
     "wait": (set(), []),
+    "volley": (set(), *volley()),
+    "duck-volley": ({"Duck"}, *volley()),
+    "jump-volley": (set(), *volley(jumping=True)),
 }
+
+
+def span_of(move):
+    return MOVES[move][2] if len(MOVES[move]) > 2 else SPAN
 
 
 class Plan:
@@ -42,7 +64,7 @@ class Plan:
 
     @property
     def end(self):
-        return FIRST + SPAN * len(self.moves)
+        return FIRST + sum(span_of(m) for m in self.moves)
 
     def extended(self, move):
         return Plan(self.moves + [move])
@@ -59,9 +81,9 @@ class Plan:
     def events(self):
         """(step, line) pairs, in order."""
         out, held = [], set()
-        for i, m in enumerate(self.moves):
-            keys, taps = MOVES[m]
-            at = FIRST + SPAN * i
+        at = FIRST
+        for m in self.moves:
+            keys, taps = MOVES[m][:2]
             for k in sorted(held - keys):
                 out.append((at, f"release {k}"))
             for k in sorted(keys - held):
@@ -70,6 +92,7 @@ class Plan:
             for k, off, length in taps:
                 out.append((at + off, f"press {k}"))
                 out.append((at + off + length, f"release {k}"))
+            at += span_of(m)
         for k in sorted(held):
             out.append((self.end, f"release {k}"))
         out.sort(key=lambda e: e[0])
