@@ -26,9 +26,14 @@ PLAYER_CONTROLS = {"Right", "Left", "Duck", "Climb", "Jump", "Fire", "Grenades",
 WAIT = 2000  # steps after the last input for the end to come (the hostage's speech is long)
 
 
+class Unplayable(Exception):
+    pass
+
+
 def recording(m):
     path = os.path.join(inputs, f"mission_{m}.txt")
-    assert os.path.exists(path), f"mission {m} has no recording at {path}"
+    if not os.path.exists(path):
+        raise Unplayable(f"mission {m} has no recording at {path}")
     seed, last = None, 0
     with open(path) as f:
         for line in f:
@@ -37,30 +42,42 @@ def recording(m):
                 seed = int(s.split()[2])
             if not s or s.startswith("#"):
                 continue
-            at, verb, control = s.split(" ", 2)
-            assert verb in ("press", "release") and control in PLAYER_CONTROLS, f"mission {m}: {s!r}"
+            at, verb, control = (s.split(" ", 2) + ["", ""])[:3]
+            if verb not in ("press", "release") or control not in PLAYER_CONTROLS:
+                raise Unplayable(f"mission {m}: {s!r} is no player's input")
             last = max(last, int(at))
     return path, seed, last
 
 
 def play(m):
+    """The snapshot at the end of mission M's recording, or why there is none."""
+    try:
+        return played(m)
+    except Unplayable as e:
+        return str(e)
+
+
+def played(m):
     path, seed, last = recording(m)
     dump = os.path.join(work, f"{m}.json")
     cmd = [binary, "--headless", "--scene", m, "--input", path, "--save-dir", os.path.join(work, f"save-{m}"),
            "--steps", str(last + WAIT), "--dump", dump] + (["--seed", str(seed)] if seed is not None else [])
     with open(os.path.join(work, f"{m}.log"), "w") as log:
         rc = subprocess.run(cmd, stdout=log, stderr=log, timeout=120).returncode
-    assert rc == 0, f"mission {m}: the game exited with {rc}"
+    if rc != 0:
+        raise Unplayable(f"mission {m}: the game exited with {rc}")
     with open(dump) as f:
         return json.load(f)
 
 
 missions = [f"{n:02d}" for n in range(1, 32)]
-with cf.ThreadPoolExecutor(max_workers=4) as ex:
+with cf.ThreadPoolExecutor(max_workers=min(8, os.cpu_count() or 1)) as ex:
     snaps = dict(zip(missions, ex.map(play, missions)))
-ids = {}
 failed = []
 for m, snap in snaps.items():
+    if isinstance(snap, str):
+        failed.append(snap)
+        continue
     want = {"30": INTO_31, "31": REWARDS}.get(m, TALLY)
     switches = snap["switches"]
     ends = [s for s in switches if s["to"] == want]

@@ -174,6 +174,8 @@ def search(pool, mission, scene, seeds, verify, rounds, beam):
         top = scored[0]
         print(f"{mission}: round {r + 1} step {top[2].end} score {top[0]:.0f} {jd.describe(top[3][0])} "
               f"[{top[2].name()}]", flush=True)
+        with open(os.path.join(tempfile.gettempdir(), f"autoplay-best-{mission}.txt"), "w") as f:
+            f.write(top[2].text())
         # Where waiting might bring the end, wait and see, under every judging seed.
         for c, sums in states:
             if not all(goal.promising(g) for g in sums) or c.text() in tried:

@@ -128,13 +128,15 @@ class Goal:
 
     def promising(self, s):
         """Whether waiting might bring the end: the hero at the goal, or the hunted all dead."""
-        if "error" in s or s["scene"] != self.scene:
+        if "error" in s:
+            return False
+        if won(self.mission, s) is not None:
+            return True
+        if s["scene"] != self.scene:
             return False
         if s["paused"]:
             return True
-        if (self.hunted_types or self.hunted_ids) and not self.hunted_alive(s):
-            return True
-        return False
+        return self.target is None and bool(self.hunted_types or self.hunted_ids) and not self.hunted_alive(s)
 
     def key(self, s):
         if "error" in s or not s["hero"]:

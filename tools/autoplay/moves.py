@@ -31,6 +31,12 @@ def volley(jumping=False):
     return taps + [("Reload", firing + 6, FIRE_TAP)], firing + 6 + RELOAD_WAIT
 
 
+def siege(volleys=4):
+    """Volley after volley at a boss, which takes more hits than a magazine holds: (taps, span)."""
+    one, span = volley()
+    return [(k, t + i * span, n) for i in range(volleys) for k, t, n in one], volleys * span
+
+
 # name: (held keys, taps as (control, offset, length)[, span when not SPAN])
 MOVES = {
     "walk": ({"Right"}, []),
@@ -51,6 +57,8 @@ MOVES = {
     "volley": (set(), *volley()),
     "duck-volley": ({"Duck"}, *volley()),
     "jump-volley": (set(), *volley(jumping=True)),
+    "siege": (set(), *siege()),
+    "duck-siege": ({"Duck"}, *siege()),
 }
 
 
