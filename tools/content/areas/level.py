@@ -26,7 +26,7 @@ def rich_mission(s):
         (6, 516, 16, gy - 28),
         (7, 1008, 20, air),         # drone
         (8, 1040, 24, gy - 20),     # saw, a good walk past checkpoint 2
-        (9, 537, 31, gy - 30),      # zombie
+        (9, 537, 29, gy - 30),      # zombie, on the far edge of the pit
         (10, 757, 32, gy - 60),     # enemy projectile
         (11, 1048, 36.5, gy - 8),   # hazard, beyond where a jump over the saw and the pit lands
         (12, 634, 35, gy - 32),     # water
