@@ -8,10 +8,12 @@ def rich_mission(s):
     """Mission "01": every kind of terrain and one of everything the hero meets, left to right."""
     g = s["grid"]
     g.fill(10, 10, 7, 1)            # a ceiling piece
-    g.fill(18, 14, 5, 1, "=")       # platforms
+    # Platforms: the first one ends before the saw, so nothing roofs the run-up to the saw and
+    # the pit behind it, and a newcomer walking the floor has room to jump both.
+    g.fill(15, 14, 4, 1, "=")
     g.fill(40, 12, 6, 1, "=")
-    g.clear(24, 18, 4, 2)           # a pit
-    g.fill(49, 14, 1, 4)            # a wall
+    g.clear(27, 18, 2, 2)           # a pit, two tiles: the first one is forgiving
+    g.fill(49, 15, 1, 3)            # a wall, lower than a held jump by a good margin
     gy = ground_y(s)
     air = 4 * TILE
     # (placed id, type, column, top edge)
@@ -23,10 +25,10 @@ def rich_mission(s):
         (5, 514, 13, gy - 28),      # patrol walkers
         (6, 516, 16, gy - 28),
         (7, 1008, 20, air),         # drone
-        (8, 1040, 22, gy - 20),     # saw
-        (9, 537, 28, gy - 30),      # zombie
+        (8, 1040, 24, gy - 20),     # saw, a good walk past checkpoint 2
+        (9, 537, 29, gy - 30),      # zombie, on the far edge of the pit
         (10, 757, 32, gy - 60),     # enemy projectile
-        (11, 1048, 33, gy - 8),     # hazard
+        (11, 1048, 36.5, gy - 8),   # hazard, beyond where a jump over the saw and the pit lands
         (12, 634, 35, gy - 32),     # water
         (13, 1018, 36, air),        # follower
         (14, 725, 39.25, gy - 48),  # boss, clear of the water's edge
