@@ -37,6 +37,7 @@ INPUT_DIR = os.path.join(ROOT, "tests", "smoke", "input")
 DATA = os.path.join(ROOT, "assets", "data")
 SEEDS = (1, 7, 23)
 CAMPAIGN_SEED = 7
+MAX_SEARCH_CONDITIONS = 3
 
 
 def campaign_weapon(mission):
@@ -46,10 +47,10 @@ def campaign_weapon(mission):
     return 1 + sum(n > after for after in (1, 4, 8, 11, 16, 21, 27))
 
 
-def campaign_condition(mission):
+def campaign_condition(mission, seed=CAMPAIGN_SEED + 100):
     """The campaign's mission entry as a fresh entry can stand for it: its weapon armed, the
     rounds its store keeps up, another fall of the dice."""
-    return (CAMPAIGN_SEED + 100, (f"WeaponArmed={campaign_weapon(mission)}", "Ammunition=100"))
+    return (seed, (f"WeaponArmed={campaign_weapon(mission)}", "Ammunition=100"))
 
 
 def scene_table():
@@ -128,13 +129,13 @@ def last_step(lines):
     return max([int(l.split(" ", 1)[0]) for l in lines] or [0])
 
 
-def check(pool, mission, scene, path, seeds, quiet=False):
+def check(pool, mission, scene, path, seeds, quiet=False, conditions=None):
     """Whether the recording at PATH wins MISSION under each seed of SEEDS (its own seed only,
     when it names one)."""
     seed, lines = read_recording(path)
     text = "\n".join(lines) + "\n"
     steps = last_step(lines) + jd.WIN_WAIT
-    use = [seed] if seed is not None else list(seeds) + [campaign_condition(mission)]
+    use = conditions or ([seed] if seed is not None else list(seeds) + [campaign_condition(mission)])
     got = pool.many(scene, [(text, steps, s) for s in use])
     wins = [jd.won(mission, g) for g in got]
     if not quiet:
@@ -144,15 +145,21 @@ def check(pool, mission, scene, path, seeds, quiet=False):
     return dict(zip(use, wins))
 
 
-def search(pool, mission, scene, seeds, verify, rounds, beam):
+def search(pool, mission, scene, seeds, verify, rounds, beam, prefix=()):
     """Grows an input round by round from the mission's start, judged under SEEDS; returns
     (plan, win step, None) for the first plan that wins under every seed of VERIFY, else
     (plan, win step, seed) for one that wins under one seed of them, or None."""
     goal = jd.Goal(mission)
-    states = [mv.Plan()]
+    seeds = list(seeds)
+    states = [mv.Plan(prefix)]
     tried = set()
     partial = None  # a plan that wins under one seed only, kept in case none wins under all
     for r in range(rounds):
+        if states is None:
+            # A win that leaned on the dice: start again, judging every move under the
+            # condition it lost under as well.
+            print(f"{mission}: again from the start, judged under {len(seeds)} conditions", flush=True)
+            states, tried = [mv.Plan(prefix)], set()
         cands = [p.extended(m) for p in states for m in mv.MOVES]
         jobs = [(c.text(), c.end + jd.SETTLE, s) for c in cands for s in seeds]
         got = pool.many(scene, jobs)
@@ -186,12 +193,23 @@ def search(pool, mission, scene, seeds, verify, rounds, beam):
             print(f"{mission}:   waited: " + ", ".join(str(x) for x in w), flush=True)
             if all(w):
                 return c, max(w), None
-            fresh = [v for v, x in zip(verify, w) if x and not isinstance(v, tuple)]
+            # Other replays play the hunts under seed 7: name that one when it wins.
+            fresh = sorted((v for v, x in zip(verify, w) if x and not isinstance(v, tuple)),
+                           key=lambda v: v != CAMPAIGN_SEED)
             if partial is None and fresh:
                 partial = (c, max(x for x in w if x), fresh[0])
-        states = [c for c, _ in states]
-        if top[0] <= jd.HOPELESS:
-            break
+            lost = [v for v, x in zip(verify, w) if not x and v not in seeds]
+            if any(w) and lost and len(seeds) < MAX_SEARCH_CONDITIONS:
+                seeds.append(lost[0])
+                break
+        else:
+            if top[0] >= jd.WON and partial and len(seeds) >= MAX_SEARCH_CONDITIONS:
+                return partial  # won, but only under some of the dice; nothing more to learn
+            states = [c for c, _ in states]
+            if top[0] <= jd.HOPELESS:
+                break
+            continue
+        states = None
     return partial
 
 
@@ -209,14 +227,24 @@ def main():
                     help="seeds each move is judged by while searching (the judging seeds decide the win)")
     ap.add_argument("--out", default=INPUT_DIR, help="where the recordings go")
     ap.add_argument("--parallel", type=int, default=3, help="missions searched at once")
+    ap.add_argument("--prefix", default="", help="moves to start every search from, comma separated "
+                    "(a hint where the search alone does not find the way)")
+    ap.add_argument("--campaign", action="store_true",
+                    help="record campaign_NN.txt instead, judged only as the campaign brings the mission on")
     opt = ap.parse_args()
     ids = scene_table()
     missions = opt.missions or [f"{n:02d}" for n in range(1, 32)]
     seeds = [int(s) for s in opt.seeds.split(",")]
     search_seeds = [int(s) for s in opt.search_seeds.split(",")]
     pool = Pool(os.path.abspath(opt.bin), min(opt.jobs, 8))
+    prefix = [p for p in opt.prefix.split(",") if p]
+    unknown = [p for p in prefix if p not in mv.MOVES]
+    if unknown:
+        ap.error(f"no such moves: {unknown}; the moves are {sorted(mv.MOVES)}")
 
     def record(m):
+        if opt.campaign:
+            return record_for_campaign(m)
         path = os.path.join(opt.out, f"mission_{m}.txt")
         if os.path.exists(path) and not opt.force:
             old = check(pool, m, ids[m], path, seeds)
@@ -231,7 +259,8 @@ def main():
                 return True
         if opt.check:
             return False
-        found = search(pool, m, ids[m], search_seeds, seeds + [campaign_condition(m)], opt.rounds, opt.beam)
+        found = search(pool, m, ids[m], search_seeds, seeds + [campaign_condition(m)], opt.rounds, opt.beam,
+                       prefix)
         if not found:
             print(f"{m}: no win found", flush=True)
             return False
@@ -243,6 +272,26 @@ def main():
             f.write(plan.text())
         print(f"{m}: recorded, wins at step {at}" + (f" with seed {seed} only" if seed is not None else ""),
               flush=True)
+        return True
+
+    def record_for_campaign(m):
+        """The campaign's own recording of M, judged only as the campaign brings it on."""
+        path = os.path.join(opt.out, f"campaign_{m}.txt")
+        conds = [campaign_condition(m, s) for s in seeds]
+        if os.path.exists(path) and not opt.force and all(check(pool, m, ids[m], path, seeds, conditions=conds).values()):
+            return True
+        if opt.check:
+            return False
+        found = search(pool, m, ids[m], [conds[0]], conds, opt.rounds, opt.beam, prefix)
+        if not found or found[2] is not None:
+            print(f"{m}: no win found for the campaign", flush=True)
+            return False
+        plan, at, _ = found
+        with open(path, "w") as f:
+            f.write(f"# Mission {m} as the campaign meets it (weapon {campaign_weapon(m)} armed, rounds to spare), "
+                    f"played by the recorder: {plan.describe()}.\n")
+            f.write(plan.text())
+        print(f"{m}: recorded for the campaign, wins at step {at}", flush=True)
         return True
 
     # A few missions at once: each waits on its own rounds, the runs share the pool.

@@ -10,6 +10,7 @@ DATA = os.path.join(ROOT, "assets", "data")
 SETTLE = 60        # steps of hands off the keys after each tried move
 WIN_WAIT = 2000    # steps to wait for the end after the last move (the hostage's speech is long)
 HOPELESS = -1e8
+WON = 1e7
 SHOOTING_DISTANCE = 150
 TILE = 16
 
@@ -92,6 +93,7 @@ class Goal:
         r = regions.get(rid)
         self.target = None if mission in NO_REGION_AFTER or r is None else (
             r["x"] + r["w"] / 2, r["y"] + r["h"] / 2)
+        self.region = None if self.target is None else (r["x"] - 24, r["y"] - 48, r["x"] + r["w"], r["y"] + r["h"])
         self.hunted_types = HUNTED_TYPES.get(mission, set())
         self.hunted_ids = HUNTED_IDS.get(mission, set())
         placed = [a for a in s["actors"] if a.get("type") in ENEMIES]
@@ -105,7 +107,7 @@ class Goal:
         if "error" in s:
             return HOPELESS * 2
         if won(self.mission, s) is not None:
-            return 1e7
+            return WON
         if s["scene"] != self.scene:
             return HOPELESS  # left the mission some other way
         # Rounds count: a hunt is lost once the gun is empty, so the pickups are worth a detour.
@@ -136,6 +138,10 @@ class Goal:
             return False
         if s["paused"]:
             return True
+        if self.region and s["hero"] and not self.hunted_alive(s):
+            x0, y0, x1, y1 = self.region
+            if x0 <= s["hero"][0] <= x1 and y0 <= s["hero"][1] <= y1:
+                return True
         return self.target is None and bool(self.hunted_types or self.hunted_ids) and not self.hunted_alive(s)
 
     def key(self, s):
