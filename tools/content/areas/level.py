@@ -2,6 +2,7 @@
 enemies, bosses, elevators, gates and trigger regions)."""
 
 from ..kit import TILE, Area, ground_y, place, place_row, region
+from ..scenes import COUNTED_ENEMY_ID
 
 
 def rich_mission(s):
@@ -44,6 +45,10 @@ def rich_mission(s):
     ]
     for aid, tid, col, y in placed:
         place(s, aid, tid, col * TILE, y, layer="FRONT" if tid == 634 else "MIDDLE")
+    # The counted enemy stands past the boss, clear of where the jump over the pit comes down.
+    for a in s["actors"]:
+        if a["id"] == COUNTED_ENEMY_ID:
+            a["x"] = 43 * TILE
 
 
 def tutorial(s):
