@@ -111,8 +111,9 @@ class Goal:
         if s["scene"] != self.scene:
             return HOPELESS  # left the mission some other way
         # Rounds count: a hunt is lost once the gun is empty, so the pickups are worth a detour.
-        score = -5000 * s["lost"] + 300 * s["health"] + 25 * min(s["ammo"] or 0, 60)
         hunted = self.hunted_alive(s)
+        rounds = 60 * min(s["ammo"] or 0, 40) if hunted else 25 * min(s["ammo"] or 0, 60)
+        score = -5000 * s["lost"] + 300 * s["health"] + rounds
         score += 2000 * (self.hunted_start - len(hunted))
         score += 500 * (self.start_enemies - len(s["enemies"]))
         if not s["hero"]:
