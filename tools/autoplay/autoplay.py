@@ -135,7 +135,7 @@ def check(pool, mission, scene, path, seeds, quiet=False, conditions=None):
     seed, lines = read_recording(path)
     text = "\n".join(lines) + "\n"
     steps = last_step(lines) + jd.WIN_WAIT
-    use = conditions or ([seed] if seed is not None else list(seeds) + [campaign_condition(mission)])
+    use = conditions or ([seed] if seed is not None else list(seeds))
     got = pool.many(scene, [(text, steps, s) for s in use])
     wins = [jd.won(mission, g) for g in got]
     if not quiet:
@@ -229,6 +229,8 @@ def main():
     ap.add_argument("--parallel", type=int, default=3, help="missions searched at once")
     ap.add_argument("--prefix", default="", help="moves to start every search from, comma separated "
                     "(a hint where the search alone does not find the way)")
+    ap.add_argument("--with-campaign", action="store_true",
+                    help="judge mission_NN.txt also as the campaign brings the mission on")
     ap.add_argument("--campaign", action="store_true",
                     help="record campaign_NN.txt instead, judged only as the campaign brings the mission on")
     opt = ap.parse_args()
@@ -259,8 +261,8 @@ def main():
                 return True
         if opt.check:
             return False
-        found = search(pool, m, ids[m], search_seeds, seeds + [campaign_condition(m)], opt.rounds, opt.beam,
-                       prefix)
+        verify = seeds + ([campaign_condition(m)] if opt.with_campaign else [])
+        found = search(pool, m, ids[m], search_seeds, verify, opt.rounds, opt.beam, prefix)
         if not found:
             print(f"{m}: no win found", flush=True)
             return False
