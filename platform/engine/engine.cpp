@@ -150,6 +150,7 @@ void Engine::queueDeviceEvent(const DeviceEvent& e) {
 void Engine::runStep() {
   ++step_;
   mixer_.setStep(step_);
+  advanceEnterTransition();
   if (scene_) {
     phaseDeviceEvents();
     phaseTweens();
@@ -261,13 +262,16 @@ void Engine::phaseKeyStates() {
 
 void Engine::phasePhysics() {
   if (!scene_) return;
-  // Bodiless actors move by their own velocity (units per second, 10 px per unit).
+  // Bodiless actors move by their own velocity (units per second, 10 px per unit); held
+  // ones stand where they were held.
   for (const auto& a : scene_->actors)
-    if (a->isAlive() && !a->body_.valid() && (a->vx_ != 0 || a->vy_ != 0))
+    if (a->isAlive() && !a->body_.valid() && !a->isHeldStill() && (a->vx_ != 0 || a->vy_ != 0))
       a->x_ += a->vx_ * 10 * 0.01, a->y_ += a->vy_ * 10 * 0.01;
   PhysicsWorld* w = scene_->physics.get();
   if (!w) return;
   w->step();
+  for (const auto& a : scene_->actors)
+    if (a->isHeldStill()) a->keepHeld();
   for (const RawContact& c : w->contacts()) {
     std::shared_ptr<Actor> a = c.ownerA == kTerrainOwner ? scene_->terrain : actorBySerial(c.ownerA);
     std::shared_ptr<Actor> b = c.ownerB == kTerrainOwner ? scene_->terrain : actorBySerial(c.ownerB);

@@ -3,9 +3,10 @@
 //
 // One frame adds the elapsed wall time (at most 200 ms) to an accumulator, runs a step
 // while more than 10 ms is banked, removes dead actors and draws once. A step runs, in
-// order: device events, tweens, mouse handlers, timers, key-state handlers, scene update
-// handlers, physics, regions and animation clocks, each actor's own slot (mouse-over,
-// collisions, motion, update handlers), then transitions and screen shake.
+// order: the entering scene's transition clock, device events, tweens, mouse handlers,
+// timers, key-state handlers, scene update handlers, physics, regions and animation clocks,
+// each actor's own slot (mouse-over, collisions, motion, update handlers), then the leaving
+// transition, the switch and screen shake.
 #pragma once
 
 #include <cstdint>
@@ -205,6 +206,7 @@ class Engine {
   void phasePhysics();
   void phaseRegions();
   void phaseActors();
+  void advanceEnterTransition();
   void phaseTransitions();
   void runActorSlot(Actor& a);
   void applyMouseOver(Actor& a);

@@ -221,14 +221,18 @@ void Engine::reloadCurrentScene(Transition leave, Transition enter) {
   switchScene(Value(currentSceneId()), leave, enter);
 }
 
-void Engine::phaseTransitions() {
-  // The enter transition of the scene entered at the end of an earlier step.
-  if (!entering_.isNone() && !pending_) {
-    if (++enterStepsDone_ >= entering_.steps()) {
-      entering_ = {};
-      transitioning_ = false;
-    }
+// The scene's timers started counting with the scene, so the entering transition counts
+// its time the same way, before anything of the step runs: in the step where its last 10 ms
+// fall it is already over, and a 200 ms timer behind a 0.2 s crossfade may switch again.
+void Engine::advanceEnterTransition() {
+  if (entering_.isNone() || pending_) return;
+  if (++enterStepsDone_ >= entering_.steps()) {
+    entering_ = {};
+    transitioning_ = false;
   }
+}
+
+void Engine::phaseTransitions() {
   if (!pending_) return;
   // A fade-out runs its whole length after the step of the request; the old scene steps on.
   if (pending_->leaveStepsLeft > 0) {

@@ -278,6 +278,31 @@ void Actor::makeAlwaysSimulate(bool always) {
 void Actor::killSelfAfterLeavingScreen() {
   if (isAlive()) killOffScreen_ = true;
 }
+void Actor::holdStill() {
+  if (!isAlive() || held_) return;
+  held_ = Held{getX(), getY(), getAngle(), getXVelocity(), getYVelocity()};
+  keepHeld();
+}
+void Actor::letGo() {
+  if (!held_) return;
+  const Held h = *held_;
+  held_.reset();
+  if (!isAlive()) return;
+  if (PhysicsWorld* w = world())
+    w->setVelocity(body_, h.vx, h.vy);
+  else
+    vx_ = h.vx, vy_ = h.vy;
+}
+void Actor::keepHeld() {
+  if (!held_ || !isAlive()) return;
+  if (PhysicsWorld* w = world()) {
+    w->setLeftTop(body_, held_->x, held_->y, true, false);
+    w->setAngle(body_, held_->angle);
+  } else {
+    x_ = held_->x, y_ = held_->y;
+    vx_ = vy_ = 0;
+  }
+}
 
 // --- Behaviours ---------------------------------------------------------------------------
 

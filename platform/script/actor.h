@@ -107,6 +107,12 @@ class Actor : public std::enable_shared_from_this<Actor> {
   void makeAlwaysSimulate(bool always = true);
   bool isAlwaysSimulated() const { return alwaysSimulate_; }
   void killSelfAfterLeavingScreen();
+  // A held actor stands where it is through the physics steps, whatever speed, gravity or
+  // push would move it, until letGo() gives it back the speed it had when it was held.
+  // Holding a held actor again, or letting go of a free one, changes nothing.
+  void holdStill();
+  void letGo();
+  bool isHeldStill() const { return held_.has_value(); }
   ActorRef getLastCollidedActor() const { return lastCollided_; }
   BodyId bodyId() const { return body_; }
 
@@ -144,6 +150,10 @@ class Actor : public std::enable_shared_from_this<Actor> {
   bool ignoreGravity_ = false;
   double x_ = 0, y_ = 0;    // used when there is no body, and as the last known place
   double vx_ = 0, vy_ = 0;  // kept for bodiless actors
+  struct Held {
+    double x, y, angle, vx, vy;
+  };
+  std::optional<Held> held_;
   double angle_ = 0;
   double alpha_ = 1;
   double scaleX_ = 1, scaleY_ = 1;
@@ -171,6 +181,7 @@ class Actor : public std::enable_shared_from_this<Actor> {
   void releaseReferences();
   void advanceAnimation(int ms);
   void advanceTweens(int ms);
+  void keepHeld();              // after each physics step: back to where it was held, without speed
   PhysicsWorld* world() const;  // null without a body
 };
 

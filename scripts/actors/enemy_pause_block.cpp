@@ -55,11 +55,14 @@ void EnemyPauseBlock::pauseEnemy(const Value& v) {
   if (actor->isOnScreen()) actor->setAlpha(0);
   for (const char* name : frozenNames(freezes_))
     if (actor->isBehaviorEnabled(name)) actor->disableBehavior(name);
+  // A switched-off walk or AI leaves its last speed behind; the enemy stands until resumed.
+  actor->holdStill();
 }
 
 void EnemyPauseBlock::resumeEnemy(const Value& v) {
   if (!isEnabled() || isTrue(v)) return;
   if (actor->isOnScreen()) actor->setAlpha(1);
+  actor->letGo();
   for (const char* name : frozenNames(freezes_))
     if (!actor->isBehaviorEnabled(name)) actor->enableBehavior(name);
 }

@@ -59,6 +59,8 @@ void Design_735_735_HideWhenPaused::pause() {
   setGameAttribute(game::ga::kPlaySfx, false);
   for (const char* name : kFrozen)
     if (actor->hasBehavior(name) && actor->isBehaviorEnabled(name)) actor->disableBehavior(name);
+  // A switched-off walk or AI leaves its last speed behind; the actor stands until resumed.
+  actor->holdStill();
 }
 
 void Design_735_735_HideWhenPaused::resume() {
@@ -66,6 +68,7 @@ void Design_735_735_HideWhenPaused::resume() {
   setGameAttribute(game::ga::kPlayMusic, true);
   enableBehaviorForScene(game::bh::kPlaySfx);
   setGameAttribute(game::ga::kPlaySfx, true);
+  actor->letGo();
   for (const char* name : kFrozen)
     if (!actor->isBehaviorEnabled(name)) actor->enableBehavior(name);
 }

@@ -77,6 +77,19 @@ class DefinedTwiceTest(unittest.TestCase):
                              area("second", scene_scripts={76: [script("B")]})])
         self.assertEqual([s["class"] for s in files["scene-76.json"]["scripts"]], ["A", "B"])
 
+    def test_a_leading_script_starts_before_the_scene_s_own_and_the_mission_template_s(self):
+        files = build.build([area("first", scene_scripts={39: [script("SceneEvents_39")]}, mission_scripts=[script("M")]),
+                             area("second", leading_scene_scripts={39: [script("Lead")]})])
+        self.assertEqual([s["class"] for s in files["scene-39.json"]["scripts"]], ["Lead", "SceneEvents_39", "M"])
+        with self.assertRaises(build.DefinedTwice):
+            build.build([area("first", scene_scripts={76: [script("A")]}),
+                         area("second", leading_scene_scripts={76: [script("A")]})])
+
+    def test_in_the_tutorial_the_pause_switch_starts_before_the_tutorial_s_scene_script(self):
+        # Both record where the preferences return to; the tutorial's value must be the one that stays.
+        classes = [s["class"] for s in build.build(build.AREAS)["scene-150.json"]["scripts"]]
+        self.assertLess(classes.index("Design_854_854_EscSwitch"), classes.index("SceneEvents_150"))
+
     def test_content_for_an_unknown_scene_or_type_is_rejected(self):
         for what, fields in [("scene", dict(scenes={1: placing(1)})), ("scene scripts", dict(scene_scripts={1: []})),
                              ("type scripts", dict(type_scripts={1: []}))]:

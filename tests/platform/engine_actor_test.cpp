@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 
 #include "platform/script/graphics.h"
@@ -267,6 +268,50 @@ TEST_F(EngineActors, TheFrameDrawsLayersThenAnchoredActorsThenHandlerText) {
   }
   std::vector<std::string> expected = {"actor2", "actor1", "SCORE 59"};
   EXPECT_EQ(order, expected);
+}
+
+TEST_F(EngineActors, AHeldActorStandsAgainstGravityAndPushesAndLettingGoGivesBackItsSpeed) {
+  dynamicType(5, 0);
+  addType(6);  // no body: it moves by its own speed
+  SceneData& d = addScene(1, "S");
+  d.gravityY = 60;
+  d.scripts = {scriptUse("SceneProbe", "Probe")};
+  place(d, 1, 5, 100, 100);
+  place(d, 2, 6, 200, 100);
+  start(1);
+  struct Case {
+    int id;
+    double vx, vy;
+  };
+  const Case cases[] = {{1, 4, -3}, {2, -2, 1}};
+  std::map<int, std::pair<double, double>> where;
+  for (const Case& c : cases) {
+    ActorRef a = engine().getActor(c.id);
+    a->setXVelocity(c.vx);
+    a->setYVelocity(c.vy);
+    a->holdStill();
+    a->holdStill();  // a second hold keeps the first one's speed
+    where[c.id] = {a->getX(), a->getY()};
+  }
+  for (int i = 0; i < 50; ++i) {
+    engine().getActor(1)->push(1, 0, 30);
+    engine().getActor(2)->setXVelocity(9);  // a script that writes a speed meanwhile
+    step(1);
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE("actor " + std::to_string(c.id));
+    ActorRef a = engine().getActor(c.id);
+    EXPECT_DOUBLE_EQ(a->getX(), where[c.id].first);
+    EXPECT_DOUBLE_EQ(a->getY(), where[c.id].second);
+    a->letGo();
+    a->letGo();  // a second let-go changes nothing
+    EXPECT_FALSE(a->isHeldStill());
+    EXPECT_NEAR(a->getXVelocity(), c.vx, 1e-4);
+    EXPECT_NEAR(a->getYVelocity(), c.vy, 1e-4);
+  }
+  step(1);
+  EXPECT_NEAR(engine().getActor(2)->getX(), where[2].first + cases[1].vx * 0.1, 1e-9);
+  EXPECT_NEAR(engine().getActor(1)->getX(), where[1].first + cases[0].vx * 0.1, 1e-3);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Scene switches, reloads and transitions, and what survives them.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "support/probe_scripts.h"
 #include "support/scene_harness.h"
 
@@ -40,6 +42,45 @@ TEST_F(EngineScenes, ASwitchIsDeferredToTheEndOfTheStepAndCodeAfterItRuns) {
   EXPECT_TRUE(engine().isTransitioning());
   step(1);
   EXPECT_FALSE(engine().isTransitioning());
+}
+
+TEST_F(EngineScenes, AWaitAsLongAsTheEnteringCrossfadeEndsWithItAndMaySwitchAgain) {
+  // "One" leaves at step 5 with a 0.2 s crossfade; "Two" starts timers as it is built.
+  // Its 200 ms timer falls due in the step where the crossfade's last 10 ms fall, so the
+  // transition is over by then; at 190 ms it still runs and a request is ignored.
+  addScene(3, "Three").scripts.push_back(scriptUse("SceneProbe", "Probe"));
+  struct Seen {
+    long step;
+    bool transitioning;
+  };
+  std::map<std::string, Seen> seen;
+  ProbeHooks::onInit = [&](Script& s) {
+    if (s.getCurrentSceneName() == "One")
+      s.runLater(50, [&s] { s.switchScene(Value(2), {}, Transition::crossfade(0.2)); });
+    if (s.getCurrentSceneName() != "Two") return;
+    for (double ms : {190.0, 200.0})
+      s.runLater(ms, [&, ms, &s = s] {
+        seen[numberToText(ms)] = {engine().stepCount(), s.isTransitioning()};
+        s.switchScene(Value(ms == 190 ? 1 : 3), {}, Transition::crossfade(0.1));
+      });
+  };
+  start(1);
+  step(26);
+  ASSERT_EQ(engine().switches().size(), 2u);
+  EXPECT_EQ(engine().switches()[0].step, 5);
+  EXPECT_EQ(engine().switches()[1].step, 25);
+  EXPECT_EQ(engine().switches()[1].to, 3);
+  struct Case {
+    std::string what;
+    long step;
+    bool transitioning;
+  };
+  for (const Case& c : {Case{"190", 24, true}, Case{"200", 25, false}}) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(seen.count(c.what));
+    EXPECT_EQ(seen[c.what].step, c.step);
+    EXPECT_EQ(seen[c.what].transitioning, c.transitioning);
+  }
 }
 
 TEST_F(EngineScenes, DuringAFadeOutTheOldSceneKeepsSteppingUntilTheFadeEnds) {

@@ -33,3 +33,17 @@ slot = json.load(open(f"{work}/save/mySave.json"))["attributes"]
 assert slot["PlayerScore"] == 1805 and slot["SceneName"] == "02", "the routing scene saved the career"
 print("flow replay: tally, rewards and routing led back to the hub with", a["PlayerScore"], "points")
 PY
+
+# The tutorial result's REPLAY by pad: left to REPLAY, then start. "PreTutorial" comes in
+# with a 0.2 s crossfade and leaves 200 ms after it starts, in the step its crossfade ends.
+printf '60 pad "0, 13" down\n62 pad "0, 13" up\n64 pad "0, 7" down\n66 pad "0, 7" up\n' >"$work/replay"
+timeout 60 "$bin" --headless --scene PostTutorial --steps 120 --input "$work/replay" --dump "$work/replay.json" \
+  --save-dir "$work/save2" --set Gamepad=true >"$work/log" 2>&1 ||
+  { echo "flow replay: the game failed" >&2; cat "$work/log" >&2; exit 1; }
+python3 - "$work" <<'PY'
+import json, sys
+snap = json.load(open(f"{sys.argv[1]}/replay.json"))
+route = [(s["step"], s["from"], s["to"]) for s in snap["switches"]]
+assert route == [(84, 148, 151), (104, 151, 150)], f"the way back into the tutorial: {route}"
+print("flow replay: \"PreTutorial\" left for the tutorial 200 ms after it came in")
+PY

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays mission "01" headless and reads the HUD back from the snapshots' drawn texts: the
 # clock, the gauges, the goal and the control hints; the reload hint once the magazine is
-# fired empty; "P" pausing (which hides goal and hints); ESC leaving for "Prefs" with the
+# fired empty; "P" pausing (which hides goal and hints, and holds the enemies where they
+# stand until "P" again lets them go on); ESC leaving for "Prefs" with the
 # mission recorded; and a grenade box already taken staying gone, which the HUD's first
 # second decides.
 #   hud_replay.sh PATH/TO/durvantex
@@ -24,6 +25,10 @@ for i in 0 1 2 3 4 5; do printf '%d press Fire\n%d release Fire\n' $((40 + 40 * 
 run 320 "$work/fire" "$work/empty.json"
 printf '150 key 80 down\n155 key 80 up\n' >"$work/pause"
 run 200 "$work/pause" "$work/paused.json"
+printf '100 key 80 down\n102 key 80 up\n460 key 80 down\n462 key 80 up\n' >"$work/hold"
+run 150 "$work/hold" "$work/held150.json"
+run 450 "$work/hold" "$work/held450.json"
+run 600 "$work/hold" "$work/resumed.json"
 printf '150 key 27 down\n155 key 27 up\n' >"$work/esc"
 run 200 "$work/esc" "$work/left.json"
 
@@ -61,6 +66,14 @@ assert hint["font"] == 567 and hint["y"] == 72 and hint["x"] == math.trunc(240 -
 paused = snap("paused")
 assert paused["gameAttributes"]["IsPaused"] is True, "P did not pause"
 assert "GOAL: FREE THE HOSTAGE" not in texts(paused) and "100" in texts(paused), sorted(texts(paused))
+
+# The walkers 5 and 6 and the drone 7 come on from the right; paused, they stand.
+def enemies(name):
+    return {a["id"]: (a["x"], a["y"]) for a in snap(name)["actors"] if a["alive"] and a["id"] in (5, 6, 7)}
+held150, held450, resumed = enemies("held150"), enemies("held450"), enemies("resumed")
+assert sorted(held150) == [5, 6, 7], held150
+assert held150 == held450, f"paused enemies moved: {held150} then {held450}"
+assert all(resumed[i][0] < held450[i][0] - 5 for i in held450), f"after the pause they stand still: {resumed}"
 
 left = snap("left")
 assert left["scene"]["name"] == "Prefs", left["scene"]

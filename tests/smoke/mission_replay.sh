@@ -21,6 +21,11 @@ run() {  # run SCENE STEPS INPUT DUMP [ARGS…]
 run 01 800 "$here/input/mission_01.txt" "$work/at-goal.json"
 run 01 1300 "$here/input/mission_01.txt" "$work/played.json"
 
+# Walking right into the first pit: one reload, once its 0.2 s fade-out has run, and the
+# new run starts back at the start with full health.
+printf '10 key 39 down\n' >"$work/pit"
+run 01 560 "$work/pit" "$work/pit.json"
+
 # With the developers' key.
 printf '50 press 9\n52 release 9\n' >"$work/nine"
 missions=$(seq -w 1 31)
@@ -32,6 +37,13 @@ work, missions = sys.argv[1], sys.argv[2:]
 
 def snap(name):
     return json.load(open(f"{work}/{name}.json"))
+
+pit = snap("pit")
+assert [(w["step"], w["from"], w["to"]) for w in pit["switches"]] == [(501, 39, 39)], pit["switches"]
+assert pit["gameAttributes"]["LivesLost"] == 1, pit["gameAttributes"]["LivesLost"]
+hero = [a for a in pit["actors"] if a["alive"] and any(b["name"] == "Walking" for b in a["behaviours"])]
+assert hero and hero[0]["x"] < 100, f"the new run does not start at the start: {hero and hero[0]['x']}"
+assert "100" in [t["text"] for t in pit["frame"]["texts"]], "the HUD of the new run shows no full health"
 
 goal = snap("at-goal")
 assert goal["scene"]["name"] == "01", goal["scene"]

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Replays the tutorial's start headless: the opening question comes up after two seconds,
 # YES is clicked, step 2 names the player's keys, and walking right reaches step 3's prompt.
+# ESC during the question opens the preferences, and their RETURN leads back into the
+# tutorial through "PreTutorial".
 #   tutorial_replay.sh PATH/TO/durvantex
 set -eu
 bin="${1:?usage: tutorial_replay.sh PATH/TO/durvantex}"
@@ -14,9 +16,19 @@ for steps in 230 280 420; do
     --save-dir "$work/save" >>"$work/log" 2>&1 || { echo "tutorial replay: the game failed" >&2; cat "$work/log" >&2; exit 1; }
 done
 
+# ESC at 3 s, the CONTINUE tab of the preferences, then RETURN.
+printf '300 key 27 down\n302 key 27 up\n380 mouse 420 310 down\n382 mouse 420 310 up\n410 mouse 240 158 down\n412 mouse 240 158 up\n' >"$work/back"
+timeout 60 "$bin" --headless --scene Tutorial --steps 900 --input "$work/back" --dump "$work/back.json" \
+  --save-dir "$work/save2" >>"$work/log" 2>&1 || { echo "tutorial replay: the game failed" >&2; cat "$work/log" >&2; exit 1; }
+
 python3 - "$work" <<'PY'
 import json, sys
 work = sys.argv[1]
+
+back = json.load(open(f"{work}/back.json"))
+route = [(s["step"], s["from"], s["to"]) for s in back["switches"]]
+assert route == [(301, 150, 122), (440, 122, 151), (460, 151, 150)], f"ESC and RETURN in the tutorial: {route}"
+assert back["gameAttributes"]["CentralStationReferrer"] == "Tutorial", back["gameAttributes"]["CentralStationReferrer"]
 
 def snap(steps):
     s = json.load(open(f"{work}/at{steps}.json"))

@@ -87,7 +87,7 @@ def build(areas):
             add_type(t, part.name)
     by_id = {t["id"]: t for t in types}
 
-    type_scripts, scene_scripts, mission_scripts = {}, {}, {}
+    type_scripts, scene_scripts, leading_scripts, mission_scripts = {}, {}, {}, {}
     table = {sid: (name, kind) for sid, name, kind in scenes.SCENE_TABLE}
     for part in parts:
         for tid, looks in part.looks.items():
@@ -100,10 +100,11 @@ def build(areas):
             if tid not in by_id:
                 raise KeyError(f"{part.name}: scripts for actor type {tid}, which no table defines")
             add_scripts(type_scripts, owners, tid, f"actor type {tid}", entries, part.name)
-        for sid, entries in part.scene_scripts.items():
-            if sid not in table:
-                raise KeyError(f"{part.name}: scripts for scene {sid}, which the scene table does not list")
-            add_scripts(scene_scripts, owners, sid, f"scene {sid}", entries, part.name)
+        for into, scripts_of in ((leading_scripts, part.leading_scene_scripts), (scene_scripts, part.scene_scripts)):
+            for sid, entries in scripts_of.items():
+                if sid not in table:
+                    raise KeyError(f"{part.name}: scripts for scene {sid}, which the scene table does not list")
+                add_scripts(into, owners, sid, f"scene {sid}", entries, part.name)
         add_scripts(mission_scripts, owners, "mission", "the mission template's", part.mission_scripts, part.name)
         for sid in part.scenes:
             if sid not in table:
@@ -122,6 +123,7 @@ def build(areas):
                 claim_placed(owners, s, part.name)
         files[f"scene-{sid}.json"] = scenes.finish(s, kind, scene_scripts.get(sid, []),
                                                    mission_scripts.get("mission", []))
+        s["scripts"][0:0] = leading_scripts.get(sid, [])
     return files
 
 

@@ -30,6 +30,9 @@ class Area:
     looks          type id -> extra animations for a type of the shared table;
     type_scripts   type id -> the scripts that type carries, in order;
     scene_scripts  scene id -> the scene's scripts, in init order;
+    leading_scene_scripts  scene id -> scripts that start before every other script of the
+                   scene, its own event script included (where two scripts write the same
+                   game attribute as the scene starts, the later one's value stays);
     mission_scripts  the scripts every mission carries after its own scene script;
     scenes         scene id -> a function that adds actors, regions and terrain to the scene.
     """
@@ -38,6 +41,7 @@ class Area:
     looks: dict = field(default_factory=dict)
     type_scripts: dict = field(default_factory=dict)
     scene_scripts: dict = field(default_factory=dict)
+    leading_scene_scripts: dict = field(default_factory=dict)
     mission_scripts: list = field(default_factory=list)
     scenes: dict = field(default_factory=dict)
 

@@ -52,6 +52,29 @@ TEST(EnemyPauseBlock, ATenthOfASecondAfterEscTheEnemyFreezesAndHidesWhilePausedA
   }
 }
 
+TEST(EnemyPauseBlock, AFrozenEnemyStandsWhereItWasAndGoesOnAtItsSpeedAfter) {
+  SceneDesc desc = mission();
+  giveBehaviours(desc, kWalker, {idle("Enemy AI"), idle("Walking")});
+  put(desc, kEnemyId, kWalker, 300, 100);
+  SceneHarness scene(desc);
+  ActorRef enemy = scene.actor(kEnemyId);
+  enemy->setIgnoreGravity(true);
+  enemy->setXVelocity(-5);  // what its switched-off walk left behind
+  scene.setGame("IsPaused", true);
+  scene.tap("ESC");  // down in step 1, re-read early in step 11
+  scene.step(8);
+  ASSERT_EQ(scene.engine().stepCount(), 10);
+  const double x = enemy->getX();
+  scene.step(200);
+  EXPECT_DOUBLE_EQ(enemy->getX(), x);
+  scene.setGame("IsPaused", false);
+  scene.tap("ESC");  // down in step 211, resumed early in step 221
+  scene.step(9);
+  ASSERT_EQ(scene.engine().stepCount(), 221);
+  EXPECT_NEAR(enemy->getXVelocity(), -5, 1e-4);
+  EXPECT_NEAR(enemy->getX(), x - 0.5, 1e-3) << "one step on from where it stood";
+}
+
 TEST(EnemyPauseBlock, OnTheTouchBuildEscDoesNothing) {
   SceneDesc desc = mission();
   giveBehaviours(desc, kWalker, {idle("Enemy AI")});

@@ -2,6 +2,9 @@
 // "Hide When Paused".
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "platform/input/device_event.h"
 #include "platform/input/input.h"
 #include "scripts/level/mission_fixture.h"
@@ -181,6 +184,41 @@ TEST_F(Pause, PAMomentLaterFreezesEveryCarrierAndTheSoundSwitches) {
   EXPECT_TRUE(actor(2)->isBehaviorEnabled("Enemy AI"));
   EXPECT_TRUE(sceneOn("PlayMusic"));
   EXPECT_EQ(game("PlaySFX"), Value(true));
+}
+
+TEST_F(Pause, APausedCarrierStandsWhereItWasAndGoesOnAtItsSpeedWhenResumed) {
+  // A switched-off walk or AI leaves its speed on the body; the pause must not let it drift.
+  startPaused();
+  struct Case {
+    int id;
+    double vx, vy;  // units a second: a step moves a tenth of a pixel per unit
+  };
+  const Case cases[] = {{1, 3, 0}, {2, -6, 2}};
+  for (const Case& c : cases) actor(c.id)->setXVelocity(c.vx), actor(c.id)->setYVelocity(c.vy);
+  step(20);
+  pressP(true);  // "P" is down in step 21; the carriers re-read "IsPaused" early in step 31
+  step(8);
+  ASSERT_EQ(engine().stepCount(), 30);
+  std::map<int, std::pair<double, double>> at30;
+  for (const Case& c : cases) at30[c.id] = {actor(c.id)->getX(), actor(c.id)->getY()};
+  step(301);
+  for (const Case& c : cases) {
+    SCOPED_TRACE("actor " + std::to_string(c.id) + " through step 331");
+    EXPECT_TRUE(actor(c.id)->isHeldStill());
+    EXPECT_DOUBLE_EQ(actor(c.id)->getX(), at30[c.id].first);
+    EXPECT_DOUBLE_EQ(actor(c.id)->getY(), at30[c.id].second);
+  }
+  pressP(false);  // down in step 332, resumed early in step 342
+  step(9);
+  ASSERT_EQ(engine().stepCount(), 342);
+  for (const Case& c : cases) {
+    SCOPED_TRACE("actor " + std::to_string(c.id) + " in step 342");
+    EXPECT_FALSE(actor(c.id)->isHeldStill());
+    EXPECT_NEAR(actor(c.id)->getXVelocity(), c.vx, 1e-4);
+    EXPECT_NEAR(actor(c.id)->getYVelocity(), c.vy, 1e-4);
+    EXPECT_NEAR(actor(c.id)->getX(), at30[c.id].first + c.vx * 0.1, 1e-3) << "one step on from where it stood";
+    EXPECT_NEAR(actor(c.id)->getY(), at30[c.id].second + c.vy * 0.1, 1e-3);
+  }
 }
 
 TEST_F(Pause, TheResumeWakesWhatWasAsleepBeforeAndSwitchesSoundOn) {

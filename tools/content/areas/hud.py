@@ -21,8 +21,14 @@ def hud_scripts(goal):
 
 
 def content():
+    # In the tutorial the pause switch starts first, before the tutorial's own scene script:
+    # both record where the preferences return to, and the tutorial's "Tutorial" must stay,
+    # so that the preferences lead back into the tutorial.
+    tutorial = hud_scripts("LEARN THE MOVES")
+    esc = [s for s in tutorial if s["class"] == "Design_854_854_EscSwitch"]
     return Area(
         "hud",
         mission_scripts=hud_scripts("FREE THE HOSTAGE"),
-        scene_scripts={TUTORIAL: hud_scripts("LEARN THE MOVES")},
+        scene_scripts={TUTORIAL: [s for s in tutorial if s not in esc]},
+        leading_scene_scripts={TUTORIAL: esc},
     )

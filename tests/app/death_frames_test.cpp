@@ -1,0 +1,114 @@
+// What the window is given across a hero's death in mission "01": every frame the renderer
+// is handed, from the fall into the first pit until the new run stands at the start. The old
+// place darkens, the new one comes out of black, and no frame of the old place follows one
+// of the new.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "config/fake_display_layer.h"
+#include "config/game_start.h"
+#include "platform/backend/headless/headless_backend.h"
+#include "platform/engine/engine.h"
+#include "platform/input/device_event.h"
+#include "scripts/register_scripts.h"
+
+namespace dx::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// One presented frame, as far as the transition goes.
+struct Shown {
+  long step;
+  size_t reloads;  // scene switches done when it was drawn
+  bool kept;       // handed over as a crossfade's old image
+  bool overlay;
+  double alpha;
+};
+
+class FrameLog : public Renderer {
+ public:
+  const Engine* engine = nullptr;
+  std::vector<Shown> shown;
+  void present(const Frame& f) override {
+    Shown s{engine->stepCount(), engine->switches().size(), f.captureForCrossfade, false, 0};
+    for (const DrawCommand& c : f.commands)
+      if (c.kind == DrawCommand::Kind::Overlay && c.overlay == "fade") s.overlay = true, s.alpha = c.alpha;
+    shown.push_back(s);
+  }
+};
+
+TEST(DeathFrames, TheOldPlaceFadesToBlackAndTheNewComesOutOfItWithNoFrameOfTheOldBetween) {
+  ClassRegistry registry;
+  registerGameScripts(registry);
+  HeadlessBackend headless;
+  FrameLog log;
+  Backend backend = headless.backend();
+  backend.renderer = &log;
+  EngineConfig config;
+  config.dataDir = fs::path(DX_SOURCE_DIR) / "assets" / "data";
+  config.assetDir = fs::path(DX_SOURCE_DIR) / "assets";
+  config.saveDir = fs::temp_directory_path() / ("dx-death-frames-" + std::to_string(::getpid()));
+  Engine engine(registry, backend, config);
+  log.engine = &engine;
+  FakeDisplayLayer layer;
+  GameStartOptions start;
+  start.firstScene = "01";
+  GameStartResult started = startGame(engine, layer, start);
+  engine.step(10);
+  DeviceEvent right;
+  right.type = DeviceEvent::Type::KeyDown;
+  right.keyCode = 39;  // walk right into the first pit
+  engine.queueDeviceEvent(right);
+  engine.step(690);
+  fs::remove_all(config.saveDir);
+
+  // The pit's death asks for the reload in step 480: 0.2 s of fade-out, then 0.5 s of fade-in.
+  ASSERT_EQ(engine.switches().size(), 1u);
+  EXPECT_EQ(engine.switches()[0].step, 501);
+  EXPECT_EQ(engine.switches()[0].from, 39);
+  EXPECT_EQ(engine.switches()[0].to, 39);
+  struct Span {
+    const char* what;
+    long first, last;
+    size_t reloads;
+    double alphaFirst, alphaLast;  // the overlay's alpha there; -1: no overlay
+  };
+  const Span spans[] = {
+      {"the old place before the fall's end", 470, 480, 0, -1, -1},
+      {"the old place darkening", 481, 500, 0, 0, 0.95},
+      {"the new place coming out of black", 501, 550, 1, 1, 0.02},
+      {"the new place in full", 551, 700, 1, -1, -1},
+  };
+  for (const Span& span : spans) {
+    SCOPED_TRACE(span.what);
+    std::vector<Shown> in;
+    for (const Shown& s : log.shown)
+      if (s.step >= span.first && s.step <= span.last) in.push_back(s);
+    ASSERT_EQ(in.size(), static_cast<size_t>(span.last - span.first + 1)) << "one frame a step";
+    for (size_t i = 0; i < in.size(); ++i) {
+      SCOPED_TRACE("step " + std::to_string(in[i].step));
+      EXPECT_EQ(in[i].reloads, span.reloads);
+      EXPECT_FALSE(in[i].kept) << "a fade keeps no old image";
+      EXPECT_EQ(in[i].overlay, span.alphaFirst >= 0);
+      if (!in[i].overlay || i == 0) continue;
+      if (span.alphaLast > span.alphaFirst)
+        EXPECT_GT(in[i].alpha, in[i - 1].alpha) << "darkens every frame";
+      else
+        EXPECT_LT(in[i].alpha, in[i - 1].alpha) << "lightens every frame";
+    }
+    if (span.alphaFirst >= 0) {
+      EXPECT_NEAR(in.front().alpha, span.alphaFirst, 1e-9);
+      EXPECT_NEAR(in.back().alpha, span.alphaLast, 1e-9);
+    }
+  }
+  // Across the whole run, the frames of the first visit all come before those of the second.
+  for (size_t i = 1; i < log.shown.size(); ++i) EXPECT_GE(log.shown[i].reloads, log.shown[i - 1].reloads);
+}
+
+}  // namespace
+}  // namespace dx::testing
