@@ -79,9 +79,8 @@ void Design_800_800_HealthManagerEnemy::init() {
   const bool beast = ownType(kBeast);
   const bool tough = isAnyType(actor, {1092, kUncounted, kBeast, 725});
   const bool uncounted = ownType(kUncounted);
-  onContact(
-      kBullet, [this, beast](const Collision& c) { return !(beast && ownShapeGroup(c).id == kShieldGroup); },
-      &Design_800_800_HealthManagerEnemy::bulletHit);
+  // Every bullet hurts, the beast's armour included; what the struck part adds comes after.
+  onContact(kBullet, always, &Design_800_800_HealthManagerEnemy::bulletHit);
   onContact(kWater, always, &Design_800_800_HealthManagerEnemy::drowning);
   onContact(
       kBlast, [tough](const Collision&) { return !tough; }, &Design_800_800_HealthManagerEnemy::blastKill);
@@ -180,7 +179,7 @@ void Design_800_800_HealthManagerEnemy::blastAfterDamage(const Collision&) {
   countedDeath();
 }
 
-// A shot on the beast's armour only rings off it.
+// A shot on the beast's armour rings off it once the hit has been dealt.
 void Design_800_800_HealthManagerEnemy::shieldHit(const Collision&, int) {
   shout("_customEvent_Shield");
   recycleActor(actor->getLastCollidedActor());

@@ -1,5 +1,7 @@
 #include "scripts/level/SceneEvents_114.h"
 
+#include <algorithm>
+
 #include "platform/script/actor.h"
 #include "scripts/common/actors.h"
 #include "scripts/common/keys.h"
@@ -58,14 +60,32 @@ void SceneEvents_114::leave(const ActorRef& hero) {
   runLater(200, [this, hero] {
     hero->fadeTo(0, 1, Easing::Linear);
     runLater(1000, [this] {
-      // The final mission has no tally in between: this mission's kills and pickups are
-      // forgotten here, or the final mission's actors that share their ids would start gone.
-      forgetMissionList(*this, game::ga::kEnemyList);
-      forgetMissionList(*this, game::ga::kPickupList);
+      closeMission();
       stopAllSounds();
       switchScene(kFinalMission, {}, createCrossfadeTransition(0.5));
     });
   });
+}
+
+// The final mission follows with no tally or rewards in between, so this mission's books are
+// closed here as they would be there: its kills, misses and deaths go to the career, and the
+// final mission opens as from the hub, with its own enemy count, no kills, its clock at the
+// start and the hero at its first checkpoint. The lists are emptied too, or the final
+// mission's actors that share their ids with this one's would start gone.
+void SceneEvents_114::closeMission() {
+  using namespace game::ga;
+  using game::countAttribute;
+  const double kills = countAttribute(*this, kEnemyKill);
+  const double missed = std::max(0.0, countAttribute(*this, kEnemyCount) - kills);
+  setGameAttribute(kTotalKills, countAttribute(*this, kTotalKills) + kills);
+  setGameAttribute(kTotalMisses, countAttribute(*this, kTotalMisses) + missed);
+  setGameAttribute(kTotalDeaths, countAttribute(*this, kTotalDeaths) + countAttribute(*this, kLivesLost));
+  setGameAttribute(kEnemyKill, 0);
+  setGameAttribute(kLivesLost, 0);
+  setGameAttribute(kSceneSeconds, 0);
+  setGameAttribute(kCheckpoint, 1);
+  forgetMissionList(*this, kEnemyList);
+  forgetMissionList(*this, kPickupList);
 }
 
 }  // namespace dx

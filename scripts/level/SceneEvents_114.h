@@ -19,6 +19,7 @@ class SceneEvents_114 : public WeaponsSet {
  private:
   void countEnemies(int group);
   void leave(const ActorRef& hero);
+  void closeMission();
 };
 
 }  // namespace dx

@@ -52,6 +52,10 @@ double hudLoad(const Script& self) {
   return asNumber(self.getValueForScene(game::bh::kHudRender, "_Load"));
 }
 
+bool reloadHintShows(const Script& self) {
+  return self.isBehaviorEnabledForScene(game::bh::kHudRender) && hudLoad(self) < 1;
+}
+
 void leaveForResult(Script& self) {
   self.stopAllSounds();
   self.switchScene(Value(kPostTutorial), {}, Script::createCrossfadeTransition(0.1));

@@ -51,6 +51,8 @@ double centredX(const Script& self, const ActorRef& actor);
 
 // The rounds in the magazine as the HUD shows them; 0 in a scene without the HUD.
 double hudLoad(const Script& self);
+// The HUD draws its reload hint, where the prompts stand: its magazine is empty.
+bool reloadHintShows(const Script& self);
 
 // Stops every sound and cross-fades to the result screen in 0.1 s.
 void leaveForResult(Script& self);

@@ -19,6 +19,7 @@ void TutorialStep::beginStep() {
   runLater(100, [this] {
     setAndNotify(_Y1, asNumber(getValueForScene(game::bh::kTutorialMain, "_Y1")));
     setAndNotify(_Y2, asNumber(getValueForScene(game::bh::kTutorialMain, "_Y2")));
+    placed_ = true;
   });
 }
 
@@ -53,10 +54,9 @@ void TutorialStep::announce(int n) {
   shoutToScene(tutorial::kTutorialUpdate);
 }
 
-void TutorialStep::recomputeFlag() {
-  if (!_ShowText) return;
-  setAndNotify(stepFlag(), tutorial::indexIs(*this, number_));
-}
+// The flag follows the current step even while the prompts are hidden: a step passed while
+// the magazine was empty must not come back over the next one once it is full again.
+void TutorialStep::recomputeFlag() { setAndNotify(stepFlag(), tutorial::indexIs(*this, number_)); }
 
 void TutorialStep::followLoad() {
   setAndNotify(_Load, tutorial::hudLoad(*this));
@@ -66,8 +66,10 @@ void TutorialStep::followLoad() {
 void TutorialStep::followPause() { setAndNotify(_ShowText, !game::gameFlag(*this, game::ga::kIsPaused)); }
 
 void TutorialStep::drawWhenShowing(std::function<void(Graphics&)> draw) {
+  // One line at a place at a time: nothing before the lines' places are known (both would
+  // stand on one), and nothing while the HUD tells the player to reload where they stand.
   addWhenDrawingListener([this, draw = std::move(draw)](Graphics& g, double, double) {
-    if (isEnabled() && stepFlag() && _ShowText) draw(g);
+    if (isEnabled() && stepFlag() && _ShowText && placed_ && !tutorial::reloadHintShows(*this)) draw(g);
   });
 }
 

@@ -2,7 +2,8 @@
 // is the current step ("TutorialIndex" equals its number), recomputed a moment after every
 // change of the step; while it is current and the prompts may show, its lines are drawn
 // near the bottom of the screen (at the top on touch screens). The lines hide while the
-// HUD's magazine is empty and, after a preferences tab change, while the game is paused.
+// HUD's magazine is empty (its reload hint stands there then) and, after a preferences tab
+// change, while the game is paused.
 // Most steps become current when the hero walks into their region, which raises the step
 // counter to the step's number; they never lower it.
 #pragma once
@@ -61,6 +62,7 @@ class TutorialStep : public SceneScript {
 
   int number_;
   double updateDelay_;
+  bool placed_ = false;  // the lines' places are read from the controller
 };
 
 }  // namespace dx

@@ -2,7 +2,8 @@
 # Plays the missions that end by their own rule, each from its start with the starting pistol
 # and no developers' keys: the pods of "08", the bosses of "18", "20" and "29", the flare gate
 # of "13" and the beast of "31", each replayed from tests/smoke/input/mission_NN.txt. The
-# snapshots show every pod, boss or beast gone a moment before the end, and the mission won:
+# snapshots show every pod, boss or beast gone a moment before the end (and in "13" the flare
+# still where the gate lit it), and the mission won:
 # the tally of "PostScene" (after "31", straight to the rewards of "Unlock") naming it in
 # "SceneName", with no death on the way and no developer's win in "CompleteLevel".
 #   hunts_replay.sh PATH/TO/durvantex
@@ -19,7 +20,7 @@ run() {  # run MISSION STEPS DUMP
 }
 
 # mission, steps to the end, and the scene it ends in
-missions="08:1700:PostScene 13:3100:PostScene 18:1950:PostScene 20:1750:PostScene 29:1780:PostScene 31:4200:Unlock"
+missions="08:1700:PostScene 13:3100:PostScene 18:1950:PostScene 20:1750:PostScene 29:1780:PostScene 31:3500:Unlock"
 for m in $missions; do
   IFS=: read -r name steps _ <<<"$m"
   run "$name" "$steps" "$work/won-$name.json"
@@ -51,5 +52,8 @@ for name, _, ends_in in missions:
     a = won["gameAttributes"]
     assert a["SceneName"] == name, (name, a["SceneName"])
     assert a["CompleteLevel"] is False and a["Debug"] is False, f"mission {name} was won with a developer's key"
+    if name == "13":
+        flares = [(a["x"], a["y"]) for a in end["actors"] if a["alive"] and a["type"] == 1001]
+        assert flares == [(510, 4264)], f"mission 13: the gate's flare is not where it was lit: {flares}"
     print(f"hunts replay: mission {name} won by play at step {won['switches'][0]['step']}, on to {ends_in}")
 PY

@@ -22,7 +22,7 @@ trap 'rm -rf "$work"' EXIT
   for t in $(seq 1960 20 2300); do printf '%d press Fire\n%d release Fire\n' "$t" $((t + 8)); done
 } >"$work/input"
 
-steps="800 1060 1100 1500 1600 1700 1800 1900 1950 2050 2200 2900"
+steps="800 1060 1100 1500 1620 1700 1800 1900 1950 2050 2200 2900"
 for s in $steps; do
   timeout 60 "$bin" --headless --scene Tutorial --steps "$s" --input "$work/input" --dump "$work/at$s.json" \
     --save-dir "$work/save" >>"$work/log" 2>&1 || { echo "tutorial course replay: the game failed" >&2; cat "$work/log" >&2; exit 1; }
@@ -66,8 +66,9 @@ assert CAGE not in placed and HOSTAGE not in placed, "the cage opened and the ho
 sounds = [r["sound"] for r in s["sounds"] if r["op"] == "play"]
 assert 1224 in sounds and 1240 in sounds, sounds
 
-# The HM249's region restarted the scene at checkpoint 2, with the HM249 and step 8 up.
-s, a, texts, placed, heroes = snap(1600)
+# The HM249's region restarted the scene at checkpoint 2, with the HM249 and, once its magazine
+# is loaded (the HUD's reload hint stands in the prompt's place till then), step 8 up.
+s, a, texts, placed, heroes = snap(1620)
 assert any(w["from"] == 150 and w["to"] == 150 for w in s["switches"]), s["switches"]
 assert a["Checkpoint"] == 2 and a["WeaponArmed"] == 8 and heroes and heroes[0]["type"] == 1193, (a["Checkpoint"], heroes)
 assert a["TutorialIndex"] == 7 and "The HM249 is a very special weapon." in texts, (a["TutorialIndex"], texts)

@@ -57,7 +57,8 @@ CONTACTS = (
                            G_LADDER, G_CRUSHER, G_WATER, G_BLAST, G_PICKUP)]
     + [(G_TERRAIN, g) for g in (G_ENEMY, G_ENEMY_2, G_UNCRUSHED, G_ENEMY_SHOT, G_HERO_SHOT,
                                 G_THROWN, G_GRENADE, G_DEBRIS)]
-    + [(e, g) for e in (G_ENEMY, G_ENEMY_2) for g in (G_HERO_SHOT, G_CRUSHER, G_WATER, G_BLAST)]
+    # Thrown flares strike too: the beast's armour stops them, its weak spot burns.
+    + [(e, g) for e in (G_ENEMY, G_ENEMY_2) for g in (G_HERO_SHOT, G_THROWN, G_CRUSHER, G_WATER, G_BLAST)]
     + [(G_UNCRUSHED, G_CRUSHER), (G_REMOVER, G_THROWN), (G_REMOVER, G_ENEMY_SHOT)]
     # Blasts reach barriers, which stand in the tiles' group.
     + [(G_BLAST, G_TERRAIN)]

@@ -62,6 +62,27 @@ def script(cls, name=None, enabled=True, **values):
     return entry
 
 
+def not_on(entry, *scene_ids):
+    """A script of the mission template that these missions go without."""
+    return dict(entry, notOn=sorted(scene_ids))
+
+
+def by_mission(default, table):
+    """A value of a mission template's script that some missions give otherwise: scene id ->
+    value, the default for the rest."""
+    return {"byMission": {str(k): v for k, v in sorted(table.items())}, "default": default}
+
+
+def for_mission(entry, sid):
+    """The entry as mission `sid` carries it: its by_mission() values resolved."""
+    values = entry.get("values")
+    if not values or not any(isinstance(v, dict) and "byMission" in v for v in values.values()):
+        return entry
+    resolved = {k: v["byMission"].get(str(sid), v["default"]) if isinstance(v, dict) and "byMission" in v else v
+                for k, v in values.items()}
+    return dict(entry, values=resolved)
+
+
 # Looping moves get a few frames so that the drawn sheets step while an actor walks, runs,
 # climbs or idles; the first word of the animation's name that the table knows decides.
 # Animations that play once keep one frame: the scripts time them by their length.

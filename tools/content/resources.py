@@ -93,7 +93,9 @@ def actor_types():
               mover(757, "Enemy Projectile", ["default"], (6, 6), c["enemy_shot"], G_ENEMY_SHOT, ignoreGravity=True),
               mover(723, "Enemy Projectile 2", ["default"], (6, 6), c["enemy_shot"], G_ENEMY_SHOT, ignoreGravity=True),
               mover(1067, "Grenade", ["default"], (6, 6), c["pickup"], G_GRENADE),
-              mover(1001, "Flare", ["default"], (4, 8), c["shot"], G_THROWN),
+              # Free of gravity: a flare that a mission lights at rest stays where it was put, and a
+              # thrown one flies level until it goes.
+              mover(1001, "Flare", ["default"], (4, 8), c["shot"], G_THROWN, ignoreGravity=True),
               # Tall enough to reach a grenade lying on the floor from where its blast rises. A body
               # that moves itself (held still without gravity), so that it meets fixed barriers too.
               simple(979, "Explosion", ["default"], (100, 160), c["blast"], group=G_BLAST,

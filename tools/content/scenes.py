@@ -4,7 +4,7 @@
 import os
 import re
 
-from .kit import MISSION_GRAVITY, SCREEN_H, SCREEN_W, TILE, Grid, place, region, terrain_layer
+from .kit import MISSION_GRAVITY, SCREEN_H, SCREEN_W, TILE, Grid, for_mission, place, region, terrain_layer
 
 SCENE_TABLE_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "config",
                                 "scene_table.inc")
@@ -68,13 +68,15 @@ def template(sid, name, kind):
 
 def finish(s, kind, scripts, mission_scripts):
     """Closes the grid into the terrain layer and sets the scripts in init order: the scene's
-    own first, then on every mission the mission template's."""
+    own first, then on every mission the mission template's, but for those it goes without, with
+    the values this mission gives them."""
     grid = s.pop("grid", None)
     if grid:
         s["tileLayers"].append(terrain_layer(grid))
     s["scripts"] = list(scripts)
     if kind == "mission":
-        s["scripts"][1:1] = mission_scripts
+        s["scripts"][1:1] = [for_mission({k: v for k, v in e.items() if k != "notOn"}, s["id"])
+                             for e in mission_scripts if s["id"] not in e.get("notOn", ())]
     return s
 
 

@@ -246,15 +246,34 @@ TEST(EnemyBookkeeping, TheUncountedEnemyDiesUncountedByBulletsAndBlastsButCounte
   }
 }
 
-TEST(EnemyHealth, ABulletOnTheBeastsShieldRingsOffItAndHurtsNothing) {
-  SceneDesc desc = oneEnemy(kBeast, 50);
-  SceneHarness scene(desc);
-  ActorRef bullet = fire(scene, 200, 100 + 30, 60);  // level with the shield, below the weak spot
-  scene.stepUntil([&] { return !bullet.alive(); }, 100);
-  EXPECT_FALSE(bullet.alive());
-  EXPECT_EQ(scene.eventCount("Shield kills=0 listed=0"), 1);
-  EXPECT_EQ(healthOf(scene, kEnemyId)._Health.get(), 50);
-  EXPECT_EQ(scene.eventCount("Damaged kills=0 listed=0"), 0);
+// Every bullet on the beast deals its hit damage first (1 on easy); a beast that lives
+// through it then has the struck part's own rule: the armour rings, the weak spot bleeds.
+TEST(EnemyHealth, ABulletOnTheBeastHurtsItWhereverItStrikesAndThePartStruckAddsItsOwnRule) {
+  struct Case {
+    const char* what;
+    double x, y, vx, vy;  // the bullet's start and flight
+    double initial, healthAfter;
+    int shields, damaged;
+    bool survives;
+  };
+  const Case cases[] = {
+      {"on the armour", 200, 130, 60, 0, 50, 49, 1, 1, true},
+      {"on the weak spot, which takes twice as much after", 332, 60, 0, 60, 50, 47, 0, 1, true},
+      {"on the armour of a beast worn down to one hit", 200, 130, 60, 0, 1, 1, 0, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SceneHarness scene(oneEnemy(kBeast, c.initial));
+    Health& health = healthOf(scene, kEnemyId);
+    ActorRef bullet = fire(scene, c.x, c.y, c.vx, c.vy);
+    scene.stepUntil([&] { return !bullet.alive(); }, 100);
+    EXPECT_FALSE(bullet.alive()) << "the bullet ends at the beast";
+    EXPECT_EQ(health._Health.get(), c.healthAfter);
+    EXPECT_EQ(scene.eventCount("Shield kills=0 listed=0"), c.shields);
+    EXPECT_EQ(scene.eventCount("Damaged kills=0 listed=0"), c.damaged);
+    EXPECT_EQ(scene.actor(kEnemyId).alive(), c.survives);
+    EXPECT_EQ(scene.game("EnemyKill"), Value(c.survives ? 0 : 1));
+  }
 }
 
 TEST(EnemyHealth, AHeroBulletKillsAnEnemyInTwoHitsOnEasyAndEndsAtIt) {

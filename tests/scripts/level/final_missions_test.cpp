@@ -97,6 +97,23 @@ TEST_F(MissionThirty, TheExitFreezesTheHeroFadesHimAndLeadsIntoTheFinalMission) 
   EXPECT_TRUE(game("EnemyList").list().empty()) << "the final mission starts with none of these kills";
 }
 
+// No tally comes between: the exit closes this mission's books into the career, and the final
+// mission opens as it does from the hub.
+TEST_F(MissionThirty, TheExitHandsThisMissionsKillsAndDeathsToTheCareerAndTheFinalMissionStartsAfresh) {
+  startThirty(false, 3);
+  const std::vector<std::pair<const char*, Value>> before = {
+      {"EnemyKill", 3},   {"EnemyCount", 8},  {"LivesLost", 2},  {"SceneSeconds", 40},
+      {"TotalKills", 10}, {"TotalMisses", 1}, {"TotalDeaths", 4}};
+  for (const auto& [name, v] : before) setGame(name, v);
+  heroOut();
+  step(121);
+  ASSERT_EQ(switches().size(), 1u);
+  const std::vector<std::pair<const char*, Value>> after = {{"EnemyKill", 0},  {"LivesLost", 0},   {"SceneSeconds", 0},
+                                                            {"Checkpoint", 1}, {"TotalKills", 13}, {"TotalMisses", 6},
+                                                            {"TotalDeaths", 6}};
+  for (const auto& [name, v] : after) EXPECT_EQ(game(name), v) << name;
+}
+
 class MissionThirtyOne : public MissionTest {
  protected:
   static constexpr int kShortcut = 50, kBeast = 73;

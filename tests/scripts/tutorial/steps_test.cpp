@@ -273,8 +273,14 @@ TEST_F(TutorialSteps, StepEightShowsFromTheStartOnlyPastStepFive) {
   for (const Case& c : cases) {
     SCOPED_TRACE(numberToText(c.index));
     enter({{"TutorialIndex", c.index}, {"Checkpoint", 2}, {"HM249", c.owned}});
-    EXPECT_EQ(shows("The HM249 is a very special weapon."), c.shown) << "in the first frame";
+    EXPECT_FALSE(shows(c.line1)) << "in the first frame, before the lines' places are known";
     wait(200);
+    // The HM249 comes with an empty magazine: the HUD's hint to reload stands where the
+    // prompt would, and the prompt waits for the rounds.
+    EXPECT_EQ(yOf("Press R to RELOAD"), 268);
+    EXPECT_EQ(yOf(c.line1), -1);
+    reload();
+    EXPECT_EQ(yOf("Press R to RELOAD"), -1);
     EXPECT_EQ(yOf(c.line1), c.shown ? 270 : -1);
     EXPECT_EQ(yOf(c.line2), c.shown ? 290 : -1);
     if (!c.shown) continue;
@@ -284,6 +290,38 @@ TEST_F(TutorialSteps, StepEightShowsFromTheStartOnlyPastStepFive) {
     EXPECT_FALSE(shows("Climb that ladder!")) << "step 9 looks a moment later";
     wait(100);
     EXPECT_TRUE(shows("Climb that ladder!"));
+  }
+}
+
+// The texts of the prompt rows (and the HUD's reload hint just above the first).
+std::vector<std::string> promptRows(const std::vector<DrawnText>& texts) {
+  std::vector<std::string> out;
+  for (const DrawnText& t : texts)
+    if (t.y >= 260) out.push_back(t.text + " @" + numberToText(t.y));
+  return out;
+}
+
+TEST_F(TutorialSteps, OnePromptStandsAtEachPlaceAtATime) {
+  {
+    SCOPED_TRACE("a scene restarted at the last step, past step 8's start rule");
+    enter({{"TutorialIndex", 14}, {"Checkpoint", 2}, {"EnemyCount", 3}, {"EnemyKill", 0}});
+    reload();
+    EXPECT_EQ(promptRows(drawn()), std::vector<std::string>{"Destroy them all! @270"});
+    wait(5100);
+    EXPECT_EQ(promptRows(drawn()), std::vector<std::string>{"Seek and destroy enemies! @270"});
+  }
+  {
+    SCOPED_TRACE("a step passed while the magazine was empty");
+    enter({{"TutorialIndex", 3}});
+    wait(200);
+    heroInto(regionOf(4));
+    wait(150);
+    reload(0);
+    heroInto(regionOf(5));
+    wait(150);
+    reload();
+    EXPECT_EQ(promptRows(drawn()), (std::vector<std::string>{"Grenades really get a party started! @270",
+                                                             "Grab that box of grenades over there. @290"}));
   }
 }
 
@@ -364,6 +402,7 @@ TEST_F(TutorialEnd, EnemiesLeftKeepTheCheckGoing) {
 
 TEST_F(TutorialEnd, ASceneRestartedAtTheLastStepCanStillBeWon) {
   enter({{"TutorialIndex", 14}, {"Checkpoint", 2}, {"EnemyCount", 3}, {"EnemyKill", 3}});
+  reload();
   EXPECT_TRUE(shows("Destroy them all!"));
   wait(6300);
   EXPECT_EQ(game("SceneScore"), Value(100));

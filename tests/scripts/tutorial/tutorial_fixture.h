@@ -48,6 +48,12 @@ class TutorialFixture : public ::testing::Test {
     return behaviour(behaviourName).findAttribute(name)->toValue();
   }
   void shout(const std::string& event) { engine().shoutToScene(event, {}); }
+  // The magazine filled, as the gun tells the HUD and the prompts after a reload.
+  void reload(double rounds = 3) {
+    shout("_customEvent_UpdateLoad");
+    behaviour("HUD Render").findAttribute("_Load")->assign(engine(), rounds);
+    wait(150);
+  }
 
   // The live hero, of either checkpoint's type.
   ActorRef hero() {

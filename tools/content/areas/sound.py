@@ -2,7 +2,7 @@
 screens that play sound, the level music with its switch region, ambience and rain, the
 boss fight's sound where a boss stands, and the voices of the enemies, bosses and beast."""
 
-from ..kit import Area, region, script
+from ..kit import Area, not_on, region, script
 from ..resources import NAMED_SOUND_FIRST_ID, NAMED_SOUNDS
 from ..scenes import SCENE_TABLE
 
@@ -20,9 +20,13 @@ VOLUMES = script("Design_682_682_SceneVolumes", "SceneVolumes", values={"Music V
 # across the middle of every mission.
 MUSIC_REGION = 5
 
+# The final mission plays its own music, the boss theme, from its start to its end.
+FINAL_MISSION = 147
+
 MISSION = [
     PLAY_SFX, PLAY_MUSIC, VOLUMES,
-    script("Design_731_731_SceneMux", "SceneMux", values={"Region Switch": MUSIC_REGION, "Play Boss Music": True}),
+    not_on(script("Design_731_731_SceneMux", "SceneMux",
+                  values={"Region Switch": MUSIC_REGION, "Play Boss Music": True}), FINAL_MISSION),
     script("Design_725_725_Atmosphere", "Atmosphere",
            values={"Rain FX": True, "Rain Sound": True, "Rain Number": 6, "Rain Timing": 0.2}),
 ]
@@ -92,5 +96,5 @@ def content():
         type_scripts=type_scripts,
         scene_scripts=scene_scripts,
         mission_scripts=MISSION,
-        scenes={sid: music_region for sid in missions},
+        scenes={sid: music_region for sid in missions if sid != FINAL_MISSION},
     )

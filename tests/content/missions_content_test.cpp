@@ -1,0 +1,146 @@
+// Missions as the real content makes them. The flare: lit at rest by missions "13" and "31", it
+// stays where it was put; thrown at the beast of "31", its armour stops it and its weak spot
+// burns. The music of "31": the boss theme alone. Each goal line says what ends its mission.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/scene_table.h"
+#include "platform/backend/headless/headless_backend.h"
+#include "platform/engine/engine.h"
+#include "platform/media/draw_list.h"
+#include "platform/script/actor.h"
+#include "platform/script/class_registry.h"
+#include "scripts/register_scripts.h"
+#include "support/game_fonts.h"
+
+namespace dx {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kFlare = 1001, kBeast = 73, kFinalMission = 147, kFlareGateMission = 108;
+
+// One mission of the committed content, entered the way the game enters it.
+struct RealMission {
+  explicit RealMission(int sceneId) {
+    registerGameScripts(registry);
+    EngineConfig config;
+    config.dataDir = fs::path(DX_SOURCE_DIR) / "assets" / "data";
+    config.assetDir = fs::path(DX_SOURCE_DIR) / "assets";
+    config.saveDir = saveDir;
+    engine = std::make_unique<Engine>(registry, headless.backend(), config);
+    std::map<int, std::string> table;
+    for (const SceneRow& r : sceneTable()) table[r.id] = r.name;
+    engine->setSceneTable(table);
+    std::string error;
+    EXPECT_TRUE(engine->loadContent(&error)) << error;
+    testing::installGameFonts(*engine);
+    EXPECT_TRUE(engine->start(sceneId, Transition::fadeIn(0.5), &error)) << error;
+    engine->step(2);
+  }
+  ~RealMission() { fs::remove_all(saveDir); }
+  ActorRef light(double x, double y) { return engine->createRecycledActor(engine->actorType(kFlare), x, y, FRONT); }
+
+  fs::path saveDir = fs::temp_directory_path() / ("dx-flare-" + std::to_string(::getpid()));
+  ClassRegistry registry;
+  HeadlessBackend headless;
+  std::unique_ptr<Engine> engine;
+};
+
+TEST(Flare, ALitFlareStaysWhereAMissionPutsIt) {
+  struct Case {
+    const char* what;
+    int scene;
+    double x, y;
+  };
+  const Case cases[] = {{"the pickup flare of 31", kFinalMission, 1366, 81},
+                        {"the flare of 13's gate", kFlareGateMission, 510, 4264}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RealMission mission(c.scene);
+    ActorRef flare = mission.light(c.x, c.y);
+    mission.engine->step(500);
+    ASSERT_TRUE(flare->isAlive()) << "gone within five seconds";
+    EXPECT_EQ(flare->getX(), c.x);
+    EXPECT_EQ(flare->getY(), c.y);
+  }
+}
+
+TEST(Flare, AFlareThrownAtTheBeastBurnsItsHeadAndIsStoppedByItsArmour) {
+  struct Case {
+    const char* what;
+    double rise;  // how far above the beast's top the flare flies, negative below
+    bool burns;
+  };
+  const Case cases[] = {{"at its head", -2, true}, {"at its armour", -24, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RealMission mission(kFinalMission);
+    Engine& engine = *mission.engine;
+    ActorRef beast = engine.getActor(kBeast);
+    ASSERT_TRUE(beast);
+    // The hero close by, so that the beast is on screen and awake.
+    const List heroes = engine.groupMembers(Group{0});
+    for (const Value& v : *heroes)
+      if (v.isActor()) v.actor()->setX(beast->getX() - 160);
+    engine.step(100);
+    const double before = beast->getValue("HealthManager_Enemy", "Health").number();
+    // Thrown as the hero throws it: level, at 50 toward the beast.
+    ActorRef flare = mission.light(beast->getX() - 12, beast->getY() - c.rise);
+    flare->setXVelocity(50);
+    engine.step(20);
+    EXPECT_FALSE(flare->isAlive()) << "the flare ends at the beast";
+    const double after = beast->getValue("HealthManager_Enemy", "Health").number();
+    if (c.burns)
+      EXPECT_LT(after, before);
+    else
+      EXPECT_EQ(after, before);
+  }
+}
+
+TEST(FinalMission, LoopsTheBossThemeAloneOnTheMusicChannel) {
+  RealMission mission(kFinalMission);
+  mission.engine->step(1000);
+  std::vector<int> music;
+  for (const HeadlessAudio::Call& c : mission.headless.audio.calls())
+    if (c.op == "play" && c.channel == 0) music.push_back(c.sound);
+  EXPECT_EQ(music, std::vector<int>{735}) << "what played on the music channel in ten seconds";
+}
+
+// The goal line shows for the first seconds of a mission, right-aligned at 455, on the row of
+// the control hints, whose right one ends at 178.
+TEST(GoalLine, EachMissionSaysWhatEndsItAndTheLineClearsTheControlHints) {
+  struct Case {
+    int scene;
+    const char* goal;
+  };
+  const Case cases[] = {
+      {39, "GOAL: FREE THE HOSTAGE"},  {42, "GOAL: TAKE OUT THE TARGET"},
+      {46, "GOAL: DESTROY ALL PODS"},  {48, "GOAL: KILL ALL BOSSES"},
+      {115, "GOAL: KILL ALL BOSSES"},  {108, "GOAL: KILL THE BOSSES, REACH THE FLARE"},
+      {113, "GOAL: FREE THE HOSTAGE"}, {100, "GOAL: FREE THE HOSTAGE"},
+      {114, "GOAL: REACH THE EXIT"},   {kFinalMission, "GOAL: KILL THE BEAST"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("scene " + std::to_string(c.scene));
+    RealMission mission(c.scene);
+    mission.engine->step(150);
+    mission.engine->draw();
+    std::vector<DrawCommand> goals;
+    for (const DrawCommand& d : mission.headless.renderer.last().commands)
+      if (d.kind == DrawCommand::Kind::Text && d.text.rfind("GOAL: ", 0) == 0) goals.push_back(d);
+    ASSERT_EQ(goals.size(), 1u);
+    EXPECT_EQ(goals[0].text, c.goal);
+    EXPECT_GE(goals[0].x, 178 + 6) << "runs into the control hints";
+    EXPECT_NEAR(goals[0].x + goals[0].w, 455, 1);
+  }
+}
+
+}  // namespace
+}  // namespace dx
