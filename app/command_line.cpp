@@ -1,17 +1,61 @@
 #include "app/command_line.h"
 
+#include <fcntl.h>
+#include <linux/magic.h>
+#include <sys/vfs.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <limits>
+#include <map>
 #include <system_error>
 
+#include "config/scene_table.h"
 #include "platform/content/content_json.h"
 
 namespace dx {
 
 namespace {
 
+namespace fs = std::filesystem;
+
 // Steps are 10 ms each; a billion of them is more than three months of play.
 constexpr long kMaxSteps = 1'000'000'000;
+// An argument or path repeated in a message is cut to this many bytes, so a hostile one
+// cannot flood the terminal.
+constexpr std::size_t kShownBytes = 120;
+
+// The kernel's own file systems: a "file" there is a switch or a report, never a place for a
+// snapshot or a picture, and as root many of them accept a write.
+constexpr unsigned long kKernelFileSystems[] = {
+    PROC_SUPER_MAGIC, SYSFS_MAGIC,      CGROUP_SUPER_MAGIC, CGROUP2_SUPER_MAGIC, DEBUGFS_MAGIC,
+    TRACEFS_MAGIC,    SECURITYFS_MAGIC, BPF_FS_MAGIC,       EFIVARFS_MAGIC,      PSTOREFS_MAGIC,
+};
+
+// What a message adds to a text it cut short.
+std::string cutNote(const std::string& text) {
+  return text.size() > kShownBytes ? "… (" + std::to_string(text.size()) + " bytes)" : "";
+}
+
+std::string cutShort(const std::string& text) { return text.substr(0, kShownBytes) + cutNote(text); }
+
+// An argument as a message quotes it: escaped, so control characters cannot reach the
+// terminal, and cut short.
+std::string quotedArgument(const std::string& text) {
+  return Json(text.substr(0, kShownBytes)).dump(-1, ' ', false, Json::error_handler_t::replace) + cutNote(text);
+}
+
+// The scene a --scene argument names, from the same table the game starts with.
+bool knownScene(const std::string& text) {
+  std::map<int, std::string> table;
+  for (const SceneRow& row : sceneTable()) table[row.id] = row.name;
+  return resolveSceneName(table, text).has_value();
+}
+
+std::string shown(const fs::path& p) { return cutShort(p.string()); }
 
 template <class T>
 std::optional<T> parseWhole(const std::string& text, T min, T max) {
@@ -32,7 +76,7 @@ std::filesystem::path absolutePath(const std::string& text) {
 std::optional<std::pair<std::string, Value>> parseSet(const std::string& text, std::string& error) {
   auto eq = text.find('=');
   if (eq == std::string::npos || eq == 0) {
-    error = "--set wants NAME=JSON, got \"" + text + "\"";
+    error = "--set wants NAME=JSON, got " + quotedArgument(text);
     return std::nullopt;
   }
   std::string name = text.substr(0, eq);
@@ -40,41 +84,66 @@ std::optional<std::pair<std::string, Value>> parseSet(const std::string& text, s
     Json json = parseContentText(text.substr(eq + 1));
     return std::make_pair(name, JsonCursor(json, "").value());
   } catch (const ContentFault& f) {
-    error = "--set " + name + ": the value is not usable JSON (" + (f.path.empty() ? "" : f.path + ": ") + "expected " +
-            f.expected + ")";
+    error = "--set " + quotedArgument(name) + ": the value is not usable JSON (" +
+            (f.path.empty() ? "" : f.path + ": ") + "expected " + f.expected + ")";
   }
   return std::nullopt;
 }
 
-std::string readablePath(const char* flag, const std::filesystem::path& p) {
+std::string readablePath(const char* flag, const fs::path& p) {
   std::error_code ec;
-  auto status = std::filesystem::status(p, ec);
-  if (!std::filesystem::exists(status))
-    return std::string(flag) + " " + p.string() + " cannot be read: there is no such file";
-  if (!std::filesystem::is_regular_file(status))
-    return std::string(flag) + " " + p.string() + " cannot be read: it is not a regular file";
+  auto status = fs::status(p, ec);
+  if (!fs::exists(status)) return std::string(flag) + " " + shown(p) + " cannot be read: there is no such file";
+  if (!fs::is_regular_file(status))
+    return std::string(flag) + " " + shown(p) + " cannot be read: it is not a regular file";
   return "";
 }
 
-std::string writablePath(const char* flag, const std::filesystem::path& p) {
+bool onKernelFileSystem(const fs::path& p) {
+  struct statfs fsInfo {};
+  if (::statfs(p.c_str(), &fsInfo) != 0) return false;
+  const auto type = static_cast<unsigned long>(fsInfo.f_type);
+  return std::find(std::begin(kKernelFileSystems), std::end(kKernelFileSystems), type) != std::end(kKernelFileSystems);
+}
+
+// Whether the file the run writes at its end can be written, tried now so that a run never
+// plays every step only to fail at the last: an existing file is opened for writing but not
+// truncated, so a run stopped before its end leaves it as it was; a new one is created and
+// removed again, so nothing is left behind.
+std::string writablePath(const char* flag, const fs::path& p) {
+  const std::string named = std::string(flag) + " " + shown(p) + " cannot be written: ";
   std::error_code ec;
-  auto status = std::filesystem::status(p, ec);
-  if (std::filesystem::exists(status)) {
-    if (!std::filesystem::is_regular_file(status))
-      return std::string(flag) + " " + p.string() + " cannot be written: it is not a regular file";
+  auto status = fs::status(p, ec);
+  if (!fs::exists(status) && fs::is_symlink(fs::symlink_status(p, ec))) {
+    auto target = fs::read_symlink(p, ec);
+    return named + "it is a link to " + shown(target) + ", which does not exist";
+  }
+  if (fs::exists(status)) {
+    if (!fs::is_regular_file(status)) return named + "it is not a regular file";
+    if (onKernelFileSystem(p))
+      return named + "it is a file of the kernel's own (as in /proc or /sys), not one to write to";
+    int fd = ::open(p.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return named + std::strerror(errno);
+    ::close(fd);
     return "";
   }
-  if (!std::filesystem::is_directory(p.parent_path(), ec))
-    return std::string(flag) + " " + p.string() + " cannot be written: its folder " + p.parent_path().string() +
-           " does not exist";
+  if (!fs::is_directory(p.parent_path(), ec)) return named + "its folder " + shown(p.parent_path()) + " does not exist";
+  if (onKernelFileSystem(p.parent_path())) return named + "its folder is one of the kernel's own (as /proc or /sys)";
+  int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0644);
+  if (fd < 0) return named + std::strerror(errno);
+  ::close(fd);
+  ::unlink(p.c_str());
   return "";
 }
 
-std::string saveFolder(const std::filesystem::path& dir) {
-  std::error_code ec;
-  std::filesystem::create_directories(dir, ec);
-  if (std::filesystem::is_directory(dir, ec)) return "";
-  return "the save folder " + dir.string() + " cannot be created" + (ec ? ": " + ec.message() : ": it is not a folder");
+std::string saveFolder(const fs::path& dir) {
+  // The reason is the one the creation gave; asking afterwards whether a folder is there
+  // would only say that it is not.
+  std::error_code made, looked;
+  fs::create_directories(dir, made);
+  if (fs::is_directory(dir, looked)) return "";
+  const std::error_code& why = made ? made : looked;
+  return "the save folder " + shown(dir) + " cannot be created" + (why ? ": " + why.message() : ": it is not a folder");
 }
 
 }  // namespace
@@ -119,11 +188,13 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
       if (!value(v)) return fail(flag + " needs a value");
       if (flag == "--scene") {
         if (v.empty()) return fail("--scene needs a scene name or id");
+        if (!knownScene(v)) return fail("--scene: there is no scene named or numbered " + quotedArgument(v));
         cl.scene = v;
       } else if (flag == "--steps") {
         auto n = parseWhole<long>(v, 0, kMaxSteps);
         if (!n)
-          return fail("--steps wants a whole number from 0 to " + std::to_string(kMaxSteps) + ", got \"" + v + "\"");
+          return fail("--steps wants a whole number from 0 to " + std::to_string(kMaxSteps) + ", got " +
+                      quotedArgument(v));
         cl.steps = *n;
       } else if (flag == "--set") {
         std::string error;
@@ -132,7 +203,7 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
         cl.sets.push_back(std::move(*set));
       } else if (flag == "--seed") {
         auto n = parseWhole<uint64_t>(v, 0, std::numeric_limits<uint64_t>::max());
-        if (!n) return fail("--seed wants a whole number of at least 0, got \"" + v + "\"");
+        if (!n) return fail("--seed wants a whole number of at least 0, got " + quotedArgument(v));
         cl.seed = *n;
       } else if (v.empty()) {
         return fail(flag + " needs a path");
@@ -146,7 +217,7 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
         cl.screenshot = absolutePath(v);
       }
     } else {
-      return fail("unknown argument \"" + flag + "\"");
+      return fail("unknown argument " + quotedArgument(flag));
     }
   }
   if (cl.headless && cl.windowed) return fail("--headless and --windowed exclude each other");

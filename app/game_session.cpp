@@ -18,6 +18,10 @@ namespace {
 
 constexpr std::uintmax_t kMaxTextAssetBytes = 16u << 20;
 constexpr const char* kAssetPrefix = "assets/";
+// The one slot the game saves to. The title menu loads it on entry; a scene named on the
+// command line is entered straight away, so the start-up loads it first, or the scene's first
+// save would write a fresh career over the player's.
+constexpr const char* kGameSlot = "mySave";
 
 }  // namespace
 
@@ -170,6 +174,7 @@ void GameSession::startEngineRoot() {
   GameStartOptions start;
   start.imageSet = imageSet.name;
   start.firstScene = options_.scene;
+  if (!options_.scene.empty()) start.savedGame = kGameSlot;
   start.attributes = options_.sets;
   started_ = startGame(*engine_, *this, start);
   if (missingFiles_ > 0)

@@ -162,6 +162,8 @@ ReplayParse parseReplay(const std::string& text) {
     try {
       if (line.size() > kMaxLineBytes)
         throw LineError{"the line is longer than " + std::to_string(kMaxLineBytes) + " bytes"};
+      // A NUL is no part of a text line: it would end a control's name or a number early.
+      if (line.find('\0') != std::string::npos) throw LineError{"the line holds a NUL byte"};
       auto t = tokens(line);
       if (t.empty()) continue;
       ReplayEvent e = parseLine(t);

@@ -37,13 +37,14 @@ GameStartResult startGame(Engine& engine, DisplayLayer& layer, const GameStartOp
   engine.setSceneTable(std::move(scenes));
   report(options, 100);
 
-  for (const auto& [name, value] : options.attributes) engine.gameAttributes().set(name, value);
-
   if (!options.firstScene.empty()) {
     auto id = resolveSceneName(engine.sceneTable(), options.firstScene);
     if (!id) throw std::runtime_error("There is no scene named or numbered \"" + options.firstScene + "\".");
     result.firstScene = *id;
   }
+  // The saved game's failures are the slot's own log lines; the game goes on from the defaults.
+  if (!options.savedGame.empty()) engine.loadGame(options.savedGame, nullptr);
+  for (const auto& [name, value] : options.attributes) engine.gameAttributes().set(name, value);
   if (!engine.start(result.firstScene, Transition::fadeIn(0.5), &error))
     throw std::runtime_error("Scene " + std::to_string(result.firstScene) + " could not be entered: " + error);
   return result;

@@ -1,6 +1,7 @@
 // The engine's own start, as far as the game's configuration takes part: the engine's input
 // and internal controls, the configuration class (default controls), the content, the
-// preloaded images and fonts, the scene table, then the first scene with a 0.5 s fade-in.
+// preloaded images and fonts, the scene table, the saved game and the given attributes, then
+// the first scene with a 0.5 s fade-in.
 #pragma once
 
 #include <memory>
@@ -21,7 +22,10 @@ struct GameStartOptions {
   std::string imageSet = MyAssets::gameImageBase;
   // The scene entered first, by name or id; empty: the configured first scene.
   std::string firstScene;
-  // Game attributes set after the content's defaults, before the first scene.
+  // The save slot loaded over the content's defaults before `attributes` are set; empty:
+  // none, as when the first scene loads the saved game itself.
+  std::string savedGame;
+  // Game attributes set after the content's defaults and the saved game, before the first scene.
   std::vector<std::pair<std::string, Value>> attributes;
   PreloaderNotice progress;
 };

@@ -1,9 +1,11 @@
-// A saved slot read back over the game's start values, as the game loads it: whatever the
-// file holds, the load keeps the store's kinds and never crashes.
+// A saved slot read back over the game's start values, as the game loads it, then saved over:
+// whatever the file holds, the load keeps the store's kinds, never crashes, and a file it did
+// not take whole never becomes the backup.
 #include <stdlib.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -38,15 +40,29 @@ struct Fixture {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static Fixture fixture;
+  std::error_code ec;
+  for (const char* left : {"mySave.json.bak", "mySave.json.damaged"}) fs::remove(fixture.dir / left, ec);
   {
     std::ofstream out(fixture.dir / "mySave.json", std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   }
   dx::GameAttributes store;
   store.setDefaults(fixture.game.attributeDefaults);
-  dx::SaveSlot slot(fixture.dir, [](const std::string&) {});
-  slot.load("mySave", store);
-  for (const auto& [name, value] : fixture.game.attributeDefaults)
-    if (store.get(name).kind() != value.kind()) __builtin_trap();  // a saved value changed a kind
+  bool rejected = false;
+  dx::SaveSlot slot(fixture.dir, [&rejected](const std::string& line) {
+    rejected = rejected || line.find("rejected") != std::string::npos;
+  });
+  slot.setStartValues(fixture.game.attributeDefaults);
+  const bool loaded = slot.load("mySave", store);
+  // JSON text holds no NUL, so a file with one is never a slot, however it parses.
+  if (loaded && std::memchr(data, 0, size) != nullptr) __builtin_trap();
+  for (const auto& [name, value] : fixture.game.attributeDefaults) {
+    const dx::Value& now = store.get(name);
+    // The one change of kind a saved game holds: a mission past "09" is named by a number.
+    if (now.kind() != value.kind() && !(value.isText() && now.isNumber())) __builtin_trap();
+  }
+  // The file on disk becomes the backup only if it loaded whole.
+  slot.save("mySave", store);
+  if (rejected && fs::exists(fixture.dir / "mySave.json.bak", ec)) __builtin_trap();
   return 0;
 }

@@ -92,6 +92,7 @@ void Engine::setContent(GameData game, Resources resources) {
   gameData_ = std::move(game);
   resources_ = std::move(resources);
   attributes_.setDefaults(gameData_.attributeDefaults);
+  saveSlot_->setStartValues(gameData_.attributeDefaults);
 }
 
 void Engine::addSceneData(SceneData data) {

@@ -32,9 +32,10 @@ std::string quoted(const std::string& name) {
   return Json(shown).dump(-1, ' ', false, Json::error_handler_t::replace) + (name.size() > kShown ? "…" : "");
 }
 
-// One slot file as found on disk. Only a good file is ever used or kept as a backup.
+// One slot file as found on disk. Only a good file is ever used or kept as a backup. A file
+// that is not there is a first start; one whose folder cannot even be looked into is not.
 struct SlotFile {
-  enum class State { Missing, Damaged, Good } state = State::Missing;
+  enum class State { Missing, Unreachable, Damaged, Good } state = State::Missing;
   std::string bytes;
   Json doc;
   std::string problem;
@@ -43,14 +44,28 @@ struct SlotFile {
 SlotFile readSlotFile(const fs::path& path) {
   SlotFile file;
   std::error_code ec;
-  if (!fs::exists(path, ec)) return file;
+  fs::file_status status = fs::status(path, ec);
+  if (ec && ec != std::errc::no_such_file_or_directory) {
+    file.state = SlotFile::State::Unreachable;
+    file.problem = path.string() + " cannot be looked at: " + ec.message();
+    return file;
+  }
+  if (!fs::exists(status)) return file;
   file.state = SlotFile::State::Damaged;
   std::optional<std::string> bytes = readSmallFile(path, SaveSlot::kMaxFileBytes, file.problem);
   if (!bytes) return file;
+  // The parser stops at a NUL as if the text ended there, so a good slot followed by a torn
+  // write's zeros or by garbage behind a NUL would pass. JSON text holds no NUL anywhere.
+  if (std::size_t nul = bytes->find('\0'); nul != std::string::npos) {
+    file.problem = path.string() + " holds a NUL byte at offset " + std::to_string(nul) +
+                   ": a slot is JSON text with nothing but white space after it";
+    return file;
+  }
   try {
     file.doc = Json::parse(*bytes);
   } catch (const Json::exception& e) {
-    // Also NaN, Infinity and numbers too large for a double (1e999).
+    // Also NaN, Infinity, numbers too large for a double (1e999) and anything but white
+    // space after the document.
     file.problem = path.string() + " is not valid JSON: " + e.what();
     return file;
   }
@@ -98,11 +113,20 @@ std::optional<std::string> misfit(const Value& current, const Value& loaded) {
   return std::nullopt;
 }
 
-// The first value of a well-formed slot that cannot be read at all, whatever the store holds.
-std::optional<std::string> firstUnreadableValue(const SlotFile& file) {
+// Why one saved value does not load over what the store holds under its name, or nothing,
+// with the value read in `loaded`.
+std::optional<std::string> rejection(const Json& json, const Value& current, std::optional<Value>& loaded) {
+  std::string why;
+  loaded = savedValueFromJson(json, why);
+  if (!loaded) return why;
+  return misfit(current, *loaded);
+}
+
+// The first value of a well-formed slot that would not load over `store`.
+std::optional<std::string> firstRejectedValue(const SlotFile& file, const GameAttributes& store) {
   for (const auto& [name, json] : file.doc["attributes"].items()) {
-    std::string why;
-    if (!savedValueFromJson(json, why)) return quoted(name) + ": " + why;
+    std::optional<Value> loaded;
+    if (auto why = rejection(json, store.get(name), loaded)) return quoted(name) + ": " + *why;
   }
   return std::nullopt;
 }
@@ -192,14 +216,14 @@ bool SaveSlot::writeWithBackup(const std::string& slot, const std::string& bytes
   // The backup is a copy, not a rename, so the slot itself is never missing. A damaged slot
   // is never made the backup: the last good one stays.
   SlotFile previous = readSlotFile(main);
-  // A slot that loading did not or would not take whole is damaged too, however well-formed.
+  // A slot that loading did not take whole, or would not take whole over a fresh start's
+  // values (a save may come before any load), is damaged too, however well-formed.
   if (previous.state == SlotFile::State::Good) {
-    std::optional<std::string> unreadable = firstUnreadableValue(previous);
-    if (unreadable || rejectedOnLoad_.count(slot)) {
+    std::optional<std::string> rejected = firstRejectedValue(previous, startValues_);
+    if (rejected || rejectedOnLoad_.count(slot)) {
       previous.state = SlotFile::State::Damaged;
-      previous.problem =
-          main.string() + " holds a value that " +
-          (unreadable ? "cannot be read: " + *unreadable : std::string("was rejected when it was loaded"));
+      previous.problem = main.string() + " holds a value that " +
+                         (rejected ? "would not load: " + *rejected : std::string("was rejected when it was loaded"));
     }
   }
   if (previous.state == SlotFile::State::Good) {
@@ -228,9 +252,15 @@ bool SaveSlot::load(const std::string& slot, GameAttributes& store) {
   const fs::path main = slotPath(dir_, slot);
   SlotFile file = readSlotFile(main);
   if (file.state != SlotFile::State::Good) {
-    if (file.state == SlotFile::State::Damaged) log("rejected " + file.problem);
+    if (file.state != SlotFile::State::Missing) log("rejected " + file.problem);
     SlotFile backup = readSlotFile(withSuffix(main, ".bak"));
-    if (backup.state == SlotFile::State::Damaged) log("rejected the backup: " + backup.problem);
+    if (backup.state != SlotFile::State::Good && backup.state != SlotFile::State::Missing)
+      log("rejected the backup: " + backup.problem);
+    if (file.state == SlotFile::State::Missing && backup.state == SlotFile::State::Missing) {
+      // A first start: the load is complete, and every value keeps the one it starts with.
+      log("slot \"" + slot + "\" holds no saved game yet: the game starts afresh");
+      return true;
+    }
     if (backup.state != SlotFile::State::Good) {
       log("no usable saved game in slot \"" + slot + "\"");
       return false;
@@ -248,11 +278,9 @@ bool SaveSlot::load(const std::string& slot, GameAttributes& store) {
 bool SaveSlot::applyAttributes(const std::string& slot, const Json& attributes, GameAttributes& store) const {
   bool whole = true;
   for (const auto& [name, json] : attributes.items()) {
-    std::string why;
-    std::optional<Value> loaded = savedValueFromJson(json, why);
+    std::optional<Value> loaded;
     Value current = store.get(name);
-    std::optional<std::string> problem = loaded ? misfit(current, *loaded) : std::optional(why);
-    if (problem) {
+    if (std::optional<std::string> problem = rejection(json, current, loaded)) {
       log("slot \"" + slot + "\": rejected " + quoted(name) + ": " + *problem);
       whole = false;
       continue;

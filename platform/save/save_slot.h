@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -30,8 +32,12 @@ class SaveSlot {
   // line each. False when nothing was written, and then the slot and its backup are as before.
   bool save(const std::string& slot, const GameAttributes& store);
   // Sets every stored attribute that passes the checks; names not in the slot keep their
-  // values. False, with nothing changed, when neither the slot nor its backup can be used.
+  // values. True, with nothing changed, on a first start: neither the slot nor its backup
+  // exists. False, with nothing changed, when they exist and neither can be used.
   bool load(const std::string& slot, GameAttributes& store);
+  // The values a fresh start of the game holds. The slot on disk becomes the backup only if it
+  // would load over them whole.
+  void setStartValues(const std::vector<std::pair<std::string, Value>>& values) { startValues_.setDefaults(values); }
   // The pad bindings, kept apart from the slot. The game never reads them back.
   bool saveJoystickConfig(const std::string& name, const nlohmann::json& config);
 
@@ -46,6 +52,7 @@ class SaveSlot {
 
   std::filesystem::path dir_;
   TraceSink log_;
+  GameAttributes startValues_;
   // Slots from which a load rejected a value: the file on disk may not become the backup.
   std::set<std::string> rejectedOnLoad_;
 };

@@ -1,72 +1,19 @@
-// Runs the built program (its path in DX_BINARY) headless, as players' bug reports and the
-// end-to-end tests do, and reads its snapshot.
+// Runs the built program headless, as players' bug reports and the end-to-end tests do, and
+// reads its snapshot.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <memory>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "config/default_controls.h"
 #include "config/scene_table.h"
-#include "support/fresh_folder.h"
+#include "program_fixture.h"
 
-namespace dx {
+namespace dx::testing {
 namespace {
-
-namespace fs = std::filesystem;
-
-struct RunResult {
-  int code = -1;
-  std::string output;  // standard output and error
-};
-
-std::string quoted(const std::string& s) {
-  std::string out = "'";
-  for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return out + "'";
-}
-
-class ProgramTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    const char* binary = std::getenv("DX_BINARY");
-    if (!binary || !*binary) GTEST_SKIP() << "DX_BINARY is not set";
-    binary_ = binary;
-    folder_ = std::make_unique<testing::FreshFolder>("dx-program");
-    dir_ = folder_->path();
-  }
-
-  RunResult run(const std::string& args, const fs::path& cwd = {}, const fs::path& binary = {}) const {
-    fs::path log = dir_ / "output.txt";
-    // The timeout ends a run that hangs, so the test fails instead of waiting for ever.
-    std::string cmd = "cd " + quoted((cwd.empty() ? dir_ : cwd).string()) + " && timeout 120 " +
-                      quoted((binary.empty() ? fs::path(binary_) : binary).string()) + " " + args + " > " +
-                      quoted(log.string()) + " 2>&1";
-    int status = std::system(cmd.c_str());
-    RunResult r;
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream in(log);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    r.output = ss.str();
-    return r;
-  }
-
-  nlohmann::json dump(const fs::path& file) const {
-    std::ifstream in(file);
-    return nlohmann::json::parse(in, nullptr, false);
-  }
-
-  std::string binary_;
-  std::unique_ptr<testing::FreshFolder> folder_;
-  fs::path dir_;
-};
 
 TEST_F(ProgramTest, HeadlessRunShowsTheTitleMenuAndTheDefaultControls) {
   RunResult r = run("--headless --steps 10 --dump out.json");
@@ -160,7 +107,9 @@ TEST_F(ProgramTest, FailuresGiveAMessageAndTheirExitCode) {
     const char* mentions;
   };
   const Case cases[] = {
-      {"--headless --scene NoSuchScene", 255, "Error: There is no scene named or numbered \"NoSuchScene\""},
+      {"--headless --scene NoSuchScene", 2, "--scene: there is no scene named or numbered \"NoSuchScene\""},
+      {"--headless --scene 999999", 2, "--scene: there is no scene named or numbered \"999999\""},
+      {"--headless --scene -1", 2, "--scene: there is no scene named or numbered \"-1\""},
       {"--headless --steps many", 2, "--steps"},
       {"--frobnicate", 2, "unknown argument"},
       {"--headless --input bad.txt", 2, "line 2: unknown action"},
@@ -214,4 +163,4 @@ TEST_F(ProgramTest, PathsThatAreNotWhatTheyClaimStopTheProgramAtOnce) {
 }
 
 }  // namespace
-}  // namespace dx
+}  // namespace dx::testing

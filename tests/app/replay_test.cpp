@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/input/input.h"
 
 namespace dx {
@@ -58,8 +60,9 @@ TEST(ReplayParseTest, TouchLinesGiveEachFingerItsDownMovesAndUp) {
 }
 
 TEST(ReplayParseTest, ABadLineIsAnErrorNamingIt) {
+  using namespace std::string_literals;
   struct Case {
-    const char* text;
+    std::string text;
     const char* error;
   };
   const Case cases[] = {
@@ -81,8 +84,13 @@ TEST(ReplayParseTest, ABadLineIsAnErrorNamingIt) {
       {"10 mouse 1 2 3 down\n", "line 1: expected"},
       {"# ok\n\n10 pad \"0, 7 down\n", "line 3: a quote is not closed"},
       {"10 pad \"\" down\n", "line 1: a pad input"},
+      // A NUL would otherwise cut a name or a number short, or hide in a comment.
+      {"10 press Fire\n20 press Fi\0re\n"s, "line 2: the line holds a NUL byte"},
+      {"10\0 press Fire\n"s, "line 1: the line holds a NUL byte"},
+      {"# a comment\0\n"s, "line 1: the line holds a NUL byte"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.error);
     auto r = parseReplay(c.text);
     EXPECT_TRUE(r.events.empty()) << c.text;
     EXPECT_EQ(r.error.rfind(c.error, 0), 0u) << c.text << " gave: " << r.error;

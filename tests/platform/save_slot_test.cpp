@@ -122,14 +122,37 @@ TEST_F(SaveSlotTest, RoundTripKeepsEveryStorableKind) {
   EXPECT_TRUE(logs.empty()) << logs.front();
 }
 
-TEST_F(SaveSlotTest, LoadWithNoSlotChangesNothing) {
+// A first start has nothing stored: the load completes and every value keeps the one the
+// game starts with. Something stored that cannot be used is a failure, as before.
+TEST_F(SaveSlotTest, AFirstStartLoadsAndChangesNothing) {
   GameAttributes store;
   store.set("LevelUnlock", 1);
-  EXPECT_FALSE(slot.load("mySave", store));
+  EXPECT_TRUE(slot.load("mySave", store));
   EXPECT_EQ(store.all().size(), 1u);
   EXPECT_EQ(store.get("LevelUnlock"), Value(1));
-  EXPECT_EQ(logsWith({"no usable saved game", "mySave"}), 1);
+  EXPECT_EQ(logsWith({"holds no saved game yet", "mySave"}), 1);
   EXPECT_FALSE(fs::exists(dir)) << "a load must not create the folder";
+
+  struct Case {
+    const char* label;
+    const char* slotText;    // nullptr: no such file
+    const char* backupText;  // nullptr: no such file
+  };
+  const Case failures[] = {
+      {"a damaged slot and no backup", "{ not json", nullptr},
+      {"no slot and a damaged backup", nullptr, "{ not json"},
+      {"both damaged", "[]", "{}"},
+  };
+  for (const Case& c : failures) {
+    SCOPED_TRACE(c.label);
+    fs::remove_all(dir);
+    if (c.slotText) writeText(mainFile(), c.slotText);
+    if (c.backupText) writeText(backupFile(), c.backupText);
+    logs.clear();
+    EXPECT_FALSE(slot.load("mySave", store));
+    EXPECT_EQ(store.get("LevelUnlock"), Value(1));
+    EXPECT_EQ(logsWith({"no usable saved game", "mySave"}), 1);
+  }
 }
 
 TEST_F(SaveSlotTest, UnstorableValuesAreLeftOutOneLogLineEach) {
@@ -189,17 +212,23 @@ TEST_P(DamagedSlotTest, RejectsTheFileAndFallsBackToTheBackup) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedSlotTest,
-    ::testing::Values(DamagedFile{"Empty", ""},
-                      DamagedFile{"Truncated", slotWith(R"("PlayerScore": 900, "controls": ["Fire;8)").substr(0, 60)},
-                      DamagedFile{"NaNSpelled", slotWith(R"("PlayerScore": NaN)")},
-                      DamagedFile{"InfinitySpelled", slotWith(R"("PlayerScore": -Infinity)")},
-                      DamagedFile{"NumberTooLarge", slotWith(R"("PlayerScore": 1e999)")},
-                      DamagedFile{"WrongFormat", R"({"format": 2, "attributes": {"PlayerScore": 1}})"},
-                      DamagedFile{"FormatAsText", R"({"format": "1", "attributes": {"PlayerScore": 1}})"},
-                      DamagedFile{"TopLevelList", R"([{"format": 1, "attributes": {}}])"},
-                      DamagedFile{"AttributesAsList", R"({"format": 1, "attributes": [1, 2]})"},
-                      DamagedFile{"BrokenUtf8", slotWith("\"PlayerName\": \"\xff\xfe\"")},
-                      DamagedFile{"OverFourMiB", slotWith("\"Pad\": \"" + std::string(4 * 1024 * 1024, ' ') + "\"")}),
+    ::testing::Values(
+        DamagedFile{"Empty", ""},
+        DamagedFile{"Truncated", slotWith(R"("PlayerScore": 900, "controls": ["Fire;8)").substr(0, 60)},
+        DamagedFile{"NaNSpelled", slotWith(R"("PlayerScore": NaN)")},
+        DamagedFile{"InfinitySpelled", slotWith(R"("PlayerScore": -Infinity)")},
+        DamagedFile{"NumberTooLarge", slotWith(R"("PlayerScore": 1e999)")},
+        DamagedFile{"WrongFormat", R"({"format": 2, "attributes": {"PlayerScore": 1}})"},
+        DamagedFile{"FormatAsText", R"({"format": "1", "attributes": {"PlayerScore": 1}})"},
+        DamagedFile{"TopLevelList", R"([{"format": 1, "attributes": {}}])"},
+        DamagedFile{"AttributesAsList", R"({"format": 1, "attributes": [1, 2]})"},
+        DamagedFile{"BrokenUtf8", slotWith("\"PlayerName\": \"\xff\xfe\"")},
+        DamagedFile{"OverFourMiB", slotWith("\"Pad\": \"" + std::string(4 * 1024 * 1024, ' ') + "\"")},
+        // The parser would stop at the first NUL as if the text ended there.
+        DamagedFile{"NulThenGarbage", slotWith(R"("PlayerScore": 900)") + std::string(1, '\0') + "}{garbage"},
+        DamagedFile{"ZeroFilledTail", slotWith(R"("PlayerScore": 900)") + "\n" + std::string(4096, '\0')},
+        DamagedFile{"NulInsideTheDocument", slotWith(R"("PlayerScore": 900,)" + std::string(1, '\0') + R"("Bad": 1)")},
+        DamagedFile{"TextAfterTheDocument", slotWith(R"("PlayerScore": 900)") + " \n\t{}"}),
     [](const auto& test) { return std::string(test.param.what); });
 
 TEST_F(SaveSlotTest, DeeplyNestedButParsableFileOnlyLosesThatAttribute) {
@@ -372,6 +401,55 @@ TEST_F(SaveSlotTest, ASlotWithARejectedValueNeverBecomesTheBackup) {
     // The slot just written is whole, so the save after it rotates it into the backup.
     ASSERT_TRUE(session.save("mySave", store));
     EXPECT_NE(readText(backupFile()).find("300"), std::string::npos);
+  }
+}
+
+// A run may save before it has loaded (two copies of the game on one folder, or a slot that
+// changed under a running game): the slot on disk is then judged by whether it would load
+// whole over the values a fresh start holds, and only such a slot becomes the backup.
+TEST_F(SaveSlotTest, ASaveBeforeAnyLoadPromotesOnlyASlotThatWouldLoadWhole) {
+  const std::vector<std::pair<std::string, Value>> startValues = {
+      {"Ammunition", 20}, {"PlayerScore", 0}, {"SceneName", "00"}, {"Keyboard_List", makeList({"X", "C"})}};
+  struct Case {
+    const char* label;
+    std::string onDisk;
+    bool promoted;
+  };
+  const std::vector<Case> cases = {
+      {"text where a number belongs", slotWith(R"("PlayerScore": 200, "Ammunition": "lots")"), false},
+      {"a list of the wrong entries", slotWith(R"("PlayerScore": 200, "Keyboard_List": [1, 2])"), false},
+      {"a NUL and garbage after it", slotWith(R"("PlayerScore": 200)") + std::string(1, '\0') + "xyz", false},
+      {"a zero-filled tail", slotWith(R"("PlayerScore": 200)") + std::string(512, '\0'), false},
+      // What the game itself writes: a mission past "09" is named by a number.
+      {"a mission named by number", slotWith(R"("PlayerScore": 200, "SceneName": 12)"), true},
+      {"white space after the document", slotWith(R"("PlayerScore": 200)") + "\n \t\r\n", true},
+      {"names the game does not know", slotWith(R"("PlayerScore": 200, "Extra": "x")"), true},
+  };
+  const std::string goodBackup = slotWith(R"("PlayerScore": 100)");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    fs::remove_all(dir);
+    writeText(backupFile(), goodBackup);
+    writeText(mainFile(), c.onDisk);
+    SaveSlot session = makeSlot(dir);
+    session.setStartValues(startValues);
+    GameAttributes store;
+    store.setDefaults(startValues);
+    store.set("PlayerScore", 300);
+    logs.clear();
+    ASSERT_TRUE(session.save("mySave", store));
+    if (c.promoted) {
+      EXPECT_EQ(readText(backupFile()), c.onDisk);
+      EXPECT_FALSE(fs::exists(dir / "mySave.json.damaged"));
+    } else {
+      EXPECT_EQ(readText(backupFile()), goodBackup);
+      EXPECT_EQ(readText(dir / "mySave.json.damaged"), c.onDisk);
+      EXPECT_EQ(logsWith({"damaged slot is replaced and the backup kept"}), 1);
+    }
+    GameAttributes loaded;
+    loaded.setDefaults(startValues);
+    ASSERT_TRUE(session.load("mySave", loaded));
+    EXPECT_EQ(loaded.get("PlayerScore"), Value(300));
   }
 }
 
