@@ -15,8 +15,10 @@ bool actorFlag(const ActorRef& actor, const std::string& name);
 // A game attribute counts as true when it is the boolean true or the text "true".
 bool gameFlag(const Script& self, const std::string& name);
 
-// A switch in the game attributes ("Debug", "IsPaused", "IsMobile") is on when it is set
-// and neither false nor 0.
+// A switch in the game attributes ("IsPaused", "IsMobile") is on when it is set and neither
+// false nor 0, so even the text "false" switches it on. The developers' mode is no such
+// switch but a flag: "Debug" is on when it is true, and only the hero's start at the last
+// checkpoint reads it as a switch.
 bool isSwitchedOn(const Value& v);
 // The game attribute of that name, read as such a switch.
 bool gameSwitch(const Script& self, const std::string& name);

@@ -29,7 +29,7 @@ void Design_682_682_AmmoPickup::init() {
     setAndNotify(_EnemyID, static_cast<double>(actor->getID()));
   }
   if (sceneStarting() && enemies::listHolds(*this, game::ga::kPickupList, _EnemyID)) recycleActor(actor);
-  if (game::gameSwitch(*this, game::ga::kDebug)) trace("Mag Size:  " + numberToText(_MagSize));
+  if (game::gameFlag(*this, game::ga::kDebug)) trace("Mag Size:  " + numberToText(_MagSize));
   addCollisionListener(actor, [this](Collision& c) {
     if (isEnabled() && c.otherActor->getGroup().id == game::kHeroGroup) taken(c.otherActor);
   });

@@ -115,10 +115,10 @@ void Design_800_800_HealthManagerEnemy::init() {
 
   // Developer keys, only while "Debug" is on.
   addKeyStateListener("0", [this](bool pressed, bool) {
-    if (isEnabled() && pressed && game::gameSwitch(*this, game::ga::kDebug) && !ownType(kUncounted)) debugKill();
+    if (isEnabled() && pressed && game::gameFlag(*this, game::ga::kDebug) && !ownType(kUncounted)) debugKill();
   });
   addKeyStateListener("5", [this, beast](bool pressed, bool) {
-    if (isEnabled() && pressed && game::gameSwitch(*this, game::ga::kDebug) && beast && !_BeastFlare)
+    if (isEnabled() && pressed && game::gameFlag(*this, game::ga::kDebug) && beast && !_BeastFlare)
       setAndNotify(_BeastFlare, true);
   });
   // The pause toggles on "P" and the pad's start buttons; the flag is read once it has.

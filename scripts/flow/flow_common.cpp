@@ -66,7 +66,7 @@ void leaveFor(Script& self, int sceneId, double seconds) {
   crossfadeTo(self, sceneId, seconds);
 }
 
-bool debugOn(const Script& self) { return gameSwitch(self, ga::kDebug); }
+bool debugOn(const Script& self) { return gameFlag(self, ga::kDebug); }
 
 void debugTrace(const Script& self, const std::string& label, const char* attribute) {
   if (debugOn(self)) self.trace(label + toText(self.getGameAttribute(attribute)));

@@ -53,7 +53,7 @@ void crossfadeTo(Script& self, int sceneId, double seconds);
 // The same after stopping every sound.
 void leaveFor(Script& self, int sceneId, double seconds);
 
-// The "Debug" switch.
+// The developers' mode: "Debug" is true (the text "false" leaves it off).
 bool debugOn(const Script& self);
 // "label" followed by the game attribute as text, while "Debug" is on.
 void debugTrace(const Script& self, const std::string& label, const char* attribute);

@@ -32,7 +32,7 @@ double Design_725_725_Plotter::speechSeconds(const std::string& soundName) {
 
 void Design_725_725_Plotter::init() {
   measureSpeech();
-  if (game::gameSwitch(*this, game::ga::kDebug))
+  if (game::gameFlag(*this, game::ga::kDebug))
     runLater(1000, [this] { trace("SOUND LENGTH: " + numberToText(_SpeakerSoundLength)); });
   addActorEntersRegionListener(_GoalRegion, [this](ActorRef a) {
     if (isEnabled()) heroAtGoal(a);

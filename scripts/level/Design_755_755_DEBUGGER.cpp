@@ -19,7 +19,7 @@ const Design_755_755_DEBUGGER::Key Design_755_755_DEBUGGER::kKeys[] = {
     {"8", &Design_755_755_DEBUGGER::toHub},         {"9", &Design_755_755_DEBUGGER::winMission},
 };
 
-bool Design_755_755_DEBUGGER::debugOn() const { return game::gameSwitch(*this, game::ga::kDebug); }
+bool Design_755_755_DEBUGGER::debugOn() const { return game::gameFlag(*this, game::ga::kDebug); }
 
 void Design_755_755_DEBUGGER::init() {
   if (!debugOn()) disableThisBehavior();

@@ -17,7 +17,7 @@ void SceneEvents_100::init() {
   for (int g : kSecond) countAlive(g, _Bosses2);
   runLater(1000, [this] {
     setAndNotify(_BossCounter, true);
-    if (game::gameSwitch(*this, game::ga::kDebug)) {
+    if (game::gameFlag(*this, game::ga::kDebug)) {
       trace("BOSS1: " + numberToText(_Bosses1));
       trace("BOSS2: " + numberToText(_Bosses2));
     }

@@ -25,11 +25,11 @@ void SceneEvents_114::init() {
   setGameAttribute(game::ga::kMapOver, true);
   for (int g : kEnemyGroups) countEnemies(g);
   runLater(500, [this] {
-    if (!game::gameSwitch(*this, game::ga::kDebug)) return;
+    if (!game::gameFlag(*this, game::ga::kDebug)) return;
     trace("ENEMY: " + numberToText(_enemy));
     trace("ENEMY BLEED: " + numberToText(_enemybleed));
   });
-  bool debug = game::gameSwitch(*this, game::ga::kDebug);
+  bool debug = game::gameFlag(*this, game::ga::kDebug);
   if (!debug) {
     setGameAttribute(game::ga::kFlares, kFinalFlares);
     setGameAttribute(kScene31Open, false);

@@ -28,7 +28,7 @@ SceneEvents_147::SceneEvents_147(Engine& engine) : SceneScript(engine) {
 }
 
 void SceneEvents_147::init() {
-  if (game::gameSwitch(*this, game::ga::kDebug)) {
+  if (game::gameFlag(*this, game::ga::kDebug)) {
     setGameAttribute(game::ga::kFlares, kDebugFlares);
     setGameAttribute(kScene31Open, true);
   } else {

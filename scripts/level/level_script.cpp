@@ -39,7 +39,7 @@ void LevelScript::countDown(int type, Attr<double>& count, Attr<bool>& armed, co
   auto heard = std::make_shared<bool>(false);
   runLater(kArmingMs, [this, &count, &armed, label, outcome, heard] {
     setAndNotify(armed, true);
-    if (label && game::gameSwitch(*this, game::ga::kDebug)) trace(label + numberToText(std::trunc(count)));
+    if (label && game::gameFlag(*this, game::ga::kDebug)) trace(label + numberToText(std::trunc(count)));
     if (*heard && count < 1) outcome();
   });
   addWhenTypeGroupKilledListener(counted, [this, &count, &armed, heard](ActorRef) {
@@ -79,7 +79,7 @@ void LevelScript::setLook(int placed, const char* look) {
 
 void LevelScript::debugAmmunitionKey() {
   addAnyKeyPressedListener([this](const KeyEvent&) {
-    if (!isEnabled() || !isKeyDown("Screengrab") || !game::gameSwitch(*this, game::ga::kDebug)) return;
+    if (!isEnabled() || !isKeyDown("Screengrab") || !game::gameFlag(*this, game::ga::kDebug)) return;
     setGameAttribute(game::ga::kAmmunition, asNumber(getGameAttribute(game::ga::kAmmunition)) + kDebugRounds);
     runLater(kAmmunitionEchoMs, [this] {
       shoutToScene(game::ev::kUpdateLoad);

@@ -109,7 +109,7 @@ void SceneEvents_153::applyMarks(bool withAlpha) {
 }
 
 void SceneEvents_153::vote() {
-  setGameAttribute("CanVote", false);
+  setGameAttribute(game::ga::kCanVote, false);
   menu::saveThen(*this, "Vote prompt", [this] {
     runLater(kVoteDelay, [this] {
       openURLInBrowser(menu::pages::kVotePage);
@@ -119,7 +119,7 @@ void SceneEvents_153::vote() {
 }
 
 void SceneEvents_153::notNow() {
-  setGameAttribute("CanVote", true);
+  setGameAttribute(game::ga::kCanVote, true);
   menu::saveThen(*this, "Vote prompt", [this] { menu::leaveTo(*this, kPreOps, kLeaveFade); });
 }
 

@@ -49,7 +49,7 @@ int Design_790_790_OpsSceneIndex::page() const {
 }
 
 void Design_790_790_OpsSceneIndex::init() {
-  if (game::gameSwitch(*this, game::ga::kDebug)) setGameAttribute(game::ga::kLevelUnlock, kOpenAll);
+  if (game::gameFlag(*this, game::ga::kDebug)) setGameAttribute(game::ga::kLevelUnlock, kOpenAll);
   setAndNotify(_Mobile, game::isMobileTrue(*this));
   for (int k = 1; k <= kMissions; ++k) ops::createInto(*this, missionButton(k), kButtonType, kParked, kParked);
   ops::createInto(*this, _sceneMain, kButtonType, kParked, kParked)->setAnimation("main");
@@ -255,14 +255,12 @@ void Design_790_790_OpsSceneIndex::pickOnPage(int p, int focus) {
 
 void Design_790_790_OpsSceneIndex::startChosen(const Value& v) {
   if (!isEnabled() || !v.boolean() || isTransitioning()) return;
-  if (starting_) {
-    trace("LEVELS: mission " + twoDigits(starting_) + " is already starting");
-    return;
-  }
-  const int mission = checkedInt(_SceneSwitchIndex);
-  starting_ = mission;
-  saveThen([this, mission] {
-    runLater(kNameMs, [this, mission] {
+  // Every choice starts its own two timers, and each name timer writes the mission chosen
+  // last, so "SceneName" holds whichever wrote last when the hub is left. A second switch
+  // comes during the first one's fade and is ignored.
+  saveThen([this] {
+    runLater(kNameMs, [this] {
+      const int mission = checkedInt(_SceneSwitchIndex);
       if (mission >= 1 && mission <= kMissions) setGameAttribute(game::ga::kSceneName, twoDigits(mission));
     });
     runLater(kSwitchMs, [this] { switchScene(Value(kLoading), {}, createCrossfadeTransition(kLoadingFade)); });

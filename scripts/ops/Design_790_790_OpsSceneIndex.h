@@ -96,9 +96,6 @@ class Design_790_790_OpsSceneIndex : public SceneScript {
   bool shown() const { return isEnabled() && _t5; }
 
   std::array<Attr<ActorRef>*, kMissions> buttons_;
-  // The mission whose start is under way: a second choice before the switch is refused, so
-  // the loading screen always gets the mission whose start won.
-  int starting_ = 0;
 };
 
 }  // namespace dx

@@ -29,7 +29,7 @@ void Design_791_791_OpsContinue::init() {
   setAndNotify(_NextScene, asNumber(getGameAttribute(game::ga::kSceneName)));
   if (_NextScene == 1) setGameAttribute(game::ga::kMap00, false);
   ops::createInto(*this, _TextArrow, kArrowType, kParked, kParked)->setAnimation("1");
-  if (game::gameSwitch(*this, game::ga::kDebug)) runLater(500, [this] { traceState(); });
+  if (game::gameFlag(*this, game::ga::kDebug)) runLater(500, [this] { traceState(); });
 
   onChange(_t6, [this](const Value& v) {
     if (isEnabled() && v.boolean()) place(true);

@@ -2,8 +2,9 @@
 # Plays the whole campaign headless as a player: a new game from the title menu, the story
 # into the tutorial, its result screen to the hub, then every mission "01" to "31" by its
 # recording in tests/smoke/input, each start of the program carrying on from the saved slot,
-# rounds bought in the hub's store with the score earned when they run low, through the
-# chapter screens to the victory screen and the credits. "Debug" stays off throughout.
+# rounds bought in the hub's store with the score earned when they run low, the vote prompt
+# after "01" answered NOT NOW and after "02" VOTE, through the chapter screens to the victory
+# screen and the credits. "Debug" stays off throughout.
 #   campaign_replay.sh PATH/TO/durvantex
 set -eu
 bin="${1:?usage: campaign_replay.sh PATH/TO/durvantex}"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The campaign cut short: a new game, missions "01" to "03" played by their recordings; the
-# program ends there, and the next start's CONTINUE finds the career in the saved slot and
-# goes on, through the hub, into mission "04".
+# The campaign cut short: a new game, missions "01" to "03" played by their recordings, the
+# vote prompt after "01" answered NOT NOW and after "02" VOTE; the program ends there, and the
+# next start's CONTINUE finds the career in the saved slot and goes on, through the hub, into
+# mission "04".
 #   campaign_resume_replay.sh PATH/TO/durvantex
 set -eu
 bin="${1:?usage: campaign_resume_replay.sh PATH/TO/durvantex}"

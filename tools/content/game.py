@@ -5,7 +5,9 @@ GAME_ATTRIBUTES = [
     # build and flags
     ("IsMobile", False), ("Debug", False), ("AppVersion", "0.81.0"), ("GameStart", True),
     ("Gamepad", False), ("IsPaused", False), ("CreatedJoystick", False), ("MobileCrashing", False),
-    ("CanVote", False), ("canReview", False), ("MacAppStore", False),
+    # The vote prompt is due from the first start: the routing scene shows it after each won
+    # mission until the player answers VOTE.
+    ("CanVote", True), ("canReview", False), ("MacAppStore", False),
     # settings
     ("PlayMusic", True), ("PlaySFX", True), ("DifficultyEasy", True), ("FilmGrain", False),
     ("Scanlines", False), ("Changed Controls", False),

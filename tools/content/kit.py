@@ -83,6 +83,12 @@ def for_mission(entry, sid):
     return dict(entry, values=resolved)
 
 
+def gamepad_sensor():
+    """The scene behaviour that keeps "Gamepad" on the device the player last used and, on the
+    desktop, switches pad input on: every screen a pad can drive carries it."""
+    return script("Design_839_839_GamepadSensor", "Gamepad Sensor")
+
+
 # Looping moves get a few frames so that the drawn sheets step while an actor walks, runs,
 # climbs or idles; the first word of the animation's name that the table knows decides.
 # Animations that play once keep one frame: the scripts time them by their length.

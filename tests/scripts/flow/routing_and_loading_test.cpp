@@ -211,10 +211,16 @@ TEST(PreScreens, PreTutorialTurnsThePadOnAndResetsTheTutorial) {
 }
 
 TEST(HubSetUp, ClearsTheMissionLeftoversInPlaceAndGivesDeveloperSuppliesOnlyInDebug) {
-  for (bool debug : {false, true}) {
-    SCOPED_TRACE(debug);
+  struct Case {
+    Value value;
+    bool debug;
+  };
+  // Developers' mode is "Debug" true; the text "false" is no way into it.
+  for (const Case& c : {Case{false, false}, Case{true, true}, Case{"true", true}, Case{"false", false}}) {
+    SCOPED_TRACE(toText(c.value));
+    const bool debug = c.debug;
     FlowWorld w;
-    w.set("Debug", debug);
+    w.set("Debug", c.value);
     w.set("PlayerScore", 1234);
     w.set("Ammunition", 700);
     w.set("Grenades", 3);

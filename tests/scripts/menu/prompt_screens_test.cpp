@@ -169,14 +169,21 @@ TEST_F(PromptScreens, SaveAndReturnSavesAndGoesBackToTheTitleAfterTwoSeconds) {
   EXPECT_EQ(scene(), kMainMenu);
 }
 
-TEST_F(PromptScreens, TheVoteSceneLeadsBackToTheHub) {
-  enter(kVoteScene);
-  ActorRef back = engine().getActor(1);
-  ASSERT_TRUE(back);
-  // The button answers on release over it.
-  click(back);
-  wait(500);
-  EXPECT_EQ(scene(), kPreOps);
+TEST_F(PromptScreens, TheVoteSceneLeadsBackToTheHubByClickOrPadStart) {
+  for (bool byPad : {false, true}) {
+    SCOPED_TRACE(byPad ? "pad" : "click");
+    restart();
+    enter(kVoteScene);
+    wait(250);  // the button takes its place
+    const ActorRef back = engine().getValueForScene("Skip Button", "_SkipButton").actor();
+    ASSERT_TRUE(back);
+    if (byPad)
+      pad("0, 7");
+    else
+      click(back);
+    wait(500);
+    EXPECT_EQ(scene(), kPreOps);
+  }
 }
 
 }  // namespace

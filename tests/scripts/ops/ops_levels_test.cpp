@@ -45,13 +45,19 @@ TEST(OpsLevels, APageShowsTwoRowsOfFiveCentredOnTheScreenAndParksTheOtherTwenty)
 TEST(OpsLevels, TheListOpensOnThePageOfTheNextMissionWithOnlyTheWonMissionsOpen) {
   struct Case {
     Value unlock;
-    bool debug;
+    Value debug;  // developers' mode is "Debug" true, not the text "false"
     int page;
   };
-  const std::vector<Case> cases = {{1, false, 1},  {2, false, 1}, {11, false, 2},           {25, false, 3},
-                                   {31, false, 3}, {5, true, 3},  {Value("lots"), false, 1}};
+  const std::vector<Case> cases = {{1, false, 1},
+                                   {2, false, 1},
+                                   {11, false, 2},
+                                   {25, false, 3},
+                                   {31, false, 3},
+                                   {5, true, 3},
+                                   {Value("lots"), false, 1},
+                                   {5, "false", 1}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(toText(c.unlock) + (c.debug ? " in developer mode" : ""));
+    SCOPED_TRACE(toText(c.unlock) + " with Debug " + toText(c.debug));
     OpsHub hub({{"LevelUnlock", c.unlock}, {"Debug", c.debug}});
     hub.open();
     EXPECT_EQ(hub.number(kTab, "_SceneIndex"), c.page);
@@ -132,16 +138,31 @@ TEST(OpsLevels, OnTheSecondPageOnEntryAPressStartsItsMissionWithoutATurn) {
   EXPECT_EQ(hub.lastSwitch(), ops::kLoading);
 }
 
-TEST(OpsLevels, ASecondChoiceWhileTheFirstStartsIsRefusedSoLoadingGetsTheFirst) {
-  OpsHub hub({{"LevelUnlock", 10}});
-  hub.open();
-  hub.chooseTab(kLevels);
-  hub.click(button(hub, 3));
-  hub.click(button(hub, 7));
-  hub.step(60);
-  EXPECT_EQ(hub.game("SceneName"), Value("03"));
-  EXPECT_EQ(hub.lastSwitch(), ops::kLoading);
-  EXPECT_TRUE(hub.traced("mission 03 is already starting"));
+TEST(OpsLevels, TwoChoicesInQuickSuccessionEachStartTheirTimersAndTheLastToWriteNamesTheMission) {
+  struct Case {
+    const char* what;
+    int gap;                    // steps of 10 ms from the first click's end to the second click
+    const char* nameInBetween;  // "SceneName" when the second choice comes
+    const char* loaded;         // "SceneName" when the loading screen comes
+  };
+  // A choice names its mission 200 ms after its save and switches 400 ms after it; the hub's
+  // timers end with the hub, so a second choice too late to write before the first switch
+  // names nothing.
+  for (const Case& c : {Case{"at once", 0, "05", "07"}, Case{"a tenth of a second apart", 10, "05", "07"},
+                        Case{"after the first one named its mission", 23, "03", "03"}}) {
+    SCOPED_TRACE(c.what);
+    OpsHub hub({{"LevelUnlock", 10}, {"SceneName", "05"}});
+    hub.open();
+    hub.chooseTab(kLevels);
+    hub.click(button(hub, 3));
+    hub.step(c.gap);
+    EXPECT_EQ(hub.game("SceneName"), Value(c.nameInBetween));
+    hub.click(button(hub, 7));
+    hub.step(60);
+    EXPECT_EQ(hub.game("SceneName"), Value(c.loaded));
+    EXPECT_EQ(hub.lastSwitch(), ops::kLoading);
+    EXPECT_EQ(hub.switches().size(), 1u) << "the second switch comes during the first and is ignored";
+  }
 }
 
 TEST(OpsLevels, OpeningTheTabArmsTheChosenWeaponNoHigherThanTheUnlockedOne) {

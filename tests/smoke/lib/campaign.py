@@ -25,6 +25,7 @@ class Run:
         self.events = []  # (step, line)
         self.step = 0  # where the input written so far ends
         self.seen = 0  # how many scene switches have been waited for
+        self.votes = []  # the answers given to the vote prompt
         self.start = os.path.join(work, f"{name}-start")
         if os.path.exists(self.start):
             shutil.rmtree(self.start)
@@ -76,8 +77,14 @@ class Run:
         self.events += [(s, f"{s} press {name}"), (s + 2, f"{s + 2} release {name}")]
         self.step = s + 3
 
-    def replay_file(self, path):
-        """Appends a replay file written from a scene's start, shifted to the current step."""
+    def pad(self, button, after=0):
+        s = self.step + after
+        self.events += [(s, f'{s} pad "{button}" down'), (s + 2, f'{s + 2} pad "{button}" up')]
+        self.step = s + 3
+
+    def replay_file(self, path, lines=lambda rest: rest):
+        """Appends a replay file written from a scene's start, shifted to the current step; LINES
+        may rewrite each line's action."""
         last = self.step
         with open(path) as f:
             for line in f:
@@ -87,7 +94,7 @@ class Run:
                 at, rest = line.split(" ", 1)
                 s = self.step + int(at)
                 last = max(last, s)
-                self.events.append((s, f"{s} {rest}"))
+                self.events.append((s, f"{s} {lines(rest)}"))
         self.step = last + 1
 
     def route(self):
@@ -113,10 +120,12 @@ def text_centre(snap, text):
 
 # Scene ids on the way.
 TITLE, STORY, LOADING, TUTORIAL, POST_TUTORIAL = 76, 128, 140, 150, 148
-PRE_OPS, OPS, SWITCHER, POST_SCENE, UNLOCK = 124, 121, 157, 75, 120
+PRE_OPS, OPS, PREFS, SWITCHER, POST_SCENE, UNLOCK = 124, 121, 122, 157, 75, 120
 CHAPTERS = {129: "End00", 130: "End05", 131: "End10", 132: "End20"}
 VICTORY, CREDITS = 133, 137
+VOTE_PROMPT, VOTE = 153, 154
 HUB_SETTLE = 150  # the hub's opening fade: its tabs take no press before
+VOTE_PAGE = "Open URL: https://steamcommunity.com/"
 
 
 def press_text(run, snap, text):
@@ -193,11 +202,29 @@ def to_mission(run, snap, mission_scene_ids):
     return snap
 
 
-def tally_to_hub(run):
+def answer_vote(run, snap, answer):
+    """On the vote prompt: NOT NOW goes back to the hub; VOTE opens the vote page and enters
+    "Vote", whose button leads back to the hub. Returns the hub's snapshot."""
+    press_text(run, snap, answer)
+    if answer == "VOTE":
+        snap = run.wait_for(VOTE, settle=30)
+        if not any(line.startswith(VOTE_PAGE) for line in snap["trace"]):
+            raise GameFailed(f"VOTE opened no vote page: {snap['trace'][-5:]}")
+        x, y = centre(snap, lambda a: a["type"] == 1101 and a["x"] >= 0, "BACK TO HUB button of the Vote scene")
+        run.click(x, y)
+    return run.wait_for(OPS, settle=HUB_SETTLE)
+
+
+def tally_to_hub(run, vote="VOTE"):
     """On the tally: CONTINUE once the fade-in is over; the rewards lead back to the hub, or
-    after the last mission to the victory screen."""
+    after the last mission to the victory screen. The vote prompt, while it is due, comes
+    between the rewards and the hub and is answered VOTE (or as VOTE says); the answers given
+    are kept in run.votes."""
     snap = run.wait_for(POST_SCENE, settle=80)
     after_mission = snap
     press_text(run, snap, "CONTINUE")
-    snap = run.wait_for({OPS, VICTORY}, budget=4000, settle=HUB_SETTLE)
+    snap = run.wait_for({OPS, VICTORY, VOTE_PROMPT}, budget=4000, settle=HUB_SETTLE)
+    if snap["scene"]["id"] == VOTE_PROMPT:
+        run.votes.append(vote)
+        snap = answer_vote(run, snap, vote)
     return after_mission, snap

@@ -5,15 +5,17 @@
 The first run starts a new game on the title menu, watches the story lead into the tutorial,
 declines the tutorial's opening question, and goes from its result screen to the hub, where
 mission "01" is started and played by its recording; its tally and rewards lead back to the
-hub. Every further mission is one more start of the program on the same save folder: the
-title menu's CONTINUE, the hub, the store when the rounds run low (bought with the score the
-missions earned), the chapter screen when one comes, the mission played by its recording
-in DIR (campaign_NN.txt where the campaign keeps its own, else mission_NN.txt), the tally,
-the rewards, the hub again. "Debug" stays off from the title to the credits: no developers'
-key, no developers' supplies. Mission "30" ends by walking into "31", which is played on in
-the same start, and the beast's death leads to the rewards, the victory screen and the
-credits. With --cut-after the program is left after that mission's rewards, and the next
-start must carry on from the saved slot.
+hub, the vote prompt on the way answered NOT NOW. Every further mission is one more start of
+the program on the same save folder: the title menu's CONTINUE, the hub, the store when the
+rounds run low (bought with the score the missions earned), the chapter screen when one
+comes, the mission played by its recording in DIR (campaign_NN.txt where the campaign keeps
+its own, else mission_NN.txt), the tally, the rewards (after mission "02" the vote prompt
+once more, answered VOTE: the vote page, the "Vote" scene, its button), the hub again.
+"Debug" stays off from the title to the credits: no developers' key, no developers'
+supplies. Mission "30" ends by walking into "31", which is played on in the same start, and
+the beast's death leads to the rewards, the victory screen and the credits. With
+--cut-after the program is left after that mission's rewards, and the next start must carry
+on from the saved slot.
 """
 import argparse
 import glob
@@ -95,8 +97,11 @@ expect(hub["gameAttributes"]["SceneName"] == "01", f"the hub names {hub['gameAtt
 # Mission 01 played by hand, its tally and rewards, back to the hub.
 mission = c.to_mission(run, hub, [scene_ids["01"]])
 run.replay_file(os.path.join(opt.inputs, "mission_01.txt"))
-tally, hub = c.tally_to_hub(run)
+# The vote prompt comes after the rewards; NOT NOW keeps it due.
+tally, hub = c.tally_to_hub(run, vote="NOT NOW")
 expect(tally["gameAttributes"]["CompleteLevel"] is False, "mission 01 was won with a developer key")
+expect(run.votes == ["NOT NOW"] and slot()["CanVote"] is True,
+       f"after mission 01 the vote prompt was answered {run.votes}, the slot holds CanVote {slot()['CanVote']}")
 got = attrs(hub, *PROGRESS)
 expect(got["SceneName"] == "02" and got["LevelUnlock"] == 2 and got["WeaponUnlock"] == 2 and got["PlayerScore"] > 0,
        f"after mission 01 the hub holds {got}")
@@ -135,6 +140,9 @@ for m in missions[1:30]:
         after = run.wait_for({c.OPS, c.VICTORY}, budget=4000, settle=c.HUB_SETTLE)
     else:
         tally, after = c.tally_to_hub(run)
+    # The prompt, still due after mission 01's NOT NOW, comes once more and is answered VOTE;
+    # then never again.
+    expect(run.votes == (["VOTE"] if m == "02" else []), f"after mission {m} the vote prompt was answered {run.votes}")
     expect(tally["gameAttributes"]["CompleteLevel"] is False and
            name_of(tally["gameAttributes"]["SceneName"]) == (m if m != "30" else "31"),
            f"mission {m} was not won by play: {attrs(tally, 'CompleteLevel', 'SceneName')}")

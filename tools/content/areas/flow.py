@@ -2,7 +2,7 @@
 set-up, the short screens in front of the hub, the title menu and the tutorial, the tally,
 the rewards, the story, the chapter screens, the victory screen and the credits."""
 
-from ..kit import Area, centred, place, script
+from ..kit import Area, centred, gamepad_sensor, place, script
 
 CREDITS = [
     "DURVANTEX", "", "A GAME BY THE DURVANTEX TEAM", "", "DESIGN AND CODE", "THE DURVANTEX TEAM",
@@ -22,8 +22,15 @@ def story(s):
     s["tileLayers"].append({"name": "3", "rows": []})
 
 
+# The screens a pad drives: the tally, the tutorial's result, the story's skip button, the
+# chapter screens and the victory screen; and the rewards, which pass on to them. Each
+# carries the pad sensor after its own script, so that a pad player's first button press
+# brings the pad into use there.
+PAD_SCREENS = {75, 120, 128, 129, 130, 131, 132, 133, 148}
+
+
 def events(sid, *more):
-    return [script(f"SceneEvents_{sid}"), *more]
+    return [script(f"SceneEvents_{sid}"), *([gamepad_sensor()] if sid in PAD_SCREENS else []), *more]
 
 
 def content():

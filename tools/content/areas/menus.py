@@ -1,13 +1,13 @@
 """The menus: the title menu, the name entry and its keyboard, the prompts and the "Vote"
 scene, and the developers' test scenes."""
 
-from ..kit import COLORS, SCREEN_W, Area, anim, centred, place, place_row, region, script
+from ..kit import COLORS, SCREEN_W, Area, anim, centred, gamepad_sensor, place, place_row, region, script
 from ..resources import actor_type
 
 # Types of our own: one picture per key of the name entry's on-screen keyboard (type
-# FIRST_KEY + the key's region id), and a button that saves and leads on (the way out of the
-# "Vote" scene).
-FIRST_KEY, LEAVE_BUTTON = 1500, 1540
+# FIRST_KEY + the key's region id).
+FIRST_KEY = 1500
+PRE_OPS = 124
 
 # The on-screen keyboard as the name entry lays it out: key columns (left edges, offsets
 # from the middle of the screen) and rows (top edge, first key region, characters).
@@ -34,11 +34,6 @@ def keyboard_key_types():
             for rid, look, _, _ in keyboard_keys()]
 
 
-def leave_button_type():
-    return actor_type(LEAVE_BUTTON, "Leave Button", [anim("back", (96, 24), COLORS["menu"], label="BACK TO HUB"),
-                                                     anim("back down", (96, 24), COLORS["touch"], label="BACK TO HUB")])
-
-
 def keyboard_scene(s):
     """The name entry: its picture (actor 29), a key picture under each key region, and the
     38 regions themselves; the scene script moves the regions onto the pictures."""
@@ -53,10 +48,11 @@ def title_menu(s):
     place(s, 1, 1103, (SCREEN_W - 240) // 2, 4)
 
 
-def vote_scene(s):
-    """Where the prompts end: one button that saves and returns to the hub through "PreOps"."""
-    place(s, 1, LEAVE_BUTTON, (SCREEN_W - 96) // 2, 200, values={"Menu Button": {
-        "Normal Animation": "back", "Pressed Animation": "back down", "Scene Switcher": 124}})
+# Where the prompts end: one button back to the hub through "PreOps", which a click or a
+# pad's start button presses, so that a player who answered VOTE with the pad gets back.
+VOTE_SCRIPTS = [script("Design_807_807_SkipButton", "Skip Button", values={
+    "Skip to Scene": PRE_OPS, "Button Text": "BACK TO HUB", "Center Button": True, "Hide Button": False,
+    "Button Y Offset": 120})]
 
 
 def music_tests(s):
@@ -65,28 +61,37 @@ def music_tests(s):
         place(s, aid, 1097, x, 260)
 
 
-def pictures(ids):
+def pictures(ids, y=200):
     # The prompts' side pictures; the prompt moves them beside its question.
-    return lambda s: place_row(s, ids, 838, 40, 200, step=100)
+    return lambda s: place_row(s, ids, 838, 40, y, step=100)
 
 
 # Each scene's event script, first in its list.
 SCENE_EVENTS = [76, 77, 153, 154, 155, 156, 159, 139, 149, 141, 142, 143, 144, 145, 158, 72, 20, 138, 127]
+# The screens a pad drives (the title, the prompts, "Vote") and the name entry, where a mouse
+# press hands the screens after it back to the mouse: each carries the pad sensor after its
+# script.
+PAD_SCREENS = [76, 77, 153, 154, 156]
+VOTE = 154
+
+
+def scene_scripts(sid):
+    pad = [gamepad_sensor()] if sid in PAD_SCREENS else []
+    return [script(f"SceneEvents_{sid}"), *pad, *(VOTE_SCRIPTS if sid == VOTE else [])]
 
 
 def content():
     return Area(
         "menus",
-        types=keyboard_key_types() + [leave_button_type()],
-        type_scripts={LEAVE_BUTTON: [script("Design_413_413_MenuButton", "Menu Button")]},
-        scene_scripts={sid: [script(f"SceneEvents_{sid}")] for sid in SCENE_EVENTS},
+        types=keyboard_key_types(),
+        scene_scripts={sid: scene_scripts(sid) for sid in SCENE_EVENTS},
         scenes={
             76: title_menu,
             77: keyboard_scene,
             139: music_tests,
             149: lambda s: place_row(s, [1, 2, 3, 4, 5], 1097, 20, 260, step=90),
-            153: pictures([1, 2, 3]),
-            154: vote_scene,
+            # Above the answers, which stand at y 250, and below the last feature line.
+            153: pictures([1, 2, 3], y=178),
             156: pictures([1, 2]),
             159: lambda s: centred(s, 3, 1097, 80, 24),
         },

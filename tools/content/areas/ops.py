@@ -2,7 +2,7 @@
 the device in use, which the tabs read to switch their pad navigation on. Every actor of the
 hub is made by these scripts when the hub opens, so the scene itself places none."""
 
-from ..kit import Area, script
+from ..kit import Area, gamepad_sensor, script
 
 HUB = 121
 
@@ -11,7 +11,7 @@ def content():
     return Area(
         "ops",
         scene_scripts={HUB: [
-            script("Design_839_839_GamepadSensor", "Gamepad Sensor"),
+            gamepad_sensor(),
             script("Design_786_786_OpsMatrix", "OpsMatrix"),
             script("Design_792_792_OpsStats", "OpsStats"),
             script("Design_790_790_OpsCharacter", "OpsCharacter"),
