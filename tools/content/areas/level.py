@@ -80,6 +80,10 @@ def tutorial(s):
 def flare_gate(s):
     place(s, 910, 725, 20 * TILE, ground_y(s) - 48)
     place(s, 911, 725, 40 * TILE, ground_y(s) - 48)
+    # Two boxes of rounds on the bosses' own ground: the pistol's twenty rounds and the boxes
+    # along the floor fall short of the forty hits the two bosses take.
+    for aid, col in ((760, 30), (761, 41)):
+        place(s, aid, 1028, col * TILE, ground_y(s) - 10 - TILE)
     region(s, 6, "Flare Gate", 480, 4200, 96, 96)
 
 
