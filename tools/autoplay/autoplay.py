@@ -37,7 +37,7 @@ INPUT_DIR = os.path.join(ROOT, "tests", "smoke", "input")
 DATA = os.path.join(ROOT, "assets", "data")
 SEEDS = (1, 7, 23)
 CAMPAIGN_SEED = 7
-MAX_SEARCH_CONDITIONS = 2
+MAX_SEARCH_CONDITIONS = 1
 
 
 def campaign_weapon(mission):
