@@ -198,6 +198,8 @@ def search(pool, mission, scene, seeds, verify, rounds, beam, prefix=()):
                            key=lambda v: v != CAMPAIGN_SEED)
             if partial is None and fresh:
                 partial = (c, max(x for x in w if x), fresh[0])
+                if len(seeds) >= MAX_SEARCH_CONDITIONS:
+                    return partial  # won under some of the dice; no more conditions to learn from
             lost = [v for v, x in zip(verify, w) if not x and v not in seeds]
             if any(w) and lost and len(seeds) < MAX_SEARCH_CONDITIONS:
                 seeds.append(lost[0])
