@@ -71,6 +71,12 @@ def slot():
         return json.load(f)["attributes"]
 
 
+def recording(m):
+    """The campaign's own recording of a mission where it keeps one, else the mission's."""
+    own = os.path.join(opt.inputs, f"campaign_{m}.txt")
+    return own if os.path.exists(own) else os.path.join(opt.inputs, f"mission_{m}.txt")
+
+
 PROGRESS = ("SceneName", "LevelUnlock", "WeaponUnlock", "PlayerScore")
 
 # A new game: the title menu, the story, the tutorial.
@@ -96,7 +102,7 @@ expect(hub["gameAttributes"]["SceneName"] == "01", f"the hub names {hub['gameAtt
 
 # Mission 01 played by hand, its tally and rewards, back to the hub.
 mission = c.to_mission(run, hub, [scene_ids["01"]])
-run.replay_file(os.path.join(opt.inputs, "mission_01.txt"))
+run.replay_file(recording("01"))
 # The vote prompt comes after the rewards; NOT NOW keeps it due.
 tally, hub = c.tally_to_hub(run, vote="NOT NOW")
 expect(tally["gameAttributes"]["CompleteLevel"] is False, "mission 01 was won with a developer key")
@@ -114,12 +120,6 @@ print(f"campaign: mission 01 played by its recording for {got['PlayerScore']} po
 # Every further mission, one start of the program each: CONTINUE on the title menu, the
 # store when the rounds run low, the hub's CONTINUE, the mission played by its recording.
 # "30" ends by walking into "31", which is played on in the same start.
-def recording(m):
-    """The campaign's own recording of a mission where it keeps one, else the mission's."""
-    own = os.path.join(opt.inputs, f"campaign_{m}.txt")
-    return own if os.path.exists(own) else os.path.join(opt.inputs, f"mission_{m}.txt")
-
-
 for m in missions[1:30]:
     run = c.Run(opt.binary, opt.work, save, c.TITLE, f"mission-{m}")
     hub = c.title_continue(run)
