@@ -154,6 +154,7 @@ std::string prepareCommandLinePaths(const CommandLine& cl, const std::filesystem
   if (!cl.input.empty()) problem = readablePath("--input", cl.input);
   if (problem.empty() && !cl.dump.empty()) problem = writablePath("--dump", cl.dump);
   if (problem.empty() && !cl.screenshot.empty()) problem = writablePath("--screenshot", cl.screenshot);
+  if (problem.empty() && !cl.record.empty()) problem = writablePath("--record", cl.record);
   if (!problem.empty()) return problem;
   if (!cl.saveDir.empty()) return saveFolder(cl.saveDir);
   problem = saveFolder(defaultSaveDir);
@@ -184,7 +185,7 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
     } else if (flag == "--windowed") {
       cl.windowed = true;
     } else if (flag == "--scene" || flag == "--steps" || flag == "--set" || flag == "--input" || flag == "--dump" ||
-               flag == "--seed" || flag == "--save-dir" || flag == "--screenshot") {
+               flag == "--seed" || flag == "--save-dir" || flag == "--screenshot" || flag == "--record") {
       if (!value(v)) return fail(flag + " needs a value");
       if (flag == "--scene") {
         if (v.empty()) return fail("--scene needs a scene name or id");
@@ -213,6 +214,8 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
         cl.dump = absolutePath(v);
       } else if (flag == "--save-dir") {
         cl.saveDir = absolutePath(v);
+      } else if (flag == "--record") {
+        cl.record = absolutePath(v);
       } else {
         cl.screenshot = absolutePath(v);
       }
@@ -222,6 +225,7 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
   }
   if (cl.headless && cl.windowed) return fail("--headless and --windowed exclude each other");
   if (cl.headless && !cl.screenshot.empty()) return fail("--screenshot needs a window; leave out --headless");
+  if (cl.headless && !cl.record.empty()) return fail("--record needs a window; leave out --headless");
   result.options = std::move(cl);
   return result;
 }
@@ -239,6 +243,7 @@ std::string usageText() {
          "  --seed N              seed the random source\n"
          "  --save-dir DIR        where the save slot lives\n"
          "  --screenshot FILE     at exit write the last frame as PNG (window only)\n"
+         "  --record FILE         write the input played as a replay for --input (window only)\n"
          "  --help                show this text\n";
 }
 

@@ -24,6 +24,7 @@ struct CommandLine {
   std::optional<uint64_t> seed;
   std::filesystem::path saveDir;
   std::filesystem::path screenshot;
+  std::filesystem::path record;  // the window's input, written in the replay format
   bool help = false;
 };
 
@@ -37,7 +38,7 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args);
 
 // Checks, before the game starts, that each path is what it claims to be: --input an existing
 // regular file (stat first, so a FIFO is refused rather than opened and waited on), --dump and
-// --screenshot a regular file or one that can be created in an existing folder, and the save
+// --screenshot and --record a regular file or one that can be created in an existing folder, and the save
 // folder a folder, created if need be. `defaultSaveDir` is used when --save-dir is not given;
 // in a window a default folder that cannot be made is only a warning, in `warning`, as the
 // game can be played without saving. An empty result: every path fits.

@@ -76,7 +76,23 @@ void GameSession::runHeadless() {
   }
 }
 
+void GameSession::startRecording() {
+  if (options_.record.empty()) return;
+  recordFile_.open(options_.record, std::ios::binary | std::ios::trunc);
+  if (!recordFile_) {
+    std::cerr << "The input could not be recorded to " << options_.record.string() << ".\n";
+    exitCode_ = 1;
+    return;
+  }
+  // Replayed with --seed and the same scene, the session plays out as it did.
+  recordFile_ << "# seed " << seed_ << "\n# recorded in a window"
+              << (options_.scene.empty() ? std::string() : " from --scene " + options_.scene) << '\n';
+  recorder_ = std::make_unique<InputRecorder>(
+      *sdl_->backend().input, [this] { return engine_->stepCount(); }, engine_->input(), recordFile_);
+}
+
 void GameSession::runWindowed() {
+  startRecording();
   Clock* clock = sdl_->backend().clock;
   uint64_t last = clock->nowMs();
   while (!engine_->quitRequested()) {
@@ -94,7 +110,8 @@ void GameSession::runWindowed() {
 
 void GameSession::pollDevices() {
   std::vector<DeviceEvent> events;
-  sdl_->backend().input->poll(events);
+  InputSource& devices = recorder_ ? *recorder_ : *sdl_->backend().input;
+  devices.poll(events);
   for (const DeviceEvent& e : events) engine_->queueDeviceEvent(e);
 }
 
@@ -120,6 +137,13 @@ bool GameSession::sceneFailed() {
 
 void GameSession::finish() {
   if (engine_->quitRequested() && exitCode_ == 0) exitCode_ = engine_->exitCode();
+  if (recorder_) {
+    recordFile_.close();
+    if (!recordFile_) {
+      std::cerr << "The recorded input could not be written to " << options_.record.string() << ".\n";
+      if (exitCode_ == 0) exitCode_ = 1;
+    }
+  }
   std::string error;
   if (!options_.dump.empty() && !writeSnapshot(*engine_, options_.dump, &error)) {
     std::cerr << error << '\n';
@@ -162,6 +186,7 @@ void GameSession::startEngineRoot() {
   config.assetDir = assetRoot_;
   config.saveDir = options_.saveDir;
   config.seed = options_.seed ? *options_.seed : (options_.headless ? 1 : std::random_device{}());
+  seed_ = config.seed;
   config.scale = imageSet.scale;
   config.screenResolutionX = screenW;
   config.screenResolutionY = screenH;

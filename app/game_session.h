@@ -4,12 +4,15 @@
 // snapshot and the screenshot the command line asked for.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
 #include "app/command_line.h"
 #include "app/console_system.h"
+#include "app/input_recorder.h"
 #include "app/replay.h"
 #include "config/display_layer.h"
 #include "config/game_start.h"
@@ -60,6 +63,8 @@ class GameSession : public DisplayLayer, public Stage {
   void runWindowed();
   void queueReplay();
   void pollDevices();
+  // Opens --record's file and puts the recorder between the devices and the engine.
+  void startRecording();
   // Ends the run with code 1 and the message when a scene could not be entered.
   bool sceneFailed();
   void finish();
@@ -83,6 +88,9 @@ class GameSession : public DisplayLayer, public Stage {
   size_t missingFiles_ = 0;
   std::string firstMissing_;
   int exitCode_ = 0;
+  uint64_t seed_ = 0;  // the random source's seed, which a recording names
+  std::ofstream recordFile_;
+  std::unique_ptr<InputRecorder> recorder_;
 };
 
 }  // namespace dx

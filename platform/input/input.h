@@ -119,6 +119,9 @@ class Input {
   // Lets go of every key, pad input and the mouse button, without any-key handlers.
   void releaseAll();
 
+  // Which side a pad axis at `value` counts as pushed to: -1, 0 (within the sensitivity) or +1.
+  int axisDirection(double value) const;
+
   // Where the complaints about malformed device values go; standard error by default.
   void setLogSink(std::function<void(const std::string&)> sink);
 
@@ -160,7 +163,6 @@ class Input {
   void releaseKey(int code, int charCode, const InputHooks& hooks);
   void pressPad(const std::string& padInput, const InputHooks& hooks);
   void releasePad(const std::string& padInput);
-  int axisDirection(double value) const;
   void log(const std::string& line) const;
 
   std::vector<Control> controls_;

@@ -34,6 +34,7 @@ TEST(CommandLineTest, EveryFlagWithItsValue) {
   EXPECT_EQ(cl.dump, std::filesystem::current_path() / "out.json");
   EXPECT_EQ(cl.saveDir, std::filesystem::current_path() / "saves");
   EXPECT_TRUE(parsed({"--windowed", "--screenshot", "a.png"}).screenshot.is_absolute());
+  EXPECT_EQ(parsed({"--windowed", "--record", "play.txt"}).record, std::filesystem::current_path() / "play.txt");
   EXPECT_TRUE(parsed({"--help"}).help);
 }
 
@@ -75,6 +76,8 @@ TEST(CommandLineTest, BadArgumentsSayWhatIsWrong) {
       {{"--dump", ""}, "--dump"},
       {{"--headless", "--windowed"}, "exclude"},
       {{"--headless", "--screenshot", "a.png"}, "window"},
+      {{"--headless", "--record", "play.txt"}, "--record needs a window"},
+      {{"--record", ""}, "--record"},
   };
   for (const Case& c : cases) {
     auto r = parseCommandLine(c.args);

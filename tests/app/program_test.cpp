@@ -160,6 +160,12 @@ TEST_F(ProgramTest, PathsThatAreNotWhatTheyClaimStopTheProgramAtOnce) {
   EXPECT_EQ(shot.code, 2) << shot.output;
   EXPECT_NE(shot.output.find("--screenshot " + folder.string() + " cannot be written"), std::string::npos)
       << shot.output;
+  // So is a recording of the window's input.
+  RunResult record = run("--windowed --steps 1 --record " + quoted((dir_ / "no" / "play.txt").string()));
+  EXPECT_EQ(record.code, 2) << record.output;
+  EXPECT_NE(record.output.find("--record " + (dir_ / "no" / "play.txt").string() + " cannot be written"),
+            std::string::npos)
+      << record.output;
 }
 
 }  // namespace

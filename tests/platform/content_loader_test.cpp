@@ -87,8 +87,8 @@ TEST_F(RealContentTest, RichMissionHasTerrainAndTheActorsScriptsAddress) {
   for (const Tile& t : scene.tileLayers[0].tiles)
     if (t.solid) solid.insert({t.col, t.row});
   EXPECT_TRUE(solid.count({5, 18}));    // floor
-  EXPECT_FALSE(solid.count({25, 18}));  // the pit
-  EXPECT_FALSE(solid.count({25, 19}));
+  EXPECT_FALSE(solid.count({27, 18}));  // the pit
+  EXPECT_FALSE(solid.count({27, 19}));
   EXPECT_TRUE(solid.count({12, 10}));  // ceiling piece
   std::set<int> types;
   for (const PlacedActor& a : scene.actors) types.insert(a.typeId);

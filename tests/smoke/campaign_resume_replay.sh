@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The campaign cut short: a new game, mission "01" by hand, "02" and "03" with the developers'
-# key, the vote prompt after "01" answered NOT NOW and after "02" VOTE; the program ends
-# there, and the next start's CONTINUE finds the career in the saved slot and goes on,
-# through the hub, into mission "04".
+# The campaign cut short: a new game, missions "01" to "03" played by their recordings, the
+# vote prompt after "01" answered NOT NOW and after "02" VOTE; the program ends there, and the
+# next start's CONTINUE finds the career in the saved slot and goes on, through the hub, into
+# mission "04".
 #   campaign_resume_replay.sh PATH/TO/durvantex
 set -eu
 bin="${1:?usage: campaign_resume_replay.sh PATH/TO/durvantex}"
@@ -10,4 +10,4 @@ here="$(cd "$(dirname "$0")" && pwd)"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 python3 "$here/lib/play_campaign.py" "$bin" "$here/../../assets/data" "$work" --cut-after 03 \
-  --mission-01 "$here/input/mission_01.txt" || { tail -n 40 "$work/log" >&2; exit 1; }
+  --inputs "$here/input" || { tail -n 40 "$work/log" >&2; exit 1; }

@@ -15,7 +15,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(HERE))
 
-from content import game, resources, scenes  # noqa: E402
+from content import crossing, game, resources, scenes  # noqa: E402
 from content.areas import (  # noqa: E402
     actors, enemies, enemy_ai, flow, hero, hud, level, menus, missions, ops, prefs, sound, store, tutorial)
 from content.kit import write  # noqa: E402
@@ -127,6 +127,14 @@ def build(areas):
     return files
 
 
+def check_levels(files):
+    """Every mission's level can be crossed by a person: raises crossing.LevelFault."""
+    jumps = crossing.Jumps.of_hero()
+    for sid, _, kind in scenes.SCENE_TABLE:
+        if kind == "mission":
+            crossing.check_scene(files[f"scene-{sid}.json"], jumps)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", default=DEFAULT_OUT, help="the data folder to write")
@@ -136,7 +144,8 @@ def main():
     assert len(ids) == 68 and len(set(ids)) == 68 and len(set(names)) == 68, "the scene table must hold 68 scenes"
     try:
         files = build(AREAS)
-    except (DefinedTwice, KeyError) as e:
+        check_levels(files)
+    except (DefinedTwice, KeyError, crossing.LevelFault) as e:
         sys.exit(f"build.py: {e.args[0] if e.args else e}")
     os.makedirs(args.out, exist_ok=True)
     for name, value in files.items():

@@ -142,6 +142,46 @@ def hub_continue(run, snap):
     run.click(x, y)
 
 
+# The store of the hub: its tab, the "+100 ROUNDS AMMO" button (the top row of the item column,
+# 125 pixels right of the middle) and the CONFIRM button of the box it opens.
+ITEM_TYPE, BOX_BUTTON_TYPE = 1215, 1097
+AMMO_ITEM_AT, CONFIRM_AT = (335, 80), (200, 100)
+ROUNDS_PRICE = 5000
+LOW_ROUNDS = 100  # below this the hero buys rounds before a mission, as long as the score lasts
+
+
+def at(kind, where):
+    return lambda a: a["type"] == kind and (a["x"], a["y"]) == where
+
+
+def stock_up(run, snap):
+    """On the hub: while the rounds are low and the score pays for more, the STORE tab and
+    "+100 ROUNDS AMMO", confirmed. Returns the hub's snapshot after it and what was bought."""
+    ga = snap["gameAttributes"]
+    packs = 0
+    while ga["Ammunition"] + 100 * packs < LOW_ROUNDS and ga["PlayerScore"] - ROUNDS_PRICE * packs > ROUNDS_PRICE:
+        packs += 1
+    if not packs:
+        return snap, ""
+    before = (ga["Ammunition"], ga["PlayerScore"])
+    press_text(run, snap, "STORE")
+    run.step += 10
+    snap = run.play(run.step)
+    for _ in range(packs):
+        x, y = centre(snap, at(ITEM_TYPE, AMMO_ITEM_AT), "rounds button")
+        run.click(x, y)
+        run.step += 10
+        x, y = centre(run.play(run.step), at(BOX_BUTTON_TYPE, CONFIRM_AT), "CONFIRM button")
+        run.click(x, y)
+        run.step += 10
+        snap = run.play(run.step)
+    ga = snap["gameAttributes"]
+    if (ga["Ammunition"], ga["PlayerScore"]) != (before[0] + 100 * packs, before[1] - ROUNDS_PRICE * packs):
+        raise GameFailed(f"{run.name}: {packs} × 100 rounds from {before} left {ga['Ammunition']} rounds and "
+                         f"{ga['PlayerScore']} points")
+    return snap, f"{100 * packs} rounds bought for {ROUNDS_PRICE * packs} points"
+
+
 def title_continue(run):
     """From the title menu with a saved career: CONTINUE, on to the hub."""
     snap = run.play(60)

@@ -1,19 +1,21 @@
-"""Plays the campaign from the title to the credits through the command line.
+"""Plays the campaign from the title to the credits through the command line, as a player.
 
-  play_campaign.py BINARY ASSETS_DATA WORK [--cut-after 03] [--by-hand DIR]
+  play_campaign.py BINARY ASSETS_DATA WORK --inputs DIR [--cut-after 03]
 
 The first run starts a new game on the title menu, watches the story lead into the tutorial,
 declines the tutorial's opening question, and goes from its result screen to the hub, where
-mission "01" is started and played by replayed input; its tally and rewards lead back to
-the hub, the vote prompt on the way answered NOT NOW.
-Every further mission is one more start of the program on the same save folder: the title
-menu's CONTINUE, the hub, the chapter screen when one comes, the mission won with the
-developers' key "9", the tally, the rewards (after mission "02" the vote prompt once more,
-answered VOTE: the vote page, the "Vote" scene, its button), the hub again. With --by-hand
-the missions that end by their own rule ("08", "13", "18", "20", "29", "31") are played instead by the replay
-files in DIR; "31" played so goes from the beast's death straight to the rewards. After
-mission "31" the victory screen and the credits. With --cut-after the program is left after
-that mission's rewards, and the next start must carry on from the saved slot.
+mission "01" is started and played by its recording; its tally and rewards lead back to the
+hub, the vote prompt on the way answered NOT NOW. Every further mission is one more start of
+the program on the same save folder: the title menu's CONTINUE, the hub, the store when the
+rounds run low (bought with the score the missions earned), the chapter screen when one
+comes, the mission played by its recording in DIR (campaign_NN.txt where the campaign keeps
+its own, else mission_NN.txt), the tally, the rewards (after mission "02" the vote prompt
+once more, answered VOTE: the vote page, the "Vote" scene, its button), the hub again.
+"Debug" stays off from the title to the credits: no developers' key, no developers'
+supplies. Mission "30" ends by walking into "31", which is played on in the same start, and
+the beast's death leads to the rewards, the victory screen and the credits. With
+--cut-after the program is left after that mission's rewards, and the next start must carry
+on from the saved slot.
 """
 import argparse
 import glob
@@ -29,8 +31,7 @@ args.add_argument("binary")
 args.add_argument("data")
 args.add_argument("work")
 args.add_argument("--cut-after")
-args.add_argument("--mission-01", required=True)
-args.add_argument("--by-hand")
+args.add_argument("--inputs", required=True)
 opt = args.parse_args()
 
 scene_ids = {}
@@ -70,11 +71,12 @@ def slot():
         return json.load(f)["attributes"]
 
 
-# The missions played by hand with --by-hand, and their replay files there. Mission "13" has
-# one of its own for the campaign: its enemies move by the random source, which the menus
-# before it have drawn from, and the fight is too close for a replay made from its start.
-BY_HAND = {"08": "mission_08.txt", "13": "campaign_13.txt", "18": "mission_18.txt", "20": "mission_20.txt",
-           "29": "mission_29.txt", "31": "mission_31.txt"}
+def recording(m):
+    """The campaign's own recording of a mission where it keeps one, else the mission's."""
+    own = os.path.join(opt.inputs, f"campaign_{m}.txt")
+    return own if os.path.exists(own) else os.path.join(opt.inputs, f"mission_{m}.txt")
+
+
 PROGRESS = ("SceneName", "LevelUnlock", "WeaponUnlock", "PlayerScore")
 
 # A new game: the title menu, the story, the tutorial.
@@ -100,7 +102,7 @@ expect(hub["gameAttributes"]["SceneName"] == "01", f"the hub names {hub['gameAtt
 
 # Mission 01 played by hand, its tally and rewards, back to the hub.
 mission = c.to_mission(run, hub, [scene_ids["01"]])
-run.replay_file(opt.mission_01)
+run.replay_file(recording("01"))
 # The vote prompt comes after the rewards; NOT NOW keeps it due.
 tally, hub = c.tally_to_hub(run, vote="NOT NOW")
 expect(tally["gameAttributes"]["CompleteLevel"] is False, "mission 01 was won with a developer key")
@@ -113,50 +115,47 @@ expect(slot()["LevelUnlock"] == 2 and slot()["PlayerScore"] == got["PlayerScore"
        "the rewards of mission 01 were not saved")
 note(run)
 weapons = [got["WeaponUnlock"]]
-print(f"campaign: mission 01 played by hand for {got['PlayerScore']} points")
+print(f"campaign: mission 01 played by its recording for {got['PlayerScore']} points")
 
-# Every further mission, one start of the program each, won with the developers' key. A
-# loaded slot sets every game attribute it holds, "Debug" among them, so the switch that
-# --set gives would be undone by the title menu's load: the developer's slot carries it.
-with open(os.path.join(save, "mySave.json")) as f:
-    stored = json.load(f)
-stored["attributes"]["Debug"] = True
-with open(os.path.join(save, "mySave.json"), "w") as f:
-    json.dump(stored, f)
-for m in missions[1:]:
-    run = c.Run(opt.binary, opt.work, save, c.TITLE, f"mission-{m}", extra=["--set", "Debug=true"])
+# Every further mission, one start of the program each: CONTINUE on the title menu, the
+# store when the rounds run low, the hub's CONTINUE, the mission played by its recording.
+# "30" ends by walking into "31", which is played on in the same start.
+for m in missions[1:30]:
+    run = c.Run(opt.binary, opt.work, save, c.TITLE, f"mission-{m}")
     hub = c.title_continue(run)
     got = attrs(hub, *PROGRESS)
     expect(name_of(got["SceneName"]) == m, f"CONTINUE brought back a hub naming {got['SceneName']}, expected {m}")
+    expect(hub["gameAttributes"]["Debug"] is False, "the campaign is played with \"Debug\" on")
+    hub, bought = c.stock_up(run, hub)
     mission = c.to_mission(run, hub, [scene_ids[m]])
     expect(mission["scene"]["name"] == m, f"entered {mission['scene']} for {m}")
-    by_hand = bool(opt.by_hand) and m in BY_HAND
-    if by_hand:
-        run.replay_file(os.path.join(opt.by_hand, BY_HAND[m]))
-    else:
-        run.key("9", after=50)
-    if by_hand and m == "31":
-        # No tally: five seconds after the beast dies, the rewards.
-        tally = run.wait_for(c.UNLOCK)
+    entry = attrs(mission, "WeaponArmed", "Ammunition", "Grenades")
+    run.replay_file(recording(m))
+    if m == "30":
+        # No tally: the exit leads straight into "31", played on; five seconds after the
+        # beast dies, the rewards.
+        run.wait_for(scene_ids["31"], budget=4000, settle=50)
+        run.replay_file(recording("31"))
+        tally = run.wait_for(c.UNLOCK, budget=6000)
         after = run.wait_for({c.OPS, c.VICTORY}, budget=4000, settle=c.HUB_SETTLE)
     else:
         tally, after = c.tally_to_hub(run)
     # The prompt, still due after mission 01's NOT NOW, comes once more and is answered VOTE;
     # then never again.
     expect(run.votes == (["VOTE"] if m == "02" else []), f"after mission {m} the vote prompt was answered {run.votes}")
-    expect(tally["gameAttributes"]["CompleteLevel"] is not by_hand and name_of(tally["gameAttributes"]["SceneName"]) == m,
-           f"mission {m} was not won {'by hand' if by_hand else 'with the key'}: "
-           f"{attrs(tally, 'CompleteLevel', 'SceneName')}")
+    expect(tally["gameAttributes"]["CompleteLevel"] is False and
+           name_of(tally["gameAttributes"]["SceneName"]) == (m if m != "30" else "31"),
+           f"mission {m} was not won by play: {attrs(tally, 'CompleteLevel', 'SceneName')}")
     got = attrs(after, *PROGRESS)
     note(run)
-    if m == "31":
+    print(f"campaign: mission {m}{' and 31' if m == '30' else ''} played"
+          f"{' (' + bought + ')' if bought else ''} with {entry}, {got}", flush=True)
+    if m == "30":
         break
     expect(after["scene"]["id"] == c.OPS, f"mission {m} led to {after['scene']}")
     expect(name_of(got["SceneName"]) == f"{int(m) + 1:02d}", f"after mission {m} the hub holds {got}")
-    # The hub opens every mission and gives the developer's supplies while "Debug" is on.
-    expect(got["LevelUnlock"] == 31 and got["WeaponUnlock"] >= weapons[-1], f"after mission {m}: {got}")
+    expect(got["LevelUnlock"] == int(m) + 1 and got["WeaponUnlock"] >= weapons[-1], f"after mission {m}: {got}")
     weapons.append(got["WeaponUnlock"])
-    print(f"campaign: mission {m} won{' by hand' if by_hand else ''}, {got}")
     if m == opt.cut_after:
         break
 
@@ -171,8 +170,8 @@ if opt.cut_after:
     expect("CONTINUE" in texts and "RESET" in texts, f"a saved career offers no CONTINUE: {texts}")
     hub = c.title_continue(run)
     got = attrs(hub, *PROGRESS)
-    # (The score is the developer's supply again once the hub opens with "Debug" on.)
-    expect(name_of(got["SceneName"]) == nxt and got["WeaponUnlock"] == saved["WeaponUnlock"] == weapons[-1],
+    expect(name_of(got["SceneName"]) == nxt and got["WeaponUnlock"] == saved["WeaponUnlock"] == weapons[-1] and
+           got["PlayerScore"] == saved["PlayerScore"] and got["LevelUnlock"] == saved["LevelUnlock"],
            f"the hub after the restart holds {got}, the slot {attrs({'gameAttributes': saved}, *PROGRESS)}")
     mission = c.to_mission(run, hub, [scene_ids[nxt]])
     expect(mission["scene"]["name"] == nxt, f"the restart led into {mission['scene']}")

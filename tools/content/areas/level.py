@@ -2,16 +2,19 @@
 enemies, bosses, elevators, gates and trigger regions)."""
 
 from ..kit import TILE, Area, ground_y, place, place_row, region
+from ..scenes import COUNTED_ENEMY_ID
 
 
 def rich_mission(s):
     """Mission "01": every kind of terrain and one of everything the hero meets, left to right."""
     g = s["grid"]
     g.fill(10, 10, 7, 1)            # a ceiling piece
-    g.fill(18, 14, 5, 1, "=")       # platforms
+    # Platforms: the first one ends before the saw, so nothing roofs the run-up to the saw and
+    # the pit behind it, and a newcomer walking the floor has room to jump both.
+    g.fill(15, 14, 4, 1, "=")
     g.fill(40, 12, 6, 1, "=")
-    g.clear(24, 18, 4, 2)           # a pit
-    g.fill(49, 14, 1, 4)            # a wall
+    g.clear(27, 18, 2, 2)           # a pit, two tiles: the first one is forgiving
+    g.fill(49, 15, 1, 3)            # a wall, lower than a held jump by a good margin
     gy = ground_y(s)
     air = 4 * TILE
     # (placed id, type, column, top edge)
@@ -23,10 +26,10 @@ def rich_mission(s):
         (5, 514, 13, gy - 28),      # patrol walkers
         (6, 516, 16, gy - 28),
         (7, 1008, 20, air),         # drone
-        (8, 1040, 22, gy - 20),     # saw
-        (9, 537, 28, gy - 30),      # zombie
+        (8, 1040, 24, gy - 20),     # saw, a good walk past checkpoint 2
+        (9, 537, 29, gy - 30),      # zombie, on the far edge of the pit
         (10, 757, 32, gy - 60),     # enemy projectile
-        (11, 1048, 33, gy - 8),     # hazard
+        (11, 1048, 36.5, gy - 8),   # hazard, beyond where a jump over the saw and the pit lands
         (12, 634, 35, gy - 32),     # water
         (13, 1018, 36, air),        # follower
         (14, 725, 39.25, gy - 48),  # boss, clear of the water's edge
@@ -42,6 +45,10 @@ def rich_mission(s):
     ]
     for aid, tid, col, y in placed:
         place(s, aid, tid, col * TILE, y, layer="FRONT" if tid == 634 else "MIDDLE")
+    # The counted enemy stands past the boss, clear of where the jump over the pit comes down.
+    for a in s["actors"]:
+        if a["id"] == COUNTED_ENEMY_ID:
+            a["x"] = 43 * TILE
 
 
 def tutorial(s):
@@ -73,6 +80,10 @@ def tutorial(s):
 def flare_gate(s):
     place(s, 910, 725, 20 * TILE, ground_y(s) - 48)
     place(s, 911, 725, 40 * TILE, ground_y(s) - 48)
+    # Two boxes of rounds on the bosses' own ground: the pistol's twenty rounds and the boxes
+    # along the floor fall short of the forty hits the two bosses take.
+    for aid, col in ((760, 30), (761, 41)):
+        place(s, aid, 1028, col * TILE, ground_y(s) - 10 - TILE)
     region(s, 6, "Flare Gate", 480, 4200, 96, 96)
 
 

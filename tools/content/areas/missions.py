@@ -63,11 +63,41 @@ def mission_scripts(sid, index, s):
     return scripts
 
 
+# Pits and saw blades by mission number ("01" has its own level): (first number, pit widths in
+# tiles, saws). The early missions have one narrow pit, the later ones more and wider pits
+# and saw blades, every one within the hero's walking jump with room to spare.
+RAMP = [(2, (2,), 0), (5, (2, 3), 0), (11, (3, 3), 1), (17, (3, 4), 1), (23, (4, 4, 3), 2), (28, (5, 4, 4), 2)]
+# Where the pits go, as fractions of the level's width: between the start and checkpoint 2,
+# the checkpoints and the counted enemy, checkpoint 3 and the goal.
+PIT_PLACES = (0.22, 0.42, 0.75)
+SAW_PLACES = (0.58, 0.88)
+FIRST_SAW_ID = 740
+
+
+def hazards(number):
+    widths, saws = (), 0
+    for first, w, n in RAMP:
+        if number >= first:
+            widths, saws = w, n
+    return widths, saws
+
+
 def occupied_columns(s):
     cols = set()
     for a in s["actors"]:
         c = int(a["x"] // TILE)
         cols.update(range(c - 2, c + 4))
+    # the checkpoints, where the hero comes back on the floor after a death
+    for r in s["regions"]:
+        if r["name"].startswith("Checkpoint"):
+            c = int(r["x"] // TILE)
+            cols.update(range(c - 2, c + int(r["w"] // TILE) + 3))
+    # and whatever stands above the floor or is cut out of it
+    g = s["grid"]
+    floor_row = len(g.cells) - 2
+    for c in range(1, len(g.cells[0]) - 1):
+        if g.cells[floor_row][c] == "." or any(g.cells[r][c] != "." for r in range(floor_row)):
+            cols.update(range(c - 3, c + 4))
     return cols
 
 
@@ -77,6 +107,34 @@ def free_spots(s, columns):
     taken = occupied_columns(s)
     last = s["size"][0] // TILE - 8
     return [c for c in columns if 6 <= c < last and c not in taken]
+
+
+def nearest_free(s, col, width, reach=10):
+    """The first column nearest col of `width` free columns in a row, or None."""
+    spots = set(free_spots(s, range(col - reach, col + reach + width)))
+    for c in sorted(range(col - reach, col + reach), key=lambda c: abs(c - col)):
+        if all(c + k in spots for k in range(width)):
+            return c
+    return None
+
+
+def pits_and_saws(index):
+    """The mission's pits, through the floor to the bottom of the level so that a fall ends
+    the life, and its saw blades on the floor, at their places where nothing else stands."""
+    def add(s):
+        g = s["grid"]
+        floor_row = len(g.cells) - 2
+        cols = s["size"][0] // TILE
+        widths, saws = hazards(index + 1)
+        for width, place_at in zip(widths, PIT_PLACES):
+            c = nearest_free(s, int(cols * place_at), width)
+            if c is not None:
+                g.clear(c, floor_row, width, len(g.cells) - floor_row)
+        for n, place_at in enumerate(SAW_PLACES[:saws]):
+            c = nearest_free(s, int(cols * place_at), 2)
+            if c is not None:
+                place(s, FIRST_SAW_ID + n, 1040, c * TILE, ground_y(s) - 20)
+    return add
 
 
 def layout(index):
@@ -144,6 +202,8 @@ def scene_content(sid, index):
             hostage_look(index)(s)
         if sid == 147:
             flare_steps(s)
+        if sid not in OWN_END | HUNTS:
+            pits_and_saws(index)(s)
         layout(index)(s)
         if sid in HUNTS:
             ammunition(s)
