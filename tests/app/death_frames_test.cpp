@@ -3,9 +3,7 @@
 // place darkens, the new one comes out of black, and no frame of the old place follows one
 // of the new.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,11 +13,11 @@
 #include "platform/engine/engine.h"
 #include "platform/input/device_event.h"
 #include "scripts/register_scripts.h"
+#include "support/fresh_folder.h"
+#include "support/shipped_content.h"
 
 namespace dx::testing {
 namespace {
-
-namespace fs = std::filesystem;
 
 // One presented frame, as far as the transition goes.
 struct Shown {
@@ -49,10 +47,8 @@ TEST(DeathFrames, TheOldPlaceFadesToBlackAndTheNewComesOutOfItWithNoFrameOfTheOl
   FrameLog log;
   Backend backend = headless.backend();
   backend.renderer = &log;
-  EngineConfig config;
-  config.dataDir = fs::path(DX_SOURCE_DIR) / "assets" / "data";
-  config.assetDir = fs::path(DX_SOURCE_DIR) / "assets";
-  config.saveDir = fs::temp_directory_path() / ("dx-death-frames-" + std::to_string(::getpid()));
+  FreshFolder saves("dx-death-frames");
+  EngineConfig config = shippedContent(saves.path());
   Engine engine(registry, backend, config);
   log.engine = &engine;
   FakeDisplayLayer layer;
@@ -65,7 +61,6 @@ TEST(DeathFrames, TheOldPlaceFadesToBlackAndTheNewComesOutOfItWithNoFrameOfTheOl
   right.keyCode = 39;  // walk right into the first pit
   engine.queueDeviceEvent(right);
   engine.step(690);
-  fs::remove_all(config.saveDir);
 
   // The pit's death asks for the reload in step 480: 0.2 s of fade-out, then 0.5 s of fade-in.
   ASSERT_EQ(engine.switches().size(), 1u);

@@ -21,6 +21,7 @@
 #include "platform/script/class_registry.h"
 #include "scripts/register_scripts.h"
 #include "support/game_fonts.h"
+#include "support/shipped_content.h"
 
 namespace dx {
 
@@ -92,14 +93,9 @@ class EverySceneTest : public ::testing::TestWithParam<SceneRow> {
                ("dx-every-scene-" + std::to_string(::getpid()) + "-" + std::to_string(GetParam().id));
     fs::remove_all(saveDir_);
     registerGameScripts(registry_);
-    EngineConfig config;
-    config.dataDir = fs::path(DX_SOURCE_DIR) / "assets" / "data";
-    config.assetDir = fs::path(DX_SOURCE_DIR) / "assets";
-    config.saveDir = saveDir_;
+    EngineConfig config = testing::shippedContent(saveDir_);
     engine_ = std::make_unique<Engine>(registry_, headless_.backend(), config);
-    std::map<int, std::string> table;
-    for (const SceneRow& r : sceneTable()) table[r.id] = r.name;
-    engine_->setSceneTable(table);
+    testing::installSceneTable(*engine_);
   }
   void TearDown() override {
     engine_.reset();

@@ -18,6 +18,7 @@
 #include "platform/script/class_registry.h"
 #include "scripts/register_scripts.h"
 #include "support/game_fonts.h"
+#include "support/shipped_content.h"
 
 namespace dx {
 namespace {
@@ -30,14 +31,9 @@ constexpr int kFlare = 1001, kBeast = 73, kFinalMission = 147, kFlareGateMission
 struct RealMission {
   explicit RealMission(int sceneId) {
     registerGameScripts(registry);
-    EngineConfig config;
-    config.dataDir = fs::path(DX_SOURCE_DIR) / "assets" / "data";
-    config.assetDir = fs::path(DX_SOURCE_DIR) / "assets";
-    config.saveDir = saveDir;
+    EngineConfig config = testing::shippedContent(saveDir);
     engine = std::make_unique<Engine>(registry, headless.backend(), config);
-    std::map<int, std::string> table;
-    for (const SceneRow& r : sceneTable()) table[r.id] = r.name;
-    engine->setSceneTable(table);
+    testing::installSceneTable(*engine);
     std::string error;
     EXPECT_TRUE(engine->loadContent(&error)) << error;
     testing::installGameFonts(*engine);

@@ -18,6 +18,7 @@
 #include "platform/script/class_registry.h"
 #include "platform/script/script.h"
 #include "scripts/register_scripts.h"
+#include "support/shipped_content.h"
 
 namespace dx {
 namespace {
@@ -36,18 +37,13 @@ class ShippedGame {
     saveDir_ = fs::temp_directory_path() / ("dx-shipped-" + std::to_string(::getpid()) + "-" + std::to_string(++made));
     fs::remove_all(saveDir_);
     registerGameScripts(registry_);
-    EngineConfig config;
-    config.dataDir = fs::path(DX_SOURCE_DIR) / "assets" / "data";
-    config.assetDir = fs::path(DX_SOURCE_DIR) / "assets";
-    config.saveDir = saveDir_;
+    EngineConfig config = testing::shippedContent(saveDir_);
     engine_ = std::make_unique<Engine>(registry_, headless_.backend(), config);
     // The keyboard and the controls as the start-up makes them.
     engine_->input().enable();
     engine_->input().defineInternalControls();
     MyAssets controls(engine_->input());
-    std::map<int, std::string> table;
-    for (const SceneRow& r : sceneTable()) table[r.id] = r.name;
-    engine_->setSceneTable(table);
+    testing::installSceneTable(*engine_);
     std::string error;
     loaded_ = engine_->loadContent(&error);
     EXPECT_TRUE(loaded_) << error;
