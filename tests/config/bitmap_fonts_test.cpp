@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <utility>
+
 #include "config/my_assets.h"
 #include "support/game_fonts.h"
 
@@ -14,6 +18,20 @@ namespace {
 using testing::gameFonts;
 using testing::preloadGameFonts;
 using testing::readGameFont;
+
+constexpr uint32_t kInk = 0xFFFFFFFF;  // opaque white, in the sheet's byte order
+
+// The glyph's ink columns, counted from the pen: the first, and one past the last.
+std::pair<int, int> inkColumns(const RgbaImage& sheet, const BitmapGlyph& g) {
+  int left = g.width, right = 0;
+  for (int y = g.y; y < g.y + g.height; ++y)
+    for (int x = g.x; x < g.x + g.width; ++x)
+      if (sheet.pixels[size_t(y) * size_t(sheet.width) + size_t(x)] == kInk) {
+        left = std::min(left, x - g.x);
+        right = std::max(right, x - g.x + 1);
+      }
+  return {left + g.xoffset, right + g.xoffset};
+}
 
 TEST(GameBitmapFonts, EveryFontOfEveryImageSetHasEveryPrintableGlyphAndNoBrokenLine) {
   const auto fonts = gameFonts();
@@ -29,12 +47,24 @@ TEST(GameBitmapFonts, EveryFontOfEveryImageSetHasEveryPrintableGlyphAndNoBrokenL
       for (uint32_t c = 32; c < 127; ++c) EXPECT_TRUE(glyphs->has(c)) << "no glyph for '" << char(c) << "'";
       // Digits of one advance: a right-aligned counter and the centred clock hold still.
       for (char d = '1'; d <= '9'; ++d) EXPECT_EQ(glyphs->glyph(d).xadvance, glyphs->glyph('0').xadvance) << d;
-      // A glyph's ink and shadow end where the next one begins, so a right-aligned text's
-      // last pixel is at its right edge, never past it.
+      // A glyph's ink and outline end where the next one begins, so a right-aligned text's
+      // last pixel is at its right edge, never past it. Its ink starts at the pen, so a text's
+      // first letter starts at its x; the outline reaches back only into the gap every glyph
+      // leaves after its ink, so it never covers the previous letter.
+      std::map<uint32_t, std::pair<int, int>> ink;  // from the pen: first ink column, one past the last
+      int narrowestGap = glyphs->lineHeight();
       for (uint32_t c = 33; c < 127; ++c) {
         const BitmapGlyph& g = glyphs->glyph(c);
+        auto [left, right] = inkColumns(glyphs->sheet(), g);
+        ASSERT_LT(left, right) << "no ink in '" << char(c) << "'";
+        ink[c] = {left, right};
+        narrowestGap = std::min(narrowestGap, g.xadvance - right);
+      }
+      for (const auto& [c, columns] : ink) {
+        const BitmapGlyph& g = glyphs->glyph(c);
         EXPECT_LE(g.xoffset + g.width, g.xadvance) << char(c);
-        EXPECT_GE(g.xoffset, 0) << char(c);
+        EXPECT_GE(columns.first, 0) << char(c);
+        EXPECT_GE(g.xoffset, -narrowestGap) << "'" << char(c) << "' reaches over the previous letter";
       }
       // The line is about as tall as the font's size in game pixels at any image set (the small
       // sets round a glyph pixel to whole sheet pixels).

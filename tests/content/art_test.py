@@ -12,38 +12,17 @@ import subprocess
 import sys
 import tempfile
 import unittest
-import zlib
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 ART = os.path.join(ROOT, "assets", "art")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from png_reader import read_png  # noqa: E402
+
 # The game, to place the panels as it does: the first argument.
 BINARY = sys.argv.pop(1) if __name__ == "__main__" and len(sys.argv) > 1 else None
 
 G_HUD, G_MENU = 33, 34
-
-
-def read_png(path):
-    """(width, height, RGBA bytes) of a PNG as tools/make_art.py writes them: 8-bit RGBA,
-    every row unfiltered."""
-    data = open(path, "rb").read()
-    assert data[:8] == b"\x89PNG\r\n\x1a\n", path
-    pos, idat, w, h = 8, b"", 0, 0
-    while pos < len(data):
-        n = int.from_bytes(data[pos:pos + 4], "big")
-        kind, body = data[pos + 4:pos + 8], data[pos + 8:pos + 8 + n]
-        if kind == b"IHDR":
-            w, h = int.from_bytes(body[0:4], "big"), int.from_bytes(body[4:8], "big")
-            assert body[8:10] == b"\x08\x06", "%s is not 8-bit RGBA" % path
-        elif kind == b"IDAT":
-            idat += body
-        pos += 12 + n
-    raw = zlib.decompress(idat)
-    stride = w * 4
-    rows = bytearray()
-    for y in range(h):
-        assert raw[y * (stride + 1)] == 0, "%s: a filtered row" % path
-        rows += raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)]
-    return w, h, bytes(rows)
 
 
 class Art:

@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """The bitmap fonts: the committed files in assets/graphics/ are exactly what
 tools/make_fonts.py writes from the content's font table, so a font added to or changed in the
-content cannot go without its glyphs.
+content cannot go without its glyphs; and every glyph of every committed sheet is ringed in
+dark, so a white text keeps its edge on a light backdrop.
 
     python3 tests/content/fonts_test.py
 """
 
+import array
 import filecmp
 import os
 import shutil
@@ -16,6 +18,9 @@ import unittest
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 GRAPHICS = os.path.join(ROOT, "assets", "graphics")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from png_reader import read_png  # noqa: E402
 
 
 class CommittedFontsTest(unittest.TestCase):
@@ -35,6 +40,53 @@ class CommittedFontsTest(unittest.TestCase):
                 self.assertEqual(differ + errors, [],
                                  "assets/graphics/%s differs from the generator: run python3 tools/make_fonts.py "
                                  "and commit its output" % folder)
+
+
+def glyphs_of(path):
+    """The glyph rectangles of a description: {code point: {field: number}}."""
+    out = {}
+    for line in open(path):
+        if line.startswith("char "):
+            fields = dict(f.split("=") for f in line.split()[1:])
+            out[int(fields["id"])] = {k: int(v) for k, v in fields.items() if k != "id"}
+    return out
+
+
+# A sheet pixel's bytes are red, green, blue, alpha: as numbers in the machine's byte order.
+INK, OUTLINE, CLEAR = (array.array("I", c)[0] for c in (b"\xff\xff\xff\xff", b"\x00\x00\x00\xff", bytes(4)))
+FULL = bytes(255) + b"\x01"  # as a translation: a byte of 255 gives 1, any other 0
+
+
+def row_mask(channel):
+    """1 where the channel's byte is 255, one byte a pixel, as a number: whole rows are
+    compared and shifted at once (a pixel's neighbour is 8 bits away)."""
+    return int.from_bytes(channel.translate(FULL), "big")
+
+
+class OutlinedGlyphsTest(unittest.TestCase):
+    def test_every_ink_pixel_of_every_sheet_is_ringed_by_ink_or_the_dark_outline(self):
+        for folder in sorted(os.listdir(GRAPHICS)):
+            for name in sorted(f for f in os.listdir(os.path.join(GRAPHICS, folder)) if f.endswith(".fnt")):
+                with self.subTest(folder=folder, font=name):
+                    w, _, px = read_png(os.path.join(GRAPHICS, folder, name[:-4] + ".png"))
+                    for cp, g in glyphs_of(os.path.join(GRAPHICS, folder, name)).items():
+                        if not g["width"]:
+                            continue
+                        rows = [px[(y * w + g["x"]) * 4:(y * w + g["x"] + g["width"]) * 4]
+                                for y in range(g["y"], g["y"] + g["height"])]
+                        colours = set().union(*(array.array("I", r) for r in rows))
+                        self.assertLessEqual(colours, {INK, OUTLINE, CLEAR},
+                                             "%r: a colour that is neither ink, outline nor clear" % chr(cp))
+                        # Of those three, ink alone has a full red and ink and outline a full alpha.
+                        ink = [row_mask(r[0::4]) for r in rows]
+                        edged = [row_mask(r[3::4]) for r in rows]
+                        # A pixel counts as ringed where it and its eight neighbours are ink or
+                        # outline; past the glyph's rectangle the game draws nothing.
+                        wide = [m & (m << 8) & (m >> 8) for m in [0] + edged + [0]]
+                        ringed = [wide[i] & wide[i + 1] & wide[i + 2] for i in range(len(edged))]
+                        self.assertTrue(any(ink), "%r has no ink" % chr(cp))
+                        for y, (i, r) in enumerate(zip(ink, ringed)):
+                            self.assertEqual(i & ~r, 0, "%r: ink in row %d touches the backdrop" % (chr(cp), y))
 
 
 if __name__ == "__main__":

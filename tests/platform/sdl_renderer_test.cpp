@@ -6,8 +6,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
+#include <tuple>
 #include <vector>
 
 #include "platform/backend/sdl/sdl_backend.h"
@@ -401,7 +403,7 @@ TEST_F(SdlArtRendererTest, TheBackdropDriftsAtAQuarterOfTheCamerasPaceAndMeetsIt
   for (int x = 0; x < 480; ++x) EXPECT_PRED2(same, round[x], still[x]) << "two copies on, the same picture at " << x;
 }
 
-TEST_F(SdlArtRendererTest, ABitmapTextLightsOnlyItsMeasuredBoxAndEndsAtItsRightEdge) {
+TEST_F(SdlArtRendererTest, ABitmapTextsInkStartsAtItsXAndItsOutlineEndsAtItsRightEdge) {
   std::string error;
   auto glyphs = testing::readGameFont(1084, "3x", &error);
   ASSERT_TRUE(glyphs) << error;
@@ -429,20 +431,94 @@ TEST_F(SdlArtRendererTest, ABitmapTextLightsOnlyItsMeasuredBoxAndEndsAtItsRightE
   for (int text = 0; text < 2; ++text) {
     const DrawCommand& c = frame.commands[1 + text];
     SCOPED_TRACE(c.text);
-    int left = image_->w, right = 0, inTextColour = 0;
+    int left = image_->w, right = 0, inkLeft = image_->w, inTextColour = 0;
     for (int oy = int(c.y - 5) * s; oy < int(c.y + 20) * s; ++oy)
       for (int ox = 300 * s; ox < image_->w; ++ox) {
         uint32_t colour = pixel(ox, oy);
         if (colour == kBlue) continue;
         left = std::min(left, ox);
         right = std::max(right, ox + 1);
-        inTextColour += colour == 0xFFE040;
+        if (colour == 0xFFE040) {
+          ++inTextColour;
+          inkLeft = std::min(inkLeft, ox);
+        }
         EXPECT_GE(oy, c.y * s) << "above the text's top";
         EXPECT_LT(oy, c.y * s + glyphs->lineHeight()) << "below its line";
       }
     EXPECT_GT(inTextColour, 50) << "glyphs drawn in the fill colour";
-    EXPECT_EQ(left, c.x * s) << "the first glyph starts at the text's x";
-    EXPECT_EQ(right, (c.x + c.w) * s) << "the last glyph's shadow ends where the measured width does";
+    EXPECT_EQ(inkLeft, c.x * s) << "the first glyph's ink starts at the text's x";
+    EXPECT_EQ(left, (c.x + glyphs->glyph(c.text[0]).xoffset / 3.0) * s) << "its outline one glyph pixel before";
+    EXPECT_EQ(right, (c.x + c.w) * s) << "the last glyph's outline ends where the measured width does";
+  }
+}
+
+// The story's title card is a light grey gradient under white texts: every white pixel of a
+// text touches only white or the glyphs' dark outline, never the card, so the letters hold
+// their contrast on its light top as on a white, grey or black backdrop.
+TEST_F(SdlArtRendererTest, AWhiteTextIsRingedInDarkOnTheTitleCardAndOnLightGreyAndDarkBackdrops) {
+  struct Backdrop {
+    const char* name;
+    uint32_t top, bottom;
+  };
+  const Backdrop backdrops[] = {{"the title card", 0xCCCCCC, 0x666666},
+                                {"near white", 0xF0F0F0, 0xF0F0F0},
+                                {"mid grey", 0x808080, 0x808080},
+                                {"black", 0x000000, 0x000000}};
+  const auto fonts = testing::gameFonts();
+  for (const Backdrop& backdrop : backdrops) {
+    SCOPED_TRACE(backdrop.name);
+    FontLibrary library;
+    std::map<int, std::shared_ptr<const BitmapFont>> glyphs;
+    for (int id : {830, 871}) {
+      std::string error;
+      glyphs[id] = testing::readGameFont(id, "3x", &error);
+      ASSERT_TRUE(glyphs[id]) << error;
+      library.setBitmapFont(id, glyphs[id], 3);
+    }
+    Graphics g(library, 3);
+    Frame frame;
+    DrawCommand card = background(backdrop.top);
+    card.gradient = true;
+    card.color2 = backdrop.bottom;
+    frame.commands = {card};
+    g.beginFrame(&frame);
+    g.fillColor = kWhite;
+    // Centred the way the story centres them, high on the card where it is lightest.
+    for (const auto& [id, text, y] :
+         {std::tuple<int, std::string, double>{830, "TUTORIAL", 20}, {871, "Learn to play DURVANTEX", 60}}) {
+      g.setFont(&fonts.at(id));
+      g.drawString(text, 240 - g.getTextWidth(&fonts.at(id), text) / 3 / 2, y);
+    }
+    show(frame);
+    const int s = int(scale_);
+    auto pixel = [&](int ox, int oy) {
+      return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(image_->pixels) + oy * image_->pitch)[ox] &
+             0xFFFFFF;
+    };
+    auto dark = [](uint32_t c) { return std::max({c >> 16 & 0xFF, c >> 8 & 0xFF, c & 0xFF}) <= 0x30; };
+    for (size_t i = 1; i < frame.commands.size(); ++i) {
+      const DrawCommand& c = frame.commands[i];
+      SCOPED_TRACE(c.text);
+      int white = 0, ringed = 0, touchesCard = 0;
+      const int x0 = int(c.x - 2) * s, x1 = int(c.x + c.w + 2) * s;
+      const int y0 = int(c.y - 2) * s, y1 = int(c.y + glyphs[c.fontId]->lineHeight() / 3.0 + 2) * s;
+      for (int oy = y0; oy < y1; ++oy)
+        for (int ox = x0; ox < x1; ++ox) {
+          if (pixel(ox, oy) != kWhite) continue;
+          ++white;
+          for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+            const uint32_t next = pixel(ox + dx, oy + dy);
+            if (next == kWhite) continue;
+            if (dark(next))
+              ++ringed;
+            else
+              ++touchesCard;
+          }
+        }
+      EXPECT_GT(white, 100) << "the text is drawn in white";
+      EXPECT_GT(ringed, 50) << "its letters are ringed in dark";
+      EXPECT_EQ(touchesCard, 0) << "white pixels touch the backdrop";
+    }
   }
 }
 

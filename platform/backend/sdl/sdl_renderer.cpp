@@ -314,7 +314,7 @@ SDL_Texture* SdlRenderer::glyphTexture(const std::shared_ptr<const BitmapFont>& 
 void SdlRenderer::drawBitmapText(const DrawCommand& c) {
   SDL_Texture* texture = c.text.empty() || !(c.sheetScale > 0) ? nullptr : glyphTexture(c.bitmapFont);
   if (!texture) return;
-  // White glyphs take the text's colour; their dark shadow stays dark.
+  // White glyphs take the text's colour; their dark outline stays dark.
   SDL_Color colour = toColor(c.color, c.alpha);
   SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
   SDL_SetTextureAlphaMod(texture, colour.a);
