@@ -86,6 +86,14 @@ class ShippedGame {
     return engine_->getValueForScene(behaviour, name);
   }
   Engine& engine() { return *engine_; }
+  // Draws a frame; its texts by what they say.
+  std::map<std::string, DrawCommand> drawnTexts() {
+    engine_->draw();
+    std::map<std::string, DrawCommand> out;
+    for (const DrawCommand& c : headless_.renderer.last().commands)
+      if (c.kind == DrawCommand::Kind::Text) out[c.text] = c;
+    return out;
+  }
 
  private:
   void send(DeviceEvent::Type type, const std::string& button) {
@@ -173,6 +181,26 @@ TEST(ShippedScreens, AfterEveryWonMissionTheVotePromptComesUntilThePlayerAnswers
   wonMissionAnswered("04", kNone);
   ASSERT_TRUE(g.runUntil(kPreOps, 100));
   for (const auto& s : g.engine().switches()) EXPECT_NE(s.to, kReviews);
+}
+
+// The title card closes the story: its texts stand in full white on the light card, while the
+// skip button's label, drawn after them in every frame, stays dim until the pointer is over it.
+TEST(ShippedScreens, TheStorysTitleCardDrawsItsTextsWholeBesideTheDimSkipLabel) {
+  ShippedGame g;
+  if (!g.start(kStory)) return;
+  g.run(4000);  // 40 s: both texts are up
+  for (int frame = 0; frame < 3; ++frame) {
+    SCOPED_TRACE(frame);
+    auto texts = g.drawnTexts();
+    for (const char* line : {"TUTORIAL", "Learn to play DURVANTEX"}) {
+      ASSERT_TRUE(texts.count(line)) << line;
+      EXPECT_EQ(texts[line].color, 0xFFFFFFu) << line;
+      EXPECT_DOUBLE_EQ(texts[line].alpha, 1) << line;
+    }
+    ASSERT_TRUE(texts.count("SKIP"));
+    EXPECT_DOUBLE_EQ(texts["SKIP"].alpha, 0.2);
+    g.run(1);
+  }
 }
 
 }  // namespace
