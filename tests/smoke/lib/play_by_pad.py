@@ -81,20 +81,21 @@ for _ in range(5):  # along the tab bar to CONTINUE
 run.pad(START, after=30)
 run.wait_for(129, settle=60)  # the chapter briefing
 run.pad(START)
-run.wait_for(MISSION_01, settle=100)
+run.wait_for(MISSION_01, settle=150)  # the pause keys wait out the first second
 run.pad(BACK)  # the pause: the preferences
 run.wait_for(c.PREFS, settle=60)
 for _ in range(3):  # along the tab bar to the last tab
     run.pad(RIGHT, after=15)
 run.pad(START, after=30)  # RETURN, the focused button: the mission again, through "Loading"
 mission = run.wait_for(MISSION_01, settle=0)
-rounds = mission["gameAttributes"]["Ammunition"]
+rounds, entered = mission["gameAttributes"]["Ammunition"], run.step
 run.replay_file(os.path.join(opt.inputs, "pad_mission_01.txt"), lines=on_pad)
+first_shot = run.play(entered + 40)["gameAttributes"]  # its first pull of the trigger comes at 0.1 s
+expect(first_shot["Ammunition"] == rounds - 1,
+       f"the first pull of the trigger left {first_shot['Ammunition']} of {rounds} rounds")
 tally = run.wait_for(c.POST_SCENE, budget=3000, settle=80)
 a = tally["gameAttributes"]
-expect(a["CompleteLevel"] is False, "mission 01 was won with a developer key")
-expect(a["Ammunition"] < rounds and a["EnemyKill"] > 0,
-       f"the pistol fired nothing from the pad: {a['Ammunition']} of {rounds} rounds left, {a['EnemyKill']} kills")
+expect(a["CompleteLevel"] is False and a["EnemyKill"] > 0, f"mission 01 was not won by shooting: {a}")
 run.pad(START)  # CONTINUE
 run.wait_for(c.VOTE_PROMPT, budget=1000, settle=30)
 hub = vote_to_hub(run)
