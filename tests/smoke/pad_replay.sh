@@ -3,7 +3,8 @@
 # story, the tutorial's question, its result screen and the hub into mission "01"; its pause
 # and the preferences' RETURN into the mission again; the mission won with the pistol firing
 # from the trigger; the tally, the rewards, the vote prompt and the "Vote" scene back to the
-# hub; and the hub's preferences, whose RETURN leads back to the hub. Then from a won
+# hub; the hub's preferences, whose RETURN leads back to the hub; and the name entry, whose
+# back button leads back to the hub with the name unchanged. Then from a won
 # mission's tally entered with the mouse in use, by pad back to the hub.
 #   pad_replay.sh PATH/TO/durvantex
 set -eu

@@ -10,7 +10,8 @@ pad: a recording of it on the keyboard (INPUTS/pad_mission_01.txt, made without 
 has no pad input) is played as the same presses on the pad inputs that the default bindings
 give those controls, the pistol firing from the right trigger. The tally, the rewards, the vote
 prompt and the "Vote" scene lead back to the hub, whose LEVELS tab opens the preferences; their
-RETURN leads back to the hub. A second start, on a won mission's tally with the mouse in use,
+RETURN leads back to the hub. Its CHARACTER tab opens the name entry, and the back button
+leads back with the name unchanged. A second start, on a won mission's tally with the mouse in use,
 goes by pad through the rewards, the vote prompt and the "Vote" scene to the hub. No key and no
 mouse button is pressed.
 """
@@ -29,7 +30,7 @@ args.add_argument("work")
 opt = args.parse_args()
 
 START, BACK, UP, DOWN, RIGHT, NEXT = "0, 7", "0, 6", "0, 3", "0, 0", "0, right hat", "0, 1"
-MISSION_01 = 39
+MISSION_01, NAME_ENTRY = 39, 77
 # The default pad bindings: the control each pad input drives in a mission.
 PAD_OF = {"Fire": "0, +axis 5", "Grenades": "0, +axis 2", "Jump": "0, 3", "Recon": "0, 0", "Reload": "0, 2",
           "Climb": "0, up hat", "Duck": "0, down hat", "Left": "0, left hat", "Right": "0, right hat"}
@@ -117,6 +118,20 @@ for _ in range(3):
 run.pad(START, after=30)
 run.wait_for(c.PRE_OPS)
 hub = run.wait_for(c.OPS, settle=c.HUB_SETTLE)
+name = hub["gameAttributes"]["PlayerName"]
+
+# The CHARACTER tab's name button opens the name entry, which a pad cannot type in; its back
+# button leads back to the hub through "PreOps" with the name as it was.
+run.pad(RIGHT, after=15)
+run.pad(DOWN, after=15)  # the name, below the avatar
+run.pad(START, after=15)
+run.wait_for(NAME_ENTRY, settle=60)
+run.pad(UP)  # bound to "Jump": a press for the keyboard's handlers, which types nothing
+run.pad(BACK, after=15)
+run.wait_for(c.PRE_OPS)
+hub = run.wait_for(c.OPS, settle=c.HUB_SETTLE)
+expect(hub["gameAttributes"]["PlayerName"] == name,
+       f"the name entry left by its back button changed the name {name!r} to {hub['gameAttributes']['PlayerName']!r}")
 expect_pad_only(run)
 route = run.route()
 
@@ -134,5 +149,5 @@ hub = vote_to_hub(run)
 a = hub["gameAttributes"]
 expect(a["LevelUnlock"] == 2 and a["SceneName"] == "02" and a["CanVote"] is False, f"back on the hub: {a}")
 expect_pad_only(run)
-print(f"pad replay: a pad alone went from the title through mission 01, won, to the hub and by its "
-      f"preferences back to it ({route}), and from the tally to the hub ({run.route()})")
+print(f"pad replay: a pad alone went from the title through mission 01, won, to the hub, and from it "
+      f"to the preferences and the name entry and back ({route}), and from the tally to the hub ({run.route()})")
