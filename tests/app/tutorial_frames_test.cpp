@@ -57,7 +57,7 @@ std::string describe(const Prompt& p) {
 }
 
 // How the course is broken off.
-enum class Break { None, Death, Prefs };
+enum class Break { Death, Prefs };
 
 struct Case {
   const char* what;
