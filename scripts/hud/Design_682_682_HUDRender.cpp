@@ -32,14 +32,15 @@ const char* const kWeaponNames[] = {"357", "W33", "MP99", "USG", "K4", "LM15", "
 std::string num(double v) { return numberToText(v); }
 
 // One text of the HUD: the drawing handler (1 to 12) it belongs to, its font, whether it
-// sets the fill colour to white, when it shows, what it says, where its left edge goes
-// (centred on the screen, or right-aligned so that its right edge sits at an anchor) and
-// its top edge.
+// sets the fill colour to white, when it shows, the gauge it shows (nothing is drawn before
+// that has been read), what it says, where its left edge goes (centred on the screen, or
+// right-aligned so that its right edge sits at an anchor) and its top edge.
 struct Row {
   int handler;
   int font;
   bool white;
   bool (*when)(const HUD&);
+  HUD::Gauge gauge;
   std::string (*text)(const HUD&);
   bool centred;
   double (*anchor)(const HUD&);  // right edge, for right-aligned rows
@@ -63,32 +64,38 @@ bool magazineEmpty(const HUD& h) { return h._Load < 1 && !h._IsPaused && !h._Fou
 bool showGoal(const HUD& h) { return h._Restarted && !h._FoundGoal && !h._IsPaused && !h._SceneGoal.get().empty(); }
 bool showHints(const HUD& h) { return h._Restarted && !h._IsMobile && !h._IsPaused && h._ShowPrefsMessage; }
 
+using G = HUD::Gauge;
 const Row kRows[] = {
-    {1, kClockFont, false, playing,
+    {1, kClockFont, false, playing, G::None,
      [](const HUD& h) { return h._displayminutes.get() + ":" + h._displayseconds.get(); }, true, noAnchor,
      [](const HUD&) { return 7.0; }},
-    {2, kTextFont, false, playing, [](const HUD& h) { return num(h._ScaledHealth); }, false, leftColumn, firstRow},
-    {3, kTextFont, false, playing, [](const HUD& h) { return num(h._PlayerDeaths); }, false, leftColumn, secondRow},
-    {4, kTextFont, false, playing, [](const HUD& h) { return num(h._EnemyCount - h._EnemyKill); }, false, enemyColumn,
+    {2, kTextFont, false, playing, G::Health, [](const HUD& h) { return num(h._ScaledHealth); }, false, leftColumn,
      firstRow},
-    {5, kTextFont, false, playing, [](const HUD& h) { return num(h._EnemyKill); }, false, enemyColumn, secondRow},
-    {6, kTextFont, false, playing, [](const HUD& h) { return num(h._Mags); }, false, ammoColumn, firstRow},
-    {7, kTextFont, false, playing, [](const HUD& h) { return num(h._Load); }, false, ammoColumn, secondRow},
-    {8, kTextFont, false, playing, [](const HUD& h) { return HUD::weaponName(h._WeaponArmed); }, false, weaponColumn,
-     firstRow},
-    {9, kTextFont, true, playing, [](const HUD& h) { return num(h._UseFlares ? h._Flares : h._Grenades); }, false,
-     weaponColumn, secondRow},
-    {10, kReloadFont, false, magazineEmpty,
+    {3, kTextFont, false, playing, G::Deaths, [](const HUD& h) { return num(h._PlayerDeaths); }, false, leftColumn,
+     secondRow},
+    {4, kTextFont, false, playing, G::Enemies, [](const HUD& h) { return num(h._EnemyCount - h._EnemyKill); }, false,
+     enemyColumn, firstRow},
+    {5, kTextFont, false, playing, G::Enemies, [](const HUD& h) { return num(h._EnemyKill); }, false, enemyColumn,
+     secondRow},
+    {6, kTextFont, false, playing, G::Magazine, [](const HUD& h) { return num(h._Mags); }, false, ammoColumn, firstRow},
+    {7, kTextFont, false, playing, G::Magazine, [](const HUD& h) { return num(h._Load); }, false, ammoColumn,
+     secondRow},
+    {8, kTextFont, false, playing, G::None, [](const HUD& h) { return HUD::weaponName(h._WeaponArmed); }, false,
+     weaponColumn, firstRow},
+    {9, kTextFont, true, playing, G::Carried, [](const HUD& h) { return num(h._UseFlares ? h._Flares : h._Grenades); },
+     false, weaponColumn, secondRow},
+    // The hint speaks of the magazine: an unread one is no empty one.
+    {10, kReloadFont, false, magazineEmpty, G::Magazine,
      [](const HUD& h) { return h._IsMobile ? std::string("RELOAD") : h._ReloadMessage.get(); }, true, noAnchor,
      [](const HUD& h) { return h._IsMobile                             ? 47.0
                                : h.getCurrentSceneName() == "Tutorial" ? 268.0
                                                                        : 72.0; }},
-    {11, kTextFont, true, showGoal, [](const HUD& h) { return "GOAL: " + h._SceneGoal.get(); }, false, goalColumn,
-     [](const HUD&) { return 45.0; }},
-    {12, kTextFont, true, showHints,
+    {11, kTextFont, true, showGoal, G::None, [](const HUD& h) { return "GOAL: " + h._SceneGoal.get(); }, false,
+     goalColumn, [](const HUD&) { return 45.0; }},
+    {12, kTextFont, true, showHints, G::None,
      [](const HUD& h) { return std::string(h._Gamepad ? "BACK = SETTINGS" : "ESC = SETTINGS"); }, false, leftColumn,
      [](const HUD&) { return 45.0; }},
-    {12, kTextFont, true, showHints,
+    {12, kTextFont, true, showHints, G::None,
      [](const HUD& h) { return std::string(h._Gamepad ? "START = PAUSE" : "P = PAUSE"); }, false, enemyColumn,
      [](const HUD&) { return 45.0; }},
 };
@@ -103,6 +110,12 @@ std::string labelAt(const Value& list, size_t i) {
 
 }  // namespace
 
+bool Design_682_682_HUDRender::hasRead(Gauge g) const {
+  if (g == Gauge::None) return true;
+  if (g == Gauge::Carried) return hasRead(_UseFlares ? Gauge::Flares : Gauge::Grenades);
+  return read_[static_cast<size_t>(g)];
+}
+
 std::string Design_682_682_HUDRender::weaponName(double weapon) {
   for (int w = 1; w <= 8; ++w)
     if (weapon == w) return kWeaponNames[w - 1];
@@ -115,15 +128,12 @@ Design_682_682_HUDRender::Design_682_682_HUDRender(Engine& engine) : SceneScript
       if (isEnabled()) setAndNotify(_IsPaused, game::gameFlag(*this, ga::kIsPaused));
     });
   });
-  event(ev::kUpdateEnemies, [this](const Args&) {
-    setAndNotify(_EnemyKill, countAttribute(*this, ga::kEnemyKill));
-    setAndNotify(_EnemyCount, countAttribute(*this, ga::kEnemyCount));
-  });
+  event(ev::kUpdateEnemies, [this](const Args&) { readEnemies(); });
   event(ev::kUpdateGrenades, [this](const Args&) {
     if (!_UseFlares)
-      setAndNotify(_Grenades, countAttribute(*this, ga::kGrenades));
+      readGrenades();
     else
-      setAndNotify(_Flares, countAttribute(*this, ga::kFlares));
+      readFlares();
   });
   event(ev::kUpdateLoad, [this](const Args&) {
     readMagazine();
@@ -131,11 +141,10 @@ Design_682_682_HUDRender::Design_682_682_HUDRender(Engine& engine) : SceneScript
   });
   event(ev::kUpdatePlayer, [this](const Args&) {
     setAndNotify(_IsPaused, game::gameFlag(*this, ga::kIsPaused));
-    setAndNotify(_PlayerDeaths, countAttribute(*this, ga::kLivesLost));
-    setAndNotify(_ScaledHealth, std::floor(countAttribute(*this, ga::kPlayerHealth) * 20 + 0.5));
+    readPlayer();
   });
   event(ev::kUseFlares, [this](const Args&) {
-    setAndNotify(_Flares, countAttribute(*this, ga::kFlares));
+    readFlares();
     setAndNotify(_UseFlares, true);
   });
 }
@@ -163,6 +172,9 @@ void Design_682_682_HUDRender::init() {
     if (isEnabled()) setAndNotify(_SceneStart, false);
   });
 
+  // The clock stands from the start at the time the mission has run so far (a reload keeps
+  // it), instead of a bare colon until its first tick; nothing is counted before that tick.
+  showTime(std::min(elapsedSeconds(), std::max(0.0, 60 * _MinuteCounter + 59)));
   composeReloadHint(_Gamepad);
   makeFrame();
   makeFlareIcon();
@@ -211,15 +223,37 @@ void Design_682_682_HUDRender::readMagazine() {
   if (_Hero.get().isNull()) return;
   setAndNotify(_Mags, asNumber(_Hero->getActorValue("MAGS")));
   setAndNotify(_Load, asNumber(_Hero->getActorValue("LOAD")));
+  markRead(Gauge::Magazine);
+}
+
+void Design_682_682_HUDRender::readGrenades() {
+  setAndNotify(_Grenades, countAttribute(*this, ga::kGrenades));
+  markRead(Gauge::Grenades);
+}
+
+void Design_682_682_HUDRender::readFlares() {
+  setAndNotify(_Flares, countAttribute(*this, ga::kFlares));
+  markRead(Gauge::Flares);
+}
+
+void Design_682_682_HUDRender::readPlayer() {
+  setAndNotify(_PlayerDeaths, countAttribute(*this, ga::kLivesLost));
+  markRead(Gauge::Deaths);
+  setAndNotify(_ScaledHealth, std::floor(countAttribute(*this, ga::kPlayerHealth) * 20 + 0.5));
+  markRead(Gauge::Health);
+}
+
+void Design_682_682_HUDRender::readEnemies() {
+  setAndNotify(_EnemyKill, countAttribute(*this, ga::kEnemyKill));
+  setAndNotify(_EnemyCount, countAttribute(*this, ga::kEnemyCount));
+  markRead(Gauge::Enemies);
 }
 
 void Design_682_682_HUDRender::readGauges() {
   readMagazine();
-  setAndNotify(_Grenades, countAttribute(*this, ga::kGrenades));
-  setAndNotify(_PlayerDeaths, countAttribute(*this, ga::kLivesLost));
-  setAndNotify(_ScaledHealth, std::floor(countAttribute(*this, ga::kPlayerHealth) * 20 + 0.5));
-  setAndNotify(_EnemyKill, countAttribute(*this, ga::kEnemyKill));
-  setAndNotify(_EnemyCount, countAttribute(*this, ga::kEnemyCount));
+  readGrenades();
+  readPlayer();
+  readEnemies();
 }
 
 void Design_682_682_HUDRender::findHero() {
@@ -288,6 +322,15 @@ double Design_682_682_HUDRender::elapsedSeconds() const {
   return 0;
 }
 
+// The clock's texts for so many elapsed seconds.
+void Design_682_682_HUDRender::showTime(double elapsed) {
+  setAndNotify(_timexSeconds, std::fmod(elapsed, 60));
+  setAndNotify(_timexMinutes, std::floor(elapsed / 60));
+  const double s = _timexSeconds;
+  setAndNotify(_displayseconds, (s >= 50 ? "0" : "") + num(59 - s));
+  setAndNotify(_displayminutes, num(_MinuteCounter - _timexMinutes));
+}
+
 void Design_682_682_HUDRender::tick() {
   if (!isEnabled()) return;
   const double minutes = _MinuteCounter;
@@ -295,12 +338,8 @@ void Design_682_682_HUDRender::tick() {
     // The clock counts down from minutes:59 and stops at 0:00; it never shows less.
     const double elapsed = std::min(elapsedSeconds() + 1, std::max(0.0, 60 * minutes + 59));
     setGameAttribute(ga::kSceneSeconds, elapsed);
-    setAndNotify(_timexSeconds, std::fmod(elapsed, 60));
-    setAndNotify(_timexMinutes, std::floor(elapsed / 60));
-    const double s = _timexSeconds;
-    setAndNotify(_displayseconds, (s >= 50 ? "0" : "") + num(59 - s));
-    setAndNotify(_displayminutes, num(minutes - _timexMinutes));
-    setGameAttribute("Timer", (minutes - _timexMinutes) * 60 + (59 - s));
+    showTime(elapsed);
+    setGameAttribute("Timer", (minutes - _timexMinutes) * 60 + (59 - _timexSeconds));
   }
   if (59 - _timexSeconds <= 0 && minutes - _timexMinutes <= 0) {
     shoutToScene(ev::kFoundGoal);
@@ -313,7 +352,7 @@ void Design_682_682_HUDRender::drawRows(Graphics& g, int handler) {
     if (row.handler != handler) continue;
     g.setFont(getFont(row.font));
     if (row.white) g.fillColor = kWhite;
-    if (!row.when(*this)) continue;
+    if (!row.when(*this) || !hasRead(row.gauge)) continue;
     const std::string text = row.text(*this);
     const double width = getTextWidth(getFont(row.font), text) / engineScale();
     const double x = row.centred ? getScreenWidth() / 2 - width / 2 : row.anchor(*this) - width;

@@ -5,8 +5,11 @@
 // and draws twelve rows of text each frame: clock, health, deaths, enemies left and killed,
 // magazines, rounds, weapon name, grenades or flares, the reload hint, the goal line and the
 // control hints. Pickups read its `_SceneStart`, the tutorial its `_Load`.
+// A gauge shows only once the HUD has read it in this visit of the scene: until then its
+// attribute holds a default, not the hero's state, and a "0" there reads as a dying hero.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "platform/script/script.h"
@@ -73,16 +76,29 @@ class Design_682_682_HUDRender : public SceneScript {
   // The weapon name of a weapon number 1 to 8; empty for any other.
   static std::string weaponName(double weapon);
 
+  // The values the HUD reads; each shows once it has been read in this visit. Carried is the
+  // grenades or, once flares are in use, the flares.
+  enum class Gauge { Health, Deaths, Enemies, Magazine, Grenades, Flares, Carried, None };
+  bool hasRead(Gauge g) const;
+
  private:
   void readGauges();
   void readMagazine();
+  void readGrenades();
+  void readFlares();
+  void readPlayer();
+  void readEnemies();
   void findHero();
   void composeReloadHint(bool gamepad);
   void makeFrame();
   void makeFlareIcon();
   void tick();
   void drawRows(Graphics& g, int handler);
+  void showTime(double elapsed);
   double elapsedSeconds() const;
+
+  std::array<bool, static_cast<size_t>(Gauge::Carried)> read_{};
+  void markRead(Gauge g) { read_[static_cast<size_t>(g)] = true; }
 };
 
 }  // namespace dx

@@ -1,5 +1,6 @@
-// Step 9: the ladder. It looks at a change of step a little later than the others, so the
-// lines of the step before are gone a moment before its own appear.
+// Step 9: the ladder. It takes its turn a little later than the others, so the lines of the
+// step before are gone a moment before its own appear; it gives way with the others, so its
+// own are gone when the next step's appear.
 #pragma once
 
 #include "scripts/tutorial/two_line_step.h"

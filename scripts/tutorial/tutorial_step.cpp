@@ -9,7 +9,12 @@ namespace dx {
 
 TutorialStep::TutorialStep(Engine& engine, int number, double updateDelay)
     : SceneScript(engine), number_(number), updateDelay_(updateDelay) {
-  event(tutorial::kTutorialUpdate, [this](const Args&) { runLater(updateDelay_, [this] { recomputeFlag(); }); });
+  event(tutorial::kTutorialUpdate, [this](const Args&) {
+    // A step that takes its turn later than the others still gives way with them: the next
+    // step's lines come at kGiveWayDelay, and two steps' lines never stand at one place.
+    if (updateDelay_ > kGiveWayDelay) runLater(kGiveWayDelay, [this] { giveWay(); });
+    runLater(updateDelay_, [this] { recomputeFlag(); });
+  });
   event(game::ev::kUpdateLoad, [this](const Args&) { runLater(100, [this] { followLoad(); }); });
   event(tutorial::kPrefsTab, [this](const Args&) { runLater(200, [this] { followPause(); }); });
 }
@@ -57,6 +62,10 @@ void TutorialStep::announce(int n) {
 // The flag follows the current step even while the prompts are hidden: a step passed while
 // the magazine was empty must not come back over the next one once it is full again.
 void TutorialStep::recomputeFlag() { setAndNotify(stepFlag(), tutorial::indexIs(*this, number_)); }
+
+void TutorialStep::giveWay() {
+  if (stepFlag() && !tutorial::indexIs(*this, number_)) setAndNotify(stepFlag(), false);
+}
 
 void TutorialStep::followLoad() {
   setAndNotify(_Load, tutorial::hudLoad(*this));

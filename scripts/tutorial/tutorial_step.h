@@ -26,9 +26,11 @@ class TutorialStep : public SceneScript {
   DX_ATTR(double, _Load, "Load", 5.0);
 
  protected:
+  // How long after a change of the step most steps recompute their flags.
+  static constexpr double kGiveWayDelay = 100;
   // number: the step's place in the tutorial; updateDelay: how long after a change of the
   // step it recomputes its flag.
-  TutorialStep(Engine& engine, int number, double updateDelay = 100);
+  TutorialStep(Engine& engine, int number, double updateDelay = kGiveWayDelay);
 
   // The step's own flag (_02 … _14).
   virtual Attr<bool>& stepFlag() = 0;
@@ -57,6 +59,7 @@ class TutorialStep : public SceneScript {
 
  private:
   void recomputeFlag();
+  void giveWay();  // the flag drops once another step is current
   void followLoad();
   void followPause();
 

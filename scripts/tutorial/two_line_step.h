@@ -14,7 +14,8 @@ class TwoLineStep : public TutorialStep {
   DX_ATTR(std::string, _Text2, "Text 2");
 
  protected:
-  TwoLineStep(Engine& engine, int number, const std::string& text1, const std::string& text2, double updateDelay = 100);
+  TwoLineStep(Engine& engine, int number, const std::string& text1, const std::string& text2,
+              double updateDelay = kGiveWayDelay);
   // Line 1, and line 2 when withSecond.
   void drawLines(Graphics& g, bool withSecond = true);
 };

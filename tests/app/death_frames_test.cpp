@@ -7,14 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "config/fake_display_layer.h"
-#include "config/game_start.h"
-#include "platform/backend/headless/headless_backend.h"
-#include "platform/engine/engine.h"
-#include "platform/input/device_event.h"
-#include "scripts/register_scripts.h"
-#include "support/fresh_folder.h"
-#include "support/shipped_content.h"
+#include "support/shipped_run.h"
 
 namespace dx::testing {
 namespace {
@@ -28,38 +21,18 @@ struct Shown {
   double alpha;
 };
 
-class FrameLog : public Renderer {
- public:
-  const Engine* engine = nullptr;
+TEST(DeathFrames, TheOldPlaceFadesToBlackAndTheNewComesOutOfItWithNoFrameOfTheOldBetween) {
+  ShippedRun run("01");
+  Engine& engine = run.engine();
   std::vector<Shown> shown;
-  void present(const Frame& f) override {
-    Shown s{engine->stepCount(), engine->switches().size(), f.captureForCrossfade, false, 0};
+  run.tap.onFrame = [&](const Frame& f) {
+    Shown s{engine.stepCount(), engine.switches().size(), f.captureForCrossfade, false, 0};
     for (const DrawCommand& c : f.commands)
       if (c.kind == DrawCommand::Kind::Overlay && c.overlay == "fade") s.overlay = true, s.alpha = c.alpha;
     shown.push_back(s);
-  }
-};
-
-TEST(DeathFrames, TheOldPlaceFadesToBlackAndTheNewComesOutOfItWithNoFrameOfTheOldBetween) {
-  ClassRegistry registry;
-  registerGameScripts(registry);
-  HeadlessBackend headless;
-  FrameLog log;
-  Backend backend = headless.backend();
-  backend.renderer = &log;
-  FreshFolder saves("dx-death-frames");
-  EngineConfig config = shippedContent(saves.path());
-  Engine engine(registry, backend, config);
-  log.engine = &engine;
-  FakeDisplayLayer layer;
-  GameStartOptions start;
-  start.firstScene = "01";
-  GameStartResult started = startGame(engine, layer, start);
+  };
   engine.step(10);
-  DeviceEvent right;
-  right.type = DeviceEvent::Type::KeyDown;
-  right.keyCode = 39;  // walk right into the first pit
-  engine.queueDeviceEvent(right);
+  run.key(39, true);  // walk right into the first pit
   engine.step(690);
 
   // The pit's death asks for the reload in step 480: 0.2 s of fade-out, then 0.5 s of fade-in.
@@ -82,7 +55,7 @@ TEST(DeathFrames, TheOldPlaceFadesToBlackAndTheNewComesOutOfItWithNoFrameOfTheOl
   for (const Span& span : spans) {
     SCOPED_TRACE(span.what);
     std::vector<Shown> in;
-    for (const Shown& s : log.shown)
+    for (const Shown& s : shown)
       if (s.step >= span.first && s.step <= span.last) in.push_back(s);
     ASSERT_EQ(in.size(), static_cast<size_t>(span.last - span.first + 1)) << "one frame a step";
     for (size_t i = 0; i < in.size(); ++i) {
@@ -102,7 +75,7 @@ TEST(DeathFrames, TheOldPlaceFadesToBlackAndTheNewComesOutOfItWithNoFrameOfTheOl
     }
   }
   // Across the whole run, the frames of the first visit all come before those of the second.
-  for (size_t i = 1; i < log.shown.size(); ++i) EXPECT_GE(log.shown[i].reloads, log.shown[i - 1].reloads);
+  for (size_t i = 1; i < shown.size(); ++i) EXPECT_GE(shown[i].reloads, shown[i - 1].reloads);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The tutorial's prompts as a player sees them, each headless from the command line: one line
 # at a place at a time. Restarted at the last step, only that step's prompt stands at the
-# bottom, not step 8's beside it; back at checkpoint 2 with the HM249's empty magazine, the
-# HUD's hint to reload stands there alone, and step 8's prompt follows the reload.
+# bottom, not step 8's beside it; back at checkpoint 2, nothing stands there until the HUD has
+# read the HM249's magazine (no hint to reload one it has not seen), then step 8's prompt.
 #   tutorial_prompts_replay.sh PATH/TO/durvantex
 set -eu
 bin="${1:?usage: tutorial_prompts_replay.sh PATH/TO/durvantex}"
@@ -40,8 +40,8 @@ def rows(name):
     return dict((y, text) for text, y in texts)
 
 assert rows("last-step") == {270: "Seek and destroy enemies!"}, rows("last-step")
-empty = rows("back-empty")
-assert empty == {268: "Press R to RELOAD"}, f"the reload hint is not alone: {empty}"
+early = rows("back-empty")
+assert early == {}, f"prompts or a reload hint before the HUD read the magazine: {early}"
 reloaded = rows("back-reloaded")
 assert reloaded == {270: "The HM249 is a very special weapon.", 290: "You can unlock it with 200,000 points"}, \
     reloaded

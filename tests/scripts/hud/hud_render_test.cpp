@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <set>
+#include <string>
 
 #include "hud_fixture.h"
 #include "platform/script/actor.h"
@@ -16,7 +19,8 @@ using HUD = Design_682_682_HUDRender;
 
 class HudRender : public HudFixture {
  protected:
-  HUD& startHud(std::vector<std::pair<std::string, Value>> values = {}, const std::string& scene = "05") {
+  // The mission entered, the hero's gun set up, before the HUD's first step.
+  HUD& enterMission(std::vector<std::pair<std::string, Value>> values = {}, const std::string& scene = "05") {
     mission(scene, {scriptUse("Design_682_682_HUDRender", "HUD Render", std::move(values))});
     preset("WeaponArmed", 3);
     preset("PlayerHealth", 4);
@@ -24,11 +28,16 @@ class HudRender : public HudFixture {
     preset("EnemyCount", 7);
     preset("EnemyKill", 3);
     preset("Grenades", 5);
+    preset("Flares", 6);
     begin();
     standIn()->setActorValue("MAGS", 4);
     standIn()->setActorValue("LOAD", 12);
-    step(31);  // hero found at 200 ms, gauges read at 300 ms
     return behaviour<HUD>("HUD Render");
+  }
+  HUD& startHud(std::vector<std::pair<std::string, Value>> values = {}, const std::string& scene = "05") {
+    HUD& hud = enterMission(std::move(values), scene);
+    step(31);  // hero found at 200 ms, gauges read at 300 ms
+    return hud;
   }
   void expectAt(const std::string& prefix, double rightEdge, double y) {
     SCOPED_TRACE(prefix);
@@ -91,14 +100,32 @@ TEST_F(HudRender, TheDefaultLayoutPutsEachTextAtItsColumnAndRow) {
   EXPECT_EQ(hint->fontId, 567);
 }
 
-TEST_F(HudRender, TheClockIsCentredAndShowsOnlyItsColonBeforeTheFirstTick) {
+struct ClockCase {
+  Value seconds;  // "SceneSeconds" at the start
+  std::string first, afterTick;
+};
+
+class HudClockAtStart : public HudRender, public ::testing::WithParamInterface<ClockCase> {};
+
+// Until its first tick the clock shows the time the mission has run so far, as a reload after
+// a death keeps it, never a bare colon.
+TEST_P(HudClockAtStart, ShowsTheTimeRunSoFarFromTheFirstFrame) {
+  const ClockCase& c = GetParam();
+  preset("SceneSeconds", c.seconds);
   startHud();
-  expectCentred(":", 7);
-  EXPECT_EQ(text(":")->text, ":");
-  EXPECT_EQ(text(":")->fontId, 1217);
+  expectCentred(c.first, 7);
+  EXPECT_EQ(text(c.first)->text, c.first);
+  EXPECT_EQ(text(c.first)->fontId, 1217);
+  EXPECT_EQ(game("SceneSeconds"), c.seconds) << "only the tick counts the time";
   step(70);
-  expectCentred("59:58", 7);
+  expectCentred(c.afterTick, 7);
 }
+
+INSTANTIATE_TEST_SUITE_P(Starts, HudClockAtStart,
+                         ::testing::Values(ClockCase{Value(0), "59:59", "59:58"},
+                                           ClockCase{Value(605), "49:54", "49:53"},
+                                           ClockCase{Value(649), "49:10", "49:09"},
+                                           ClockCase{Value("lots"), "59:59", "59:58"}));
 
 TEST_F(HudRender, AColumnOffsetBeyondHalfTheScreenFoldsBackOntoIt) {
   startHud({{"X1", 260}});
@@ -123,7 +150,7 @@ TEST_F(HudRender, EachRowShowsOnlyUnderItsCondition) {
   EXPECT_FALSE(shown("GOAL:"));
   EXPECT_FALSE(shown("ESC ="));
   EXPECT_TRUE(shown("80")) << "the gauges stay while paused";
-  EXPECT_TRUE(shown(":")) << "so does the clock";
+  EXPECT_TRUE(shown("59:59")) << "so does the clock";
   hud._IsPaused = false;
 
   hud._FoundGoal = true;
@@ -261,6 +288,89 @@ TEST_F(HudRender, ADamagedSavedClockStartsAgainFromZero) {
   EXPECT_EQ(game("SceneSeconds"), Value(1));
   EXPECT_TRUE(traced("SceneSeconds holds lots"));
 }
+
+// What a case shows: each text by where it stands.
+using Shown = std::set<std::string>;
+
+struct ReadCase {
+  const char* what;
+  bool mobile;
+  double load;        // the hero's "LOAD"
+  int stepsBefore;    // before the event (the hero is found at 200 ms)
+  const char* event;  // shouted to the scene; empty: none
+  Shown shown;        // the counters and the reload hint then, before the HUD's own read at 300 ms
+};
+
+class HudBeforeItsRead : public HudRender, public ::testing::WithParamInterface<ReadCase> {
+ protected:
+  // The counters of the last frame as "text@right edge,y" and the reload hint as "text@y" (the
+  // clock, the weapon's name, the goal line and the control hints aside).
+  Shown gauges() {
+    Shown out;
+    for (const DrawCommand& c : frameTexts()) {
+      if (c.fontId == 567) out.insert(c.text + "@" + numberToText(c.y));
+      if (c.fontId == 1084 && c.y < 20 && c.text != "MP99")
+        out.insert(c.text + "@" + numberToText(std::ceil(c.x + c.w - 1e-6)) + "," + numberToText(c.y));
+    }
+    return out;
+  }
+};
+
+// Until the HUD has read a gauge in this visit it draws nothing for it: not its attribute's
+// default, and no hint to reload a magazine it has not seen. An update event reads its own
+// gauges at once; the HUD reads them all 300 ms in.
+TEST_P(HudBeforeItsRead, DrawsOnlyTheGaugesReadSoFar) {
+  const ReadCase& c = GetParam();
+  preset("IsMobile", c.mobile);
+  HUD& hud = enterMission();
+  standIn()->setActorValue("LOAD", c.load);
+  step();
+  EXPECT_EQ(gauges(), Shown{}) << "the first frame";
+  EXPECT_NE(text("59:59"), nullptr) << "the clock shows the time run so far";
+  EXPECT_NE(text("MP99"), nullptr) << "the weapon is read as the scene starts";
+  step(c.stepsBefore - 1);
+  if (*c.event) hud.callMember(c.event, {});
+  step();
+  EXPECT_EQ(gauges(), c.shown);
+  step(30 - c.stepsBefore);
+  const std::string rounds = numberToText(c.load) + "@365,18";
+  Shown all{"80@83,4",
+            "2@83,18",
+            "4@178,4",
+            "3@178,18",
+            "4@365,4",
+            rounds,
+            c.event == std::string("_customEvent_UseFlares") ? "6@460,18" : "5@460,18"};
+  if (c.load < 1) all.insert(c.mobile ? "RELOAD@47" : "Press R to RELOAD@72");
+  EXPECT_EQ(gauges(), all) << "all read at 300 ms";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Events, HudBeforeItsRead,
+    ::testing::Values(
+        ReadCase{"none", false, 12, 10, "", {}},
+        ReadCase{"the player", false, 12, 10, "_customEvent_UpdatePlayer", {"80@83,4", "2@83,18"}},
+        ReadCase{"the enemies", false, 12, 10, "_customEvent_UpdateEnemies", {"4@178,4", "3@178,18"}},
+        ReadCase{"the grenades", false, 12, 10, "_customEvent_UpdateGrenades", {"5@460,18"}},
+        ReadCase{"the flares", false, 12, 10, "_customEvent_UseFlares", {"6@460,18"}},
+        ReadCase{"the magazine before the hero is found", false, 0, 10, "_customEvent_UpdateLoad", {}},
+        ReadCase{
+            "the magazine once the hero is found", false, 12, 25, "_customEvent_UpdateLoad", {"4@365,4", "12@365,18"}},
+        ReadCase{"an empty magazine",
+                 false,
+                 0,
+                 25,
+                 "_customEvent_UpdateLoad",
+                 {"4@365,4", "0@365,18", "Press R to RELOAD@72"}},
+        ReadCase{
+            "an empty magazine on touch", true, 0, 25, "_customEvent_UpdateLoad", {"4@365,4", "0@365,18", "RELOAD@47"}},
+        ReadCase{"an unread magazine on touch", true, 0, 10, "", {}}),
+    [](const ::testing::TestParamInfo<ReadCase>& param) {
+      std::string name;
+      for (char ch : std::string(param.param.what))
+        if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
+      return name;
+    });
 
 TEST_F(HudRender, UpdateEventsRefreshTheCopiesTheHudShows) {
   HUD& hud = startHud();

@@ -275,11 +275,11 @@ TEST_F(TutorialSteps, StepEightShowsFromTheStartOnlyPastStepFive) {
     enter({{"TutorialIndex", c.index}, {"Checkpoint", 2}, {"HM249", c.owned}});
     EXPECT_FALSE(shows(c.line1)) << "in the first frame, before the lines' places are known";
     wait(200);
-    // The HM249 comes with an empty magazine: the HUD's hint to reload stands where the
-    // prompt would, and the prompt waits for the rounds.
-    EXPECT_EQ(yOf("Press R to RELOAD"), 268);
+    // Nor before the HUD has read the magazine, and the HUD tells of no reload it has not read.
+    EXPECT_EQ(yOf("Press R to RELOAD"), -1);
     EXPECT_EQ(yOf(c.line1), -1);
-    reload();
+    wait(110);
+    // The HM249 comes loaded: its prompt, and no hint to reload.
     EXPECT_EQ(yOf("Press R to RELOAD"), -1);
     EXPECT_EQ(yOf(c.line1), c.shown ? 270 : -1);
     EXPECT_EQ(yOf(c.line2), c.shown ? 290 : -1);
@@ -322,6 +322,35 @@ TEST_F(TutorialSteps, OnePromptStandsAtEachPlaceAtATime) {
     reload();
     EXPECT_EQ(promptRows(drawn()), (std::vector<std::string>{"Grenades really get a party started! @270",
                                                              "Grab that box of grenades over there. @290"}));
+  }
+}
+
+// The ladder step takes its turn 100 ms after the others but gives way with them: in no frame
+// do its lines stand with those of the step that follows it.
+TEST_F(TutorialSteps, TheLadderStepGivesWayInTheFrameTheNextStepComes) {
+  struct Case {
+    int next;
+    const char* line1;
+  };
+  const Case cases[] = {{10, "Okay now lets take a screenshot selfie!"},
+                        {11, "You need to see enemies lurking below."}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.next);
+    enter({{"TutorialIndex", 8}, {"Checkpoint", 2}});
+    reload();
+    heroInto(regionOf(9));
+    wait(210);
+    ASSERT_EQ(promptRows(drawn()), (std::vector<std::string>{"Climb that ladder! @270", "Hint- push up! @290"}));
+    heroInto(regionOf(c.next));
+    bool came = false;
+    for (int frame = 0; frame < 25; ++frame) {
+      const std::vector<std::string> rows = promptRows(drawn());
+      EXPECT_LE(rows.size(), 2u) << "frame " << frame << ": " << ::testing::PrintToString(rows);
+      if (std::find(rows.begin(), rows.end(), std::string(c.line1) + " @270") != rows.end()) came = true;
+      engine().step(1);
+    }
+    EXPECT_TRUE(came);
+    EXPECT_FALSE(shows("Climb that ladder!"));
   }
 }
 
