@@ -1,6 +1,7 @@
 // A saved slot read back over the game's start values, as the game loads it, then saved over:
-// whatever the file holds, the load keeps the store's kinds, never crashes, and a file it did
-// not take whole never becomes the backup.
+// whatever the file holds, the load keeps the store's kinds and every value within the range
+// the game data gives it, never crashes, and a file it did not take whole never becomes the
+// backup, however often the game saves after it.
 #include <stdlib.h>
 
 #include <cstddef>
@@ -53,6 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     rejected = rejected || line.find("rejected") != std::string::npos;
   });
   slot.setStartValues(fixture.game.attributeDefaults);
+  slot.setRanges(fixture.game.attributeRanges);
   const bool loaded = slot.load("mySave", store);
   // JSON text holds no NUL, so a file with one is never a slot, however it parses.
   if (loaded && std::memchr(data, 0, size) != nullptr) __builtin_trap();
@@ -61,8 +63,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The one change of kind a saved game holds: a mission past "09" is named by a number.
     if (now.kind() != value.kind() && !(value.isText() && now.isNumber())) __builtin_trap();
   }
-  // The file on disk becomes the backup only if it loaded whole.
-  slot.save("mySave", store);
-  if (rejected && fs::exists(fixture.dir / "mySave.json.bak", ec)) __builtin_trap();
+  for (const auto& [name, range] : fixture.game.attributeRanges)
+    if (dx::outOfRange(range, store.get(name))) __builtin_trap();
+  // The file on disk becomes the backup only if it loaded whole, and the slots written after
+  // such a load never do either.
+  for (int save = 0; save < 2; ++save) {
+    slot.save("mySave", store);
+    if (rejected && fs::exists(fixture.dir / "mySave.json.bak", ec)) __builtin_trap();
+  }
   return 0;
 }

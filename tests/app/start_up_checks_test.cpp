@@ -170,13 +170,21 @@ TEST_F(ProgramTest, ASaveFolderThatCannotBeMadeSaysWhy) {
   EXPECT_NE(r.output.find("the save folder " + (locked / "saves").string() + " cannot be created: " + refusal()),
             std::string::npos)
       << r.output;
+}
 
-  // The kernel's folders take no new folder, whoever asks.
-  if (!fs::is_directory("/sys/kernel")) GTEST_SKIP() << "no /sys here";
-  r = run("--headless --save-dir /sys/dx-saves");
-  EXPECT_EQ(r.code, 2);
-  EXPECT_NE(r.output.find("the save folder /sys/dx-saves cannot be created: "), std::string::npos) << r.output;
-  EXPECT_EQ(r.output.find("No such file or directory"), std::string::npos) << r.output;
+// The kernel's folders are no place for saved games, whether the folder exists there or would
+// be made there: every save would fail, or, as root, write into the kernel's switches.
+TEST_F(ProgramTest, ASaveFolderOfTheKernelsOwnIsRefusedLikeAnOutputThere) {
+  if (!fs::is_directory("/sys/kernel") || !fs::is_directory("/proc/self")) GTEST_SKIP() << "no /proc or /sys here";
+  for (const char* folder : {"/proc/self", "/proc/self/fd", "/sys/kernel", "/sys/dx-saves", "/proc/dx-saves/deeper"}) {
+    SCOPED_TRACE(folder);
+    RunResult r = run(std::string("--headless --dump out.json --save-dir ") + folder);
+    EXPECT_EQ(r.code, 2) << r.output;
+    EXPECT_NE(r.output.find(std::string("the save folder ") + folder + " is one of the kernel's own"),
+              std::string::npos)
+        << r.output;
+    EXPECT_FALSE(fs::exists(dir_ / "out.json"));
+  }
 }
 
 }  // namespace
