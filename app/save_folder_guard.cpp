@@ -22,7 +22,11 @@ std::string holdSaveFolder(const CommandLine& cl, const std::filesystem::path& d
       break;
   }
   // A player who started the game from a menu sees no terminal.
-  if (!cl.headless) SdlSystem().showErrorBox("DURVANTEX", "The game is already running: " + lock.problem() + ".");
+  if (!cl.headless)
+    SdlSystem().showErrorBox("DURVANTEX", "Another copy of the game" +
+                                              (lock.holder().empty() ? "" : " (process " + lock.holder() + ")") +
+                                              " is running on this save folder:\n" + dir.string() +
+                                              "\n\nClose it before starting the game again.");
   return lock.problem();
 }
 

@@ -49,9 +49,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   dx::GameAttributes store;
   store.setDefaults(fixture.game.attributeDefaults);
-  bool rejected = false;
-  dx::SaveSlot slot(fixture.dir, [&rejected](const std::string& line) {
+  bool rejected = false, valueRefused = false;
+  dx::SaveSlot slot(fixture.dir, [&](const std::string& line) {
     rejected = rejected || line.find("rejected") != std::string::npos;
+    // A value refused inside a slot that was read: the loss that later saves write again.
+    valueRefused = valueRefused || line.find("\": rejected \"") != std::string::npos;
   });
   slot.setStartValues(fixture.game.attributeDefaults);
   slot.setRanges(fixture.game.attributeRanges);
@@ -65,11 +67,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   for (const auto& [name, range] : fixture.game.attributeRanges)
     if (dx::outOfRange(range, store.get(name))) __builtin_trap();
-  // The file on disk becomes the backup only if it loaded whole, and the slots written after
-  // such a load never do either.
-  for (int save = 0; save < 2; ++save) {
-    slot.save("mySave", store);
-    if (rejected && fs::exists(fixture.dir / "mySave.json.bak", ec)) __builtin_trap();
-  }
+  // The file on disk becomes the backup only if it loaded whole.
+  slot.save("mySave", store);
+  if (rejected && fs::exists(fixture.dir / "mySave.json.bak", ec)) __builtin_trap();
+  // Nor, after a value was refused, does any slot this run writes, however often it saves: each
+  // holds the loss again.
+  slot.save("mySave", store);
+  if (valueRefused && fs::exists(fixture.dir / "mySave.json.bak", ec)) __builtin_trap();
   return 0;
 }

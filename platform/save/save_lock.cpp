@@ -41,6 +41,7 @@ void SaveFolderLock::release() {
 SaveFolderLock::Outcome SaveFolderLock::acquire(const std::filesystem::path& folder) {
   release();
   problem_.clear();
+  holder_.clear();
   const std::filesystem::path file = folder / kFileName;
   // No O_TRUNC: the holder's id stays readable until this process holds the lock itself.
   // O_NOFOLLOW: a link planted in the folder is never followed to some other file.
@@ -56,8 +57,8 @@ SaveFolderLock::Outcome SaveFolderLock::acquire(const std::filesystem::path& fol
   if (rc != 0) {
     const int why = errno;
     if (why == EWOULDBLOCK) {
-      const std::string holder = holderOf(fd);
-      problem_ = "another copy of the game" + (holder.empty() ? std::string() : " (process " + holder + ")") +
+      holder_ = holderOf(fd);
+      problem_ = "another copy of the game" + (holder_.empty() ? std::string() : " (process " + holder_ + ")") +
                  " is running on the save folder " + folder.string() + "; close it first";
       ::close(fd);
       return Outcome::InUse;

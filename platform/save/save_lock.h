@@ -32,10 +32,13 @@ class SaveFolderLock {
   void release();
   // The line that says why the last acquire did not hold the folder.
   const std::string& problem() const { return problem_; }
+  // After InUse: the holder's process id as its lock file names it, or empty.
+  const std::string& holder() const { return holder_; }
 
  private:
   int fd_ = -1;
   std::string problem_;
+  std::string holder_;
 };
 
 }  // namespace dx
