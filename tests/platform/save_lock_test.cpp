@@ -45,7 +45,7 @@ TEST(SaveFolderLockTest, WhatALockFileHoldsNeverKeepsAStartOut) {
   const Case cases[] = {
       {"a dead copy's process id", "999999999\n"},
       {"nothing", ""},
-      {"garbage", std::string("\x1b]0;x\x07 not a number", 21)},
+      {"garbage", "\x1b]0;x\x07 not a number"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
