@@ -13,6 +13,8 @@
 #include <map>
 #include <system_error>
 
+#include "app/output_paths.h"
+#include "app/shown_text.h"
 #include "config/scene_table.h"
 #include "platform/content/content_json.h"
 
@@ -24,29 +26,12 @@ namespace fs = std::filesystem;
 
 // Steps are 10 ms each; a billion of them is more than three months of play.
 constexpr long kMaxSteps = 1'000'000'000;
-// An argument or path repeated in a message is cut to this many bytes, so a hostile one
-// cannot flood the terminal.
-constexpr std::size_t kShownBytes = 120;
-
 // The kernel's own file systems: a "file" there is a switch or a report, never a place for a
 // snapshot or a picture, and as root many of them accept a write.
 constexpr unsigned long kKernelFileSystems[] = {
     PROC_SUPER_MAGIC, SYSFS_MAGIC,      CGROUP_SUPER_MAGIC, CGROUP2_SUPER_MAGIC, DEBUGFS_MAGIC,
     TRACEFS_MAGIC,    SECURITYFS_MAGIC, BPF_FS_MAGIC,       EFIVARFS_MAGIC,      PSTOREFS_MAGIC,
 };
-
-// What a message adds to a text it cut short.
-std::string cutNote(const std::string& text) {
-  return text.size() > kShownBytes ? "… (" + std::to_string(text.size()) + " bytes)" : "";
-}
-
-std::string cutShort(const std::string& text) { return text.substr(0, kShownBytes) + cutNote(text); }
-
-// An argument as a message quotes it: escaped, so control characters cannot reach the
-// terminal, and cut short.
-std::string quotedArgument(const std::string& text) {
-  return Json(text.substr(0, kShownBytes)).dump(-1, ' ', false, Json::error_handler_t::replace) + cutNote(text);
-}
 
 // The scene a --scene argument names, from the same table the game starts with.
 bool knownScene(const std::string& text) {
@@ -136,7 +121,18 @@ std::string writablePath(const char* flag, const fs::path& p) {
   return "";
 }
 
+// The folder itself, or the nearest of its parents that exists.
+fs::path nearestExisting(fs::path p) {
+  std::error_code ec;
+  while (!fs::exists(p, ec) && p.has_relative_path()) p = p.parent_path();
+  return p;
+}
+
 std::string saveFolder(const fs::path& dir) {
+  // Every save would fail there, or, as root, write into the kernel's switches.
+  if (onKernelFileSystem(nearestExisting(dir)))
+    return "the save folder " + shown(dir) +
+           " is one of the kernel's own (as in /proc or /sys), not a place to save in";
   // The reason is the one the creation gave; asking afterwards whether a folder is there
   // would only say that it is not.
   std::error_code made, looked;
@@ -156,11 +152,14 @@ std::string prepareCommandLinePaths(const CommandLine& cl, const std::filesystem
   if (problem.empty() && !cl.screenshot.empty()) problem = writablePath("--screenshot", cl.screenshot);
   if (problem.empty() && !cl.record.empty()) problem = writablePath("--record", cl.record);
   if (!problem.empty()) return problem;
-  if (!cl.saveDir.empty()) return saveFolder(cl.saveDir);
-  problem = saveFolder(defaultSaveDir);
-  if (problem.empty() || cl.headless) return problem;
-  warning = problem + "; the game will not be saved";
-  return "";
+  const fs::path& saveDir = cl.saveDir.empty() ? defaultSaveDir : cl.saveDir;
+  problem = saveFolder(saveDir);
+  if (!problem.empty()) {
+    if (!cl.saveDir.empty() || cl.headless) return problem;
+    warning = problem + "; the game will not be saved";
+    return outputClash(cl, {});
+  }
+  return outputClash(cl, saveDir);
 }
 
 CommandLineResult parseCommandLine(const std::vector<std::string>& args) {

@@ -129,9 +129,10 @@ bool GameSession::sceneFailed() {
   auto error = engine_->takeSceneError();
   if (!error) return false;
   std::cerr << "A scene could not be entered: " << *error << '\n';
-  // A window keeps playing the scene it has; a headless run is a test and fails.
+  // A window keeps playing the scene it has; a headless run is a test and fails, with the
+  // code of a first scene that cannot be entered (an error of the start-up, -1).
   if (!options_.headless) return false;
-  exitCode_ = 1;
+  exitCode_ = kSceneFailedExitCode;
   return true;
 }
 
@@ -195,6 +196,8 @@ void GameSession::startEngineRoot() {
   Backend backend = sdl_ ? sdl_->backend() : headless_.backend();
   if (!sdl_) backend.system = &console_;
   engine_ = std::make_unique<Engine>(registry_, backend, config);
+  // A window echoes the whole trace; a headless run shows at least what cost a save.
+  if (options_.headless) engine_->saveSlot().setFailureSink([](const std::string& line) { std::cerr << line << '\n'; });
 
   GameStartOptions start;
   start.imageSet = imageSet.name;

@@ -32,8 +32,11 @@ class GameSession : public DisplayLayer, public Stage {
   ClassRegistry& registry() { return registry_; }
   // The error box before and after the window exists.
   System& system();
+  // The exit code of a headless run whose scene could not be entered, later or at the start.
+  static constexpr int kSceneFailedExitCode = -1;
   // The process's exit code once the start-up returned normally: the game's own exit code,
-  // or 1 when a scene could not be entered or the snapshot could not be written.
+  // kSceneFailedExitCode when a scene could not be entered, or 1 when the snapshot could not
+  // be written.
   int exitCode() const { return exitCode_; }
   Engine* engine() { return engine_.get(); }
 
@@ -65,7 +68,7 @@ class GameSession : public DisplayLayer, public Stage {
   void pollDevices();
   // Opens --record's file and puts the recorder between the devices and the engine.
   void startRecording();
-  // Ends the run with code 1 and the message when a scene could not be entered.
+  // Ends the run with kSceneFailedExitCode and the message when a scene could not be entered.
   bool sceneFailed();
   void finish();
   std::optional<std::filesystem::path> assetFile(const std::string& path);

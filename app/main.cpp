@@ -6,6 +6,7 @@
 #include "app/command_line.h"
 #include "app/game_session.h"
 #include "app/replay.h"
+#include "app/save_folder_guard.h"
 #include "config/application_main.h"
 #include "platform/save/save_slot.h"
 #include "scripts/register_scripts.h"
@@ -26,6 +27,14 @@ int main(int argc, char** argv) {
   std::string pathProblem = dx::prepareCommandLinePaths(options, dx::SaveSlot::defaultDir(), warning);
   if (!pathProblem.empty()) {
     std::cerr << "durvantex: " << pathProblem << '\n';
+    return dx::kBadArgumentsExitCode;
+  }
+  if (!warning.empty()) std::cerr << "durvantex: " << warning << '\n';
+  // Held until the process ends, however it ends.
+  dx::SaveFolderLock saveLock;
+  warning.clear();
+  if (std::string busy = dx::holdSaveFolder(options, dx::SaveSlot::defaultDir(), saveLock, warning); !busy.empty()) {
+    std::cerr << "durvantex: " << busy << '\n';
     return dx::kBadArgumentsExitCode;
   }
   if (!warning.empty()) std::cerr << "durvantex: " << warning << '\n';

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <sstream>
 
+#include "app/shown_text.h"
 #include "platform/input/input.h"
 #include "platform/input/key_codes.h"
+#include "platform/save/durable_file.h"
 
 namespace dx {
 
@@ -59,7 +60,7 @@ long wholeNumber(const std::string& text, long min, long max, const char* what) 
   auto [ptr, ec] = std::from_chars(text.data(), end, v);
   if (text.empty() || ec != std::errc() || ptr != end || v < min || v > max)
     throw LineError{std::string(what) + " must be a whole number from " + std::to_string(min) + " to " +
-                    std::to_string(max) + ", not \"" + text + "\""};
+                    std::to_string(max) + ", not " + quotedArgument(text)};
   return v;
 }
 
@@ -68,21 +69,21 @@ double coordinate(const std::string& text) {
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, v);
   if (text.empty() || ec != std::errc() || ptr != end || !std::isfinite(v))
-    throw LineError{"a position must be a number, not \"" + text + "\""};
+    throw LineError{"a position must be a number, not " + quotedArgument(text)};
   return v;
 }
 
 bool upOrDown(const std::string& text) {
   if (text == "down") return true;
   if (text == "up") return false;
-  throw LineError{"expected down or up, not \"" + text + "\""};
+  throw LineError{"expected down or up, not " + quotedArgument(text)};
 }
 
 DeviceEvent::Type touchStage(const std::string& text) {
   if (text == "down") return DeviceEvent::Type::TouchDown;
   if (text == "move") return DeviceEvent::Type::TouchMove;
   if (text == "up") return DeviceEvent::Type::TouchUp;
-  throw LineError{"expected down, move or up, not \"" + text + "\""};
+  throw LineError{"expected down, move or up, not " + quotedArgument(text)};
 }
 
 void expectCount(const std::vector<std::string>& t, size_t n, const char* form) {
@@ -123,7 +124,7 @@ ReplayEvent parseLine(const std::vector<std::string>& t) {
     e.y = coordinate(t[4]);
     e.touch = touchStage(t[5]);
   } else {
-    throw LineError{"unknown action \"" + action + "\" (press, release, key, mouse, pad, touch)"};
+    throw LineError{"unknown action " + quotedArgument(action) + " (press, release, key, mouse, pad, touch)"};
   }
   return e;
 }
@@ -181,21 +182,14 @@ ReplayParse parseReplay(const std::string& text) {
 }
 
 ReplayParse readReplayFile(const std::filesystem::path& file) {
-  // Looked at before it is opened: opening a FIFO would wait for a writer, and a folder
-  // would read as an empty replay.
-  std::error_code ec;
-  if (std::filesystem::exists(file, ec) && !std::filesystem::is_regular_file(file, ec))
-    return {{}, file.string() + ": cannot be read: it is not a regular file"};
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return {{}, file.string() + ": cannot be read"};
-  std::string text;
-  char buf[65536];
-  while (in.read(buf, sizeof buf) || in.gcount() > 0) {
-    text.append(buf, static_cast<size_t>(in.gcount()));
-    if (text.size() > kMaxFileBytes) return {{}, file.string() + ": larger than 16 MB"};
-  }
-  ReplayParse r = parseReplay(text);
-  if (!r.error.empty()) r.error = file.string() + ": " + r.error;
+  // Read as a whole and only as a regular file (a FIFO would wait for a writer, a folder would
+  // read as an empty replay); any read error ends the run, as a replay that plays nothing
+  // would pass for one that played.
+  std::string error;
+  std::optional<std::string> text = readSmallFile(file, kMaxFileBytes, error);
+  if (!text) return {{}, cutShort(file.string()) + ": cannot be read: " + cutShort(error)};
+  ReplayParse r = parseReplay(*text);
+  if (!r.error.empty()) r.error = cutShort(file.string()) + ": " + r.error;
   return r;
 }
 
@@ -217,8 +211,8 @@ std::vector<DeviceEvent> ReplayQueue::take(long stepsRun, const Input& input, st
           }
         }
         if (!any && complaints)
-          complaints->push_back("Replay line " + std::to_string(e.line) + ": the control \"" + e.control +
-                                "\" has no keys; the line does nothing.");
+          complaints->push_back("Replay line " + std::to_string(e.line) + ": the control " + quotedArgument(e.control) +
+                                " has no keys; the line does nothing.");
         break;
       }
       case ReplayEvent::Kind::Key:

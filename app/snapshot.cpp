@@ -75,6 +75,8 @@ OJson makeSnapshot(Engine& engine) {
     sounds.push_back(
         {{"step", r.step}, {"op", r.op}, {"sound", r.sound}, {"channel", r.channel}, {"volume", r.volume}});
   out["sounds"] = sounds;
+  // The record keeps the recent calls only; this many older ones are not in "sounds".
+  out["soundsDropped"] = engine.mixer().dropped();
   OJson switches = OJson::array();
   for (const auto& s : engine.switches()) switches.push_back({{"step", s.step}, {"from", s.from}, {"to", s.to}});
   out["switches"] = switches;

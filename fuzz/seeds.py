@@ -64,6 +64,11 @@ def main():
             played["attributes"][key] = value + [1, 2]
     write("save_slot", "played.json", as_file(played))
     write("save_slot", "wrong-format.json", '{"format": 2, "slot": "mySave", "attributes": {}}\n')
+    # Numbers of the right kind outside the ranges game.json gives them, and a flag that is a number.
+    ranged = json.loads(json.dumps(slot))
+    ranged["attributes"].update({"LevelUnlock": 32, "WeaponUnlock": 0, "Grenades": 0.5, "Ammunition": -1,
+                                 "PlayerScore": 1e308, "HitX": 1})
+    write("save_slot", "out-of-range.json", as_file(ranged))
 
     replays = {
         "fire.txt": "".join(f"{40 + 40 * i} press Fire\n{45 + 40 * i} release Fire\n" for i in range(6)),

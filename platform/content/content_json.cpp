@@ -33,7 +33,16 @@ class TreeBuilder {
   bool number_integer(Number n) { return put(Json(n)); }
   bool number_unsigned(Unsigned n) { return put(Json(n)); }
   bool number_float(Float d, const std::string&) { return put(Json(d)); }
-  bool string(std::string& s) { return put(Json(std::move(s))); }
+  bool string(std::string& s) {
+    const bool fits = s.size() <= kMaxContentTextBytes;
+    place(Json(fits ? std::move(s) : std::string()));
+    if (fits) return true;
+    // A huge text would be copied, measured and drawn again every step it shows.
+    if (!fault_)
+      fault_ = ContentFault{lastPlaced(), "a text of at most " + std::to_string(kMaxContentTextBytes) + " bytes, not " +
+                                              std::to_string(s.size())};
+    return false;
+  }
   bool binary(nlohmann::json::binary_t&) { return false; }  // never in a text file
   bool start_object(std::size_t) { return open(Json::object()); }
   bool start_array(std::size_t) { return open(Json::array()); }
@@ -120,6 +129,15 @@ class TreeBuilder {
                                   : pointerToken(node.get_ref<const Json::object_t&>().back().first));
     }
     return p;
+  }
+
+  // The pointer of the value placed last.
+  std::string lastPlaced() const {
+    if (frames_.empty()) return "";
+    const Json& top = *frames_.back().node;
+    return pointer() + "/" +
+           (top.is_array() ? std::to_string(top.size() - 1)
+                           : pointerToken(top.get_ref<const Json::object_t&>().back().first));
   }
 
   Json root_;

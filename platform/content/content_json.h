@@ -24,6 +24,8 @@ struct ContentFault {
 };
 
 constexpr std::uintmax_t kMaxContentFileBytes = 16u << 20;
+// The longest text of the game's own content (a row of a level's tiles) is some 150 bytes.
+constexpr std::size_t kMaxContentTextBytes = 8192;
 
 // Reads and parses a whole file. Throws ContentFault for a missing, oversized or unreadable
 // file, for bad JSON and for a key given twice in one object.

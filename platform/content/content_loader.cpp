@@ -48,6 +48,7 @@
 #include "platform/content/content_loader.h"
 
 #include <exception>
+#include <map>
 #include <new>
 #include <set>
 
@@ -115,9 +116,10 @@ std::optional<ContentError> ContentLoader::loadScene(int id, SceneData& out) {
 }
 
 GameData readGame(const JsonCursor& root) {
-  root.allowKeys({"attributes", "groups", "contacts"});
+  root.allowKeys({"attributes", "ranges", "groups", "contacts"});
   GameData game;
   if (root.has("attributes")) game.attributeDefaults = readValues(root.member("attributes"));
+  game.attributeRanges = readRanges(root, game.attributeDefaults);
 
   if (root.has("groups")) {
     root.member("groups").eachMember([&](const std::string& key, const JsonCursor& entry) {
@@ -141,6 +143,31 @@ GameData readGame(const JsonCursor& root) {
     }
   }
   return game;
+}
+
+AttributeRanges readRanges(const JsonCursor& root, const std::vector<std::pair<std::string, Value>>& defaults) {
+  AttributeRanges ranges;
+  std::map<std::string, Value> byName;
+  for (const auto& [name, value] : defaults) {
+    byName[name] = value;
+    if (value.isBool()) ranges[name] = AttributeRange::flag();
+  }
+  if (!root.has("ranges")) return ranges;
+  constexpr double kLargest = AttributeRange::kLargest;
+  root.member("ranges").eachMember([&](const std::string& name, const JsonCursor& entry) {
+    entry.allowKeys({"whole", "min", "max"});
+    auto it = byName.find(name);
+    if (it == byName.end() || !it->second.isNumber()) entry.fail("the range of an attribute with a number default");
+    AttributeRange range;
+    range.whole = entry.boolean("whole", false);
+    range.min = entry.number("min", -kLargest, -kLargest, kLargest);
+    range.max = entry.number("max", kLargest, range.min, kLargest);
+    // The game's own start value must be one a saved game may hold.
+    if (outOfRange(range, it->second))
+      entry.fail("a range that holds the default " + numberToText(it->second.number()));
+    ranges[name] = range;
+  });
+  return ranges;
 }
 
 std::vector<std::pair<std::string, Value>> readValues(const JsonCursor& object) {

@@ -20,6 +20,8 @@ constexpr double kMaxSceneSize = 1000000;  // logical pixels
 constexpr double kMaxCoordinate = 10000000;
 
 GameData readGame(const JsonCursor& root);
+// game.json's /ranges over its attribute defaults, with a flag for every boolean default.
+AttributeRanges readRanges(const JsonCursor& root, const std::vector<std::pair<std::string, Value>>& defaults);
 Resources readResources(const JsonCursor& root);
 SceneData readScene(const JsonCursor& root, int id);
 

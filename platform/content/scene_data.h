@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/content/resources.h"
+#include "platform/save/attribute_range.h"
 #include "platform/script/stage.h"
 #include "platform/script/value.h"
 
@@ -60,6 +61,9 @@ struct SceneData {
 
 struct GameData {
   std::vector<std::pair<std::string, Value>> attributeDefaults;  // in file order
+  // What each saved attribute may hold: every boolean default makes a flag, and /ranges bounds
+  // the numbers.
+  AttributeRanges attributeRanges;
   std::map<int, std::string> groupNames;
   std::vector<std::pair<int, int>> collidingGroups;  // unordered pairs that make contact
 };

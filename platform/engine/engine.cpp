@@ -93,6 +93,7 @@ void Engine::setContent(GameData game, Resources resources) {
   resources_ = std::move(resources);
   attributes_.setDefaults(gameData_.attributeDefaults);
   saveSlot_->setStartValues(gameData_.attributeDefaults);
+  saveSlot_->setRanges(gameData_.attributeRanges);
 }
 
 void Engine::addSceneData(SceneData data) {

@@ -24,7 +24,10 @@ int Mixer::channelIndex(double channel, const char* op) const {
 
 void Mixer::record(const char* op, const Sound* sound, int channel, double volume) {
   // Drop the oldest records in blocks, so a long run keeps the recent history cheaply.
-  if (log_.size() >= kLogLimit + kLogLimit / 10) log_.erase(log_.begin(), log_.begin() + kLogLimit / 10);
+  if (log_.size() >= kLogLimit + kLogLimit / 10) {
+    log_.erase(log_.begin(), log_.begin() + kLogLimit / 10);
+    dropped_ += kLogLimit / 10;
+  }
   log_.push_back({step_, op, sound ? sound->id : -1, channel, volume});
 }
 

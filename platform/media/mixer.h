@@ -52,7 +52,10 @@ class Mixer {
   // One step: clips run out, fades move on.
   void advance(int ms);
 
+  // The recent records, at most kLogLimit + kLogLimit / 10; older ones are dropped in blocks.
   const std::vector<SoundRecord>& log() const { return log_; }
+  // How many records were dropped from the front of the log so far.
+  size_t dropped() const { return dropped_; }
   void setStep(long step) { step_ = step; }
 
  private:
@@ -74,6 +77,7 @@ class Mixer {
   std::array<Channel, kChannels> channels_{};
   Tween fade_{1, 1, 0, 0, Easing::Linear};
   std::vector<SoundRecord> log_;
+  size_t dropped_ = 0;
   long step_ = 0;
 };
 

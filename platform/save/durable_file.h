@@ -17,11 +17,18 @@ bool writeFileDurably(const std::filesystem::path& path, const std::string& byte
 // Renames `from` over `to` in one step.
 bool replaceFile(const std::filesystem::path& from, const std::filesystem::path& to, std::string& error);
 
+// A temporary name beside `target` that only this process uses: "<name>.tmp-<process id>".
+std::filesystem::path privateTempPath(const std::filesystem::path& target);
+
+// Removes the temporary files beside `target` (named as privateTempPath names them) that
+// processes no longer running left behind, as a kill during a save does.
+void removeAbandonedTempFiles(const std::filesystem::path& target);
+
 // Makes the renames inside `dir` durable. Best effort: some file systems refuse it.
 void syncDirectory(const std::filesystem::path& dir);
 
 // The whole content of a regular file of at most `maxBytes`; nothing, with `error`, when it is
-// missing, not a regular file, larger, or unreadable.
+// missing, not a regular file, larger, or unreadable (any read error, with the system's reason).
 std::optional<std::string> readSmallFile(const std::filesystem::path& path, std::size_t maxBytes, std::string& error);
 
 }  // namespace dx

@@ -113,22 +113,12 @@ std::optional<std::string> misfit(const Value& current, const Value& loaded) {
   return std::nullopt;
 }
 
-// Why one saved value does not load over what the store holds under its name, or nothing,
-// with the value read in `loaded`.
-std::optional<std::string> rejection(const Json& json, const Value& current, std::optional<Value>& loaded) {
-  std::string why;
-  loaded = savedValueFromJson(json, why);
-  if (!loaded) return why;
-  return misfit(current, *loaded);
-}
-
-// The first value of a well-formed slot that would not load over `store`.
-std::optional<std::string> firstRejectedValue(const SlotFile& file, const GameAttributes& store) {
-  for (const auto& [name, json] : file.doc["attributes"].items()) {
-    std::optional<Value> loaded;
-    if (auto why = rejection(json, store.get(name), loaded)) return quoted(name) + ": " + *why;
-  }
-  return std::nullopt;
+// Scripts may hold the store's list, so a loaded list fills it in place.
+void assign(GameAttributes& store, const std::string& name, Value& current, Value&& loaded) {
+  if (current.isList())
+    current.list() = std::move(loaded.list());
+  else
+    store.set(name, std::move(loaded));
 }
 
 }  // namespace
@@ -148,6 +138,29 @@ void SaveSlot::log(const std::string& line) const {
   if (log_) log_(kPrefix + line);
 }
 
+void SaveSlot::fail(const std::string& line) const {
+  log(line);
+  if (failures_) failures_(kPrefix + line);
+}
+
+std::optional<std::string> SaveSlot::rejection(const std::string& name, const Json& json, const Value& current,
+                                               std::optional<Value>& loaded) const {
+  std::string why;
+  loaded = savedValueFromJson(json, why);
+  if (!loaded) return why;
+  if (auto wrongKind = misfit(current, *loaded)) return wrongKind;
+  auto range = ranges_.find(name);
+  return outOfRange(range != ranges_.end() ? range->second : AttributeRange{}, *loaded);
+}
+
+std::optional<std::string> SaveSlot::firstRejectedValue(const Json& attributes, const GameAttributes& store) const {
+  for (const auto& [name, json] : attributes.items()) {
+    std::optional<Value> loaded;
+    if (auto why = rejection(name, json, store.get(name), loaded)) return quoted(name) + ": " + *why;
+  }
+  return std::nullopt;
+}
+
 bool SaveSlot::acceptsName(const std::string& name, const char* what) const {
   // The name becomes a file name, so it must never be able to leave the folder or hide a suffix.
   bool ok = !name.empty() && name.size() <= 100;
@@ -162,7 +175,7 @@ bool SaveSlot::makeDir() const {
   std::error_code ec;
   fs::create_directories(dir_, ec);
   if (ec || !fs::is_directory(dir_, ec)) {
-    log("cannot create the folder " + dir_.string() + (ec ? ": " + ec.message() : ""));
+    fail("cannot create the folder " + dir_.string() + (ec ? ": " + ec.message() : ""));
     return false;
   }
   return true;
@@ -183,8 +196,8 @@ bool SaveSlot::save(const std::string& slot, const GameAttributes& store) {
   // Broken UTF-8 in a text would make the whole file unreadable; it is written replaced instead.
   std::string bytes = doc.dump(1, '\t', false, Json::error_handler_t::replace) + "\n";
   if (bytes.size() > kMaxFileBytes) {
-    log("slot \"" + slot + "\" not written: it would be " + std::to_string(bytes.size()) + " bytes, more than the " +
-        std::to_string(kMaxFileBytes) + " a slot may hold");
+    fail("slot \"" + slot + "\" not written: it would be " + std::to_string(bytes.size()) + " bytes, more than the " +
+         std::to_string(kMaxFileBytes) + " a slot may hold");
     return false;
   }
   return makeDir() && writeWithBackup(slot, bytes);
@@ -205,12 +218,14 @@ void SaveSlot::keepDamaged(const fs::path& main) const {
 
 bool SaveSlot::writeWithBackup(const std::string& slot, const std::string& bytes) {
   const fs::path main = slotPath(dir_, slot);
-  const fs::path fresh = withSuffix(main, ".tmp");
   const fs::path backup = withSuffix(main, ".bak");
-  const fs::path freshBackup = withSuffix(main, ".bak.tmp");
+  // Names of this process's own: another copy of the game saving into the folder at the same
+  // time never removes or replaces a file this save is still writing.
+  const fs::path fresh = privateTempPath(main);
+  const fs::path freshBackup = privateTempPath(backup);
   std::string error;
   if (!writeFileDurably(fresh, bytes, error)) {
-    log("slot \"" + slot + "\" not written: " + error);
+    fail("slot \"" + slot + "\" not written: " + error);
     return false;
   }
   // The backup is a copy, not a rename, so the slot itself is never missing. A damaged slot
@@ -218,19 +233,25 @@ bool SaveSlot::writeWithBackup(const std::string& slot, const std::string& bytes
   SlotFile previous = readSlotFile(main);
   // A slot that loading did not take whole, or would not take whole over a fresh start's
   // values (a save may come before any load), is damaged too, however well-formed.
+  bool keepBackup = false;
   if (previous.state == SlotFile::State::Good) {
-    std::optional<std::string> rejected = firstRejectedValue(previous, startValues_);
-    if (rejected || rejectedOnLoad_.count(slot)) {
+    std::optional<std::string> rejected = firstRejectedValue(previous.doc["attributes"], startValues_);
+    if (rejected || (rejectedOnLoad_.count(slot) && !savedSinceLoad_.count(slot))) {
       previous.state = SlotFile::State::Damaged;
       previous.problem = main.string() + " holds a value that " +
                          (rejected ? "would not load: " + *rejected : std::string("was rejected when it was loaded"));
+    } else if (lostOnLoad_.count(slot)) {
+      // This run's own slot, written after the loss: well-formed, yet short of the refused
+      // values the backup may still hold. The damaged copy beside it stays the one that was loaded.
+      keepBackup = true;
+      log("slot \"" + slot + "\": the backup is kept as it is, as this run loaded the slot with values refused");
     }
   }
-  if (previous.state == SlotFile::State::Good) {
+  if (previous.state == SlotFile::State::Good && !keepBackup) {
     if (!writeFileDurably(freshBackup, previous.bytes, error) || !replaceFile(freshBackup, backup, error)) {
       discard(freshBackup);
       discard(fresh);
-      log("slot \"" + slot + "\" not written: cannot keep the backup: " + error);
+      fail("slot \"" + slot + "\" not written: cannot keep the backup: " + error);
       return false;
     }
   } else if (previous.state == SlotFile::State::Damaged) {
@@ -239,11 +260,13 @@ bool SaveSlot::writeWithBackup(const std::string& slot, const std::string& bytes
   }
   if (!replaceFile(fresh, main, error)) {
     discard(fresh);
-    log("slot \"" + slot + "\" not written: " + error);
+    fail("slot \"" + slot + "\" not written: " + error);
     return false;
   }
-  rejectedOnLoad_.erase(slot);
+  savedSinceLoad_.insert(slot);
   syncDirectory(dir_);
+  removeAbandonedTempFiles(main);
+  removeAbandonedTempFiles(backup);
   return true;
 }
 
@@ -251,6 +274,7 @@ bool SaveSlot::load(const std::string& slot, GameAttributes& store) {
   if (!acceptsName(slot, "slot")) return false;
   const fs::path main = slotPath(dir_, slot);
   SlotFile file = readSlotFile(main);
+  bool fromBackup = false;
   if (file.state != SlotFile::State::Good) {
     if (file.state != SlotFile::State::Missing) log("rejected " + file.problem);
     SlotFile backup = readSlotFile(withSuffix(main, ".bak"));
@@ -267,46 +291,84 @@ bool SaveSlot::load(const std::string& slot, GameAttributes& store) {
     }
     log("slot \"" + slot + "\" read from its backup");
     file = std::move(backup);
+    fromBackup = true;
   }
-  if (applyAttributes(slot, file.doc["attributes"], store))
+  std::vector<std::string> rejected = applyAttributes(slot, file.doc["attributes"], store);
+  // The file on disk is the one just loaded again, whatever this run wrote before.
+  savedSinceLoad_.erase(slot);
+  if (rejected.empty()) {
     rejectedOnLoad_.erase(slot);
-  else
-    rejectedOnLoad_.insert(slot);
+    return true;
+  }
+  rejectedOnLoad_.insert(slot);
+  if (fromBackup || !restoreFromBackup(slot, rejected, store)) lostOnLoad_.insert(slot);
   return true;
 }
 
-bool SaveSlot::applyAttributes(const std::string& slot, const Json& attributes, GameAttributes& store) const {
-  bool whole = true;
+bool SaveSlot::restoreFromBackup(const std::string& slot, const std::vector<std::string>& names,
+                                 GameAttributes& store) const {
+  SlotFile backup = readSlotFile(withSuffix(slotPath(dir_, slot), ".bak"));
+  const std::string keep = ": the refused values keep the ones they had";
+  if (backup.state != SlotFile::State::Good) {
+    // A missing backup, on the first saves of a career, needs no word.
+    if (backup.state != SlotFile::State::Missing) log("slot \"" + slot + "\" has no usable backup" + keep);
+    return false;
+  }
+  const Json& attributes = backup.doc["attributes"];
+  if (std::optional<std::string> bad = firstRejectedValue(attributes, startValues_)) {
+    log("slot \"" + slot + "\": the backup would not load whole either (" + *bad + ")" + keep);
+    return false;
+  }
+  bool all = true;
+  for (const std::string& name : names) {
+    std::optional<Value> loaded;
+    Value current = store.get(name);
+    std::optional<std::string> problem;
+    if (!attributes.contains(name))
+      problem = "the backup does not hold it";
+    else
+      problem = rejection(name, attributes[name], current, loaded);
+    if (problem) {
+      log("slot \"" + slot + "\": " + quoted(name) + " not taken from the backup: " + *problem);
+      all = false;
+      continue;
+    }
+    assign(store, name, current, std::move(*loaded));
+    log("slot \"" + slot + "\": " + quoted(name) + " taken from the backup");
+  }
+  return all;
+}
+
+std::vector<std::string> SaveSlot::applyAttributes(const std::string& slot, const Json& attributes,
+                                                   GameAttributes& store) const {
+  std::vector<std::string> rejected;
   for (const auto& [name, json] : attributes.items()) {
     std::optional<Value> loaded;
     Value current = store.get(name);
-    if (std::optional<std::string> problem = rejection(json, current, loaded)) {
+    if (std::optional<std::string> problem = rejection(name, json, current, loaded)) {
       log("slot \"" + slot + "\": rejected " + quoted(name) + ": " + *problem);
-      whole = false;
+      rejected.push_back(name);
       continue;
     }
-    // Scripts may hold the store's list, so a loaded list fills it in place.
-    if (current.isList())
-      current.list() = std::move(loaded->list());
-    else
-      store.set(name, std::move(*loaded));
+    assign(store, name, current, std::move(*loaded));
   }
-  return whole;
+  return rejected;
 }
 
 bool SaveSlot::saveJoystickConfig(const std::string& name, const Json& config) {
   if (!acceptsName(name, "pad configuration")) return false;
   if (!makeDir()) return false;
   const fs::path path = dir_ / (name + ".pad.json");
-  const fs::path fresh = withSuffix(path, ".tmp");
+  const fs::path fresh = privateTempPath(path);
   std::string error;
   std::string bytes = config.dump(1, '\t', false, Json::error_handler_t::replace) + "\n";
   if (!writeFileDurably(fresh, bytes, error) || !replaceFile(fresh, path, error)) {
     discard(fresh);
-    log("pad configuration \"" + name + "\" not written: " + error);
+    fail("pad configuration \"" + name + "\" not written: " + error);
     return false;
   }
   syncDirectory(dir_);
+  removeAbandonedTempFiles(path);
   return true;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -12,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/save/attribute_range.h"
 #include "platform/save/game_attributes.h"
 #include "platform/script/value.h"
 
@@ -32,29 +34,49 @@ class SaveSlot {
   // line each. False when nothing was written, and then the slot and its backup are as before.
   bool save(const std::string& slot, const GameAttributes& store);
   // Sets every stored attribute that passes the checks; names not in the slot keep their
-  // values. True, with nothing changed, on a first start: neither the slot nor its backup
-  // exists. False, with nothing changed, when they exist and neither can be used.
+  // values. A value the slot holds but that is refused is taken from the backup, when the
+  // backup would load whole. True, with nothing changed, on a first start: neither the slot
+  // nor its backup exists. False, with nothing changed, when they exist and neither can be used.
   bool load(const std::string& slot, GameAttributes& store);
   // The values a fresh start of the game holds. The slot on disk becomes the backup only if it
   // would load over them whole.
   void setStartValues(const std::vector<std::pair<std::string, Value>>& values) { startValues_.setDefaults(values); }
+  // What each attribute may hold; a loaded value outside is refused as one of the wrong kind.
+  void setRanges(AttributeRanges ranges) { ranges_ = std::move(ranges); }
+  // Also told every line that says a save failed (the log gets them as well).
+  void setFailureSink(TraceSink sink) { failures_ = std::move(sink); }
   // The pad bindings, kept apart from the slot. The game never reads them back.
   bool saveJoystickConfig(const std::string& name, const nlohmann::json& config);
 
  private:
-  // False when any value was rejected.
-  bool applyAttributes(const std::string& slot, const nlohmann::json& attributes, GameAttributes& store) const;
+  // The names of the values rejected; empty when the slot was taken whole.
+  std::vector<std::string> applyAttributes(const std::string& slot, const nlohmann::json& attributes,
+                                           GameAttributes& store) const;
+  // Takes each of `names` from the backup when the backup would load whole; true when every one was.
+  bool restoreFromBackup(const std::string& slot, const std::vector<std::string>& names, GameAttributes& store) const;
+  std::optional<std::string> rejection(const std::string& name, const nlohmann::json& json, const Value& current,
+                                       std::optional<Value>& loaded) const;
+  std::optional<std::string> firstRejectedValue(const nlohmann::json& attributes, const GameAttributes& store) const;
   bool writeWithBackup(const std::string& slot, const std::string& bytes);
   void keepDamaged(const std::filesystem::path& main) const;
   bool acceptsName(const std::string& name, const char* what) const;
   bool makeDir() const;
   void log(const std::string& line) const;
+  void fail(const std::string& line) const;
 
   std::filesystem::path dir_;
   TraceSink log_;
+  TraceSink failures_;
   GameAttributes startValues_;
-  // Slots from which a load rejected a value: the file on disk may not become the backup.
+  AttributeRanges ranges_;
+  // Slots whose file, when last loaded, had values refused: that file never becomes the backup.
   std::set<std::string> rejectedOnLoad_;
+  // Slots this run has written since their last load: the file on disk is this run's own.
+  std::set<std::string> savedSinceLoad_;
+  // Slots that a load in this run left with a refused value the backup could not give back:
+  // until the program ends no file of theirs becomes the backup, as each save writes the loss
+  // again and the backup may be the last file that holds the value.
+  std::set<std::string> lostOnLoad_;
 };
 
 }  // namespace dx

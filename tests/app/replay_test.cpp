@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/input/input.h"
 
@@ -96,6 +99,52 @@ TEST(ReplayParseTest, ABadLineIsAnErrorNamingIt) {
     EXPECT_EQ(r.error.rfind(c.error, 0), 0u) << c.text << " gave: " << r.error;
   }
   EXPECT_NE(readReplayFile("/nonexistent/replay.txt").error.find("cannot be read"), std::string::npos);
+}
+
+// Replay text repeated in a message is escaped and cut as command-line arguments are, so a
+// line can neither drive the terminal nor flood it.
+TEST(ReplayParseTest, TextRepeatedInAMessageIsEscapedAndCutShort) {
+  const std::string huge(4000, 'z');
+  struct Case {
+    const char* label;
+    std::string text;
+    std::string shows;
+  };
+  const Case cases[] = {
+      {"a terminal title in the action", "10 \x1b]0;OWNED\x07\n", R"(unknown action "\u001b]0;OWNED\u0007")"},
+      {"a colour in a key code", "10 key 6\x1b[31m5 down\n", R"(not "6\u001b[31m5")"},
+      {"a long position", "10 mouse " + huge + " 1 down\n", "… (4000 bytes)"},
+      {"a long action", "10 " + huge + "\n", "… (4000 bytes)"},
+      {"a long stage", "10 touch 1 2 3 " + huge + "\n", "… (4000 bytes)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const std::string error = parseReplay(c.text).error;
+    EXPECT_NE(error.find(c.shows), std::string::npos) << error.substr(0, 300);
+    EXPECT_LT(error.size(), 300u);
+    for (unsigned char ch : error) EXPECT_GE(ch, 0x20) << error;
+  }
+
+  ReplayEvent press;
+  press.kind = ReplayEvent::Kind::Press;
+  press.control = "\x1b[2J" + huge;
+  press.line = 4;
+  Input input;
+  ReplayQueue queue({press});
+  std::vector<std::string> complaints;
+  queue.take(0, input, &complaints);
+  ASSERT_EQ(complaints.size(), 1u);
+  EXPECT_EQ(complaints[0].rfind(R"(Replay line 4: the control "\u001b[2J)", 0), 0u) << complaints[0].substr(0, 300);
+  EXPECT_LT(complaints[0].size(), 300u);
+}
+
+// Any read error ends the replay's reading with the file and the system's reason: a replay
+// that played nothing must never pass for one that played.
+TEST(ReplayParseTest, AReplayThatCannotBeReadSaysWhichAndWhy) {
+  const std::string error = readReplayFile("/proc/self/mem").error;
+  EXPECT_EQ(error.rfind("/proc/self/mem: cannot be read: ", 0), 0u) << error;
+  EXPECT_NE(error.find(std::strerror(EIO)), std::string::npos) << error;
+  EXPECT_NE(readReplayFile("/proc/self").error.find("not a regular file"), std::string::npos);
 }
 
 TEST(ReplayQueueTest, HandsOutEventsWhenTheirStepHasRunWithTheCurrentBindings) {

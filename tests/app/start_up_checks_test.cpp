@@ -170,13 +170,119 @@ TEST_F(ProgramTest, ASaveFolderThatCannotBeMadeSaysWhy) {
   EXPECT_NE(r.output.find("the save folder " + (locked / "saves").string() + " cannot be created: " + refusal()),
             std::string::npos)
       << r.output;
+}
 
-  // The kernel's folders take no new folder, whoever asks.
-  if (!fs::is_directory("/sys/kernel")) GTEST_SKIP() << "no /sys here";
-  r = run("--headless --save-dir /sys/dx-saves");
-  EXPECT_EQ(r.code, 2);
-  EXPECT_NE(r.output.find("the save folder /sys/dx-saves cannot be created: "), std::string::npos) << r.output;
-  EXPECT_EQ(r.output.find("No such file or directory"), std::string::npos) << r.output;
+// The kernel's folders are no place for saved games, whether the folder exists there or would
+// be made there: every save would fail, or, as root, write into the kernel's switches.
+TEST_F(ProgramTest, ASaveFolderOfTheKernelsOwnIsRefusedLikeAnOutputThere) {
+  if (!fs::is_directory("/sys/kernel") || !fs::is_directory("/proc/self")) GTEST_SKIP() << "no /proc or /sys here";
+  for (const char* folder : {"/proc/self", "/proc/self/fd", "/sys/kernel", "/sys/dx-saves", "/proc/dx-saves/deeper"}) {
+    SCOPED_TRACE(folder);
+    RunResult r = run(std::string("--headless --dump out.json --save-dir ") + folder);
+    EXPECT_EQ(r.code, 2) << r.output;
+    EXPECT_NE(r.output.find(std::string("the save folder ") + folder + " is one of the kernel's own"),
+              std::string::npos)
+        << r.output;
+    EXPECT_FALSE(fs::exists(dir_ / "out.json"));
+  }
+}
+
+// An output naming another file of the run, by whatever spelling or link, is refused before
+// anything plays, and the files stay as they were.
+TEST_F(ProgramTest, AnOutputOverAnotherFileOfTheRunStopsTheProgramBeforeItPlays) {
+  writeText(dir_ / "in.txt", "10 press Fire\n");
+  writeText(dir_ / "save" / "mySave.json", "the player's career");
+  writeText(dir_ / "save" / "mySave.json.bak", "the player's backup");
+  fs::create_symlink(dir_ / "in.txt", dir_ / "link.txt");
+  struct Case {
+    const char* label;
+    std::string args;
+    std::string mentions;
+  };
+  const std::vector<Case> cases = {
+      {"the snapshot over the replay", "--headless --input in.txt --dump ./in.txt",
+       "--dump " + (dir_ / "." / "in.txt").string() + " is the file --input reads"},
+      {"the snapshot over the slot", "--headless --dump save/mySave.json", "is a file of the save folder"},
+      {"the snapshot over the backup", "--headless --dump save/./mySave.json.bak", "is a file of the save folder"},
+      {"the recording over the replay", "--windowed --input in.txt --record link.txt", "is the file --input reads"},
+      {"the screenshot over the recording", "--windowed --record shot.png --screenshot ./shot.png",
+       "--record " + (dir_ / "shot.png").string() + " is the file --screenshot writes too"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    RunResult r = run(c.args + " --steps 50 --save-dir save");
+    EXPECT_EQ(r.code, 2) << r.output;
+    EXPECT_NE(r.output.find(c.mentions), std::string::npos) << r.output;
+  }
+  EXPECT_EQ(readText(dir_ / "in.txt"), "10 press Fire\n");
+  EXPECT_EQ(readText(dir_ / "save" / "mySave.json"), "the player's career");
+  EXPECT_EQ(readText(dir_ / "save" / "mySave.json.bak"), "the player's backup");
+  EXPECT_FALSE(fs::exists(dir_ / "shot.png"));
+}
+
+// A replay is read whole before the game starts; one that cannot be read, for any reason,
+// ends the run naming the file and the reason, and its text reaches the terminal escaped.
+TEST_F(ProgramTest, AReplayThatCannotBeReadOrHoldsHostileTextEndsTheRunSafely) {
+  RunResult r = run("--headless --steps 5 --input /proc/self/mem --save-dir save");
+  EXPECT_EQ(r.code, 2) << r.output;
+  EXPECT_NE(r.output.find("/proc/self/mem: cannot be read: cannot read /proc/self/mem: Input/output error"),
+            std::string::npos)
+      << r.output;
+
+  writeText(dir_ / "title.txt", "10 \x1b]0;OWNED\x07\n");
+  writeText(dir_ / "long.txt", "10 press Fire\n20 " + std::string(4000, 'z') + "\n");
+  for (const char* file : {"title.txt", "long.txt"}) {
+    SCOPED_TRACE(file);
+    r = run(std::string("--headless --steps 5 --save-dir save --input ") + file);
+    EXPECT_EQ(r.code, 2) << r.output;
+    EXPECT_EQ(r.output.find('\x1b'), std::string::npos) << r.output;
+    EXPECT_LT(r.output.size(), 500u) << r.output.substr(0, 500);
+  }
+  EXPECT_NE(r.output.find("… (4000 bytes)"), std::string::npos) << r.output.substr(0, 500);
+}
+
+// A scene whose content is broken ends a headless run with one exit code, whether it is the
+// first scene or one the game switches to later.
+TEST_F(ProgramTest, ASceneThatCannotBeEnteredExitsWithOneCodeWheneverItHappens) {
+  const fs::path bin = dir_ / "broken";
+  fs::create_directories(bin / "assets" / "data");
+  fs::copy_file(binary_, bin / "durvantex");
+  const fs::path assets = fs::canonical(fs::path(binary_).parent_path() / "assets");
+  for (const auto& entry : fs::directory_iterator(assets))
+    if (entry.path().filename() != "data") fs::create_symlink(entry.path(), bin / "assets" / entry.path().filename());
+  for (const auto& entry : fs::directory_iterator(assets / "data"))
+    fs::copy_file(entry.path(), bin / "assets" / "data" / entry.path().filename());
+  writeText(bin / "assets" / "data" / "scene-76.json", "{\"id\": 76, \"name\": ");
+
+  struct Case {
+    const char* label;
+    std::string args;
+  };
+  const Case cases[] = {
+      {"the first scene", "--headless --steps 5"},
+      {"a scene entered later", "--headless --scene z_ClearGame --steps 400"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    RunResult r = run(c.args + " --save-dir save", {}, bin / "durvantex");
+    EXPECT_EQ(r.code, 255) << r.output;
+    EXPECT_NE(r.output.find("scene-76.json"), std::string::npos) << r.output;
+  }
+}
+
+// A headless run has no window echoing the trace; a save that failed is still shown.
+TEST_F(ProgramTest, AFailedSaveInAHeadlessRunIsPrintedOnStandardError) {
+  // A folder where the slot belongs: no save can rename its file there.
+  writeText(dir_ / "save" / "mySave.json" / "inside", "x");
+  RunResult r = run("--headless --scene z_ClearGame --steps 5 --save-dir save --dump out.json");
+  EXPECT_EQ(r.code, 0) << r.output;
+  EXPECT_NE(r.output.find("Save slot: slot \"mySave\" not written: cannot rename"), std::string::npos) << r.output;
+  const auto snapshot = dump(dir_ / "out.json");
+  ASSERT_TRUE(snapshot.is_object()) << r.output;
+  bool traced = false;
+  for (const auto& line : snapshot["trace"])
+    traced = traced || line.get<std::string>().find("not written") != std::string::npos;
+  EXPECT_TRUE(traced) << snapshot["trace"].dump();
 }
 
 }  // namespace

@@ -132,9 +132,10 @@ class PanelsOverPlayTest(unittest.TestCase):
                 dump, inputs = os.path.join(tmp, "dump.json"), os.path.join(tmp, "input.txt")
                 with open(inputs, "w") as f:
                     f.write(replay)
-                subprocess.run([BINARY, "--headless", "--scene", scene, "--steps", str(steps), "--save-dir", tmp,
-                                "--input", inputs, "--dump", dump], check=True, stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL)
+                # The save folder is a folder of its own: no output may be one of its files.
+                subprocess.run([BINARY, "--headless", "--scene", scene, "--steps", str(steps),
+                                "--save-dir", os.path.join(tmp, "save"), "--input", inputs, "--dump", dump],
+                               check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
                 actors = json.load(open(dump))["actors"]
             for a in actors:
                 if groups.get(a["type"]) not in (G_HUD, G_MENU) or not a["alive"]:

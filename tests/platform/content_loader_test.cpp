@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <ctime>
 #include <fstream>
 #include <functional>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "config/scene_table.h"
+#include "platform/content/content_json.h"
 #include "support/fresh_folder.h"
 
 namespace dx {
@@ -160,6 +162,33 @@ TEST_F(RealContentTest, GameDataHoldsDefaultsInOrderAndTheContactPairs) {
   EXPECT_FALSE(touches(0, 20));  // the hero's own bullets pass through him
 }
 
+// The ranges a saved game keeps to come from the game data: a flag for every boolean default,
+// and the highest mission and weapon within those the game has.
+TEST_F(RealContentTest, GameDataBoundsTheSavedNumbersAndMakesEveryBooleanAFlag) {
+  GameData game;
+  auto error = loader.loadGame(game);
+  ASSERT_FALSE(error) << error->message();
+  for (const auto& [name, value] : game.attributeDefaults) {
+    if (!value.isBool()) continue;
+    ASSERT_TRUE(game.attributeRanges.count(name)) << name;
+    EXPECT_EQ(game.attributeRanges.at(name).kind, AttributeRange::Kind::Flag) << name;
+  }
+  int missions = 0;
+  for (const SceneRow& row : sceneTable()) {
+    const std::string name = row.name;  // the missions are "01" to "31"
+    missions += name.size() == 2 && std::isdigit(static_cast<unsigned char>(name[0])) &&
+                std::isdigit(static_cast<unsigned char>(name[1])) && name != "00";
+  }
+  const AttributeRange& level = game.attributeRanges.at("LevelUnlock");
+  EXPECT_EQ(level.min, 1);
+  EXPECT_EQ(level.max, missions);
+  EXPECT_EQ(game.attributeRanges.at("WeaponUnlock").max, 8);
+  for (const char* count : {"Ammunition", "Grenades", "Flares", "TotalKills", "TotalDeaths", "TotalMisses"}) {
+    EXPECT_TRUE(game.attributeRanges.at(count).whole) << count;
+    EXPECT_EQ(game.attributeRanges.at(count).min, 0) << count;
+  }
+}
+
 // --- Hand-written files -------------------------------------------------------------------
 
 class ContentFilesTest : public ::testing::Test {
@@ -297,6 +326,25 @@ TEST_P(BadSceneTest, NamesFilePathAndExpectationAndLeavesTheSceneAlone) {
   EXPECT_EQ(scene.name, "untouched");
 }
 
+// A text of the content past the limit is an error naming the file and the place, so a huge
+// entry never reaches a screen that would measure and draw it every step.
+TEST_F(ContentFilesTest, ATextPastTheLimitNamesFileAndPlace) {
+  const std::string fits(kMaxContentTextBytes, 'a'), over(kMaxContentTextBytes + 1, 'a');
+  write("game.json", R"({"attributes": {"Credits": ["ok", ")" + fits + R"("]}})");
+  GameData game;
+  EXPECT_FALSE(ContentLoader(dir).loadGame(game));
+  write("game.json", R"({"attributes": {"Credits": ["ok", ")" + over + R"("]}})");
+  GameData refused;
+  auto error = ContentLoader(dir).loadGame(refused);
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->message(), "game.json: /attributes/Credits/1: expected a text of at most " +
+                                  std::to_string(kMaxContentTextBytes) + " bytes, not " +
+                                  std::to_string(kMaxContentTextBytes + 1));
+  EXPECT_TRUE(refused.attributeDefaults.empty());
+  // The longest text the game's own content holds fits many times over.
+  EXPECT_GE(kMaxContentTextBytes, 50u * 150u);
+}
+
 TEST_F(ContentFilesTest, OversizedFileIsRefusedUnread) {
   write("scene-7.json", std::string(17u << 20, ' '));
   SceneData scene;
@@ -395,6 +443,16 @@ const BadFile kBadFiles[] = {
      "/contacts/1", "each pair only once"},
     {"contact triple", "game.json", R"({"groups": {"0": "P"}, "contacts": [[0, 0, 0]]})", "/contacts/0",
      "at most 2 entries"},
+    {"range of an unknown attribute", "game.json", R"({"attributes": {"A": 1}, "ranges": {"B": {"min": 0}}})",
+     "/ranges/B", "an attribute with a number default"},
+    {"range of a text", "game.json", R"({"attributes": {"A": "x"}, "ranges": {"A": {"min": 0}}})", "/ranges/A",
+     "an attribute with a number default"},
+    {"range without the default", "game.json", R"({"attributes": {"A": -1}, "ranges": {"A": {"min": 0}}})", "/ranges/A",
+     "a range that holds the default -1"},
+    {"range upside down", "game.json", R"({"attributes": {"A": 3}, "ranges": {"A": {"min": 5, "max": 2}}})",
+     "/ranges/A/max", "a number from 5"},
+    {"range of a whole default", "game.json", R"({"attributes": {"A": 0.5}, "ranges": {"A": {"whole": true}}})",
+     "/ranges/A", "a range that holds the default 0.5"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadResourcesOrGameTest, ::testing::ValuesIn(kBadFiles), caseName<BadFile>);

@@ -172,6 +172,22 @@ TEST_F(MixerTest, TheLogKeepsOnlyTheRecentRecords) {
   EXPECT_GE(mixer.log().size(), Mixer::kLogLimit);
   EXPECT_EQ(mixer.log().back().step, 29999);
   EXPECT_EQ(mixer.log().back().sound, 1151);
+  // The snapshot says how many went; they went in whole blocks.
+  EXPECT_GT(mixer.dropped(), 0u);
+  EXPECT_EQ(mixer.dropped() % (Mixer::kLogLimit / 10), 0u);
+
+  // The headless device keeps the last calls as the trace keeps its lines, and still knows
+  // a volume set long before them.
+  EXPECT_EQ(audio.calls().size(), HeadlessAudio::kKeep);
+  EXPECT_GT(audio.dropped(), 0u);
+  EXPECT_EQ(audio.calls().back().op, "play");
+  audio.setVolume(7, 0.25);
+  for (std::size_t i = 0; i < HeadlessAudio::kKeep + 5; ++i) audio.stop(1);
+  EXPECT_EQ(audio.calls().size(), HeadlessAudio::kKeep);
+  EXPECT_EQ(audio.volume(7), 0.25);
+  audio.clear();
+  EXPECT_EQ(audio.dropped(), 0u);
+  EXPECT_EQ(audio.volume(7), 1);
 }
 
 TEST(MixerWithoutAudio, RunsWithNoOutput) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <fstream>
@@ -9,7 +11,10 @@
 #include <map>
 #include <sstream>
 
+#include "platform/content/content_loader.h"
 #include "platform/content/resources.h"
+#include "platform/save/durable_file.h"
+#include "platform/save/saved_value.h"
 
 namespace dx {
 namespace {
@@ -32,6 +37,11 @@ Value copyOf(const Value& v) {
   List out = makeList();
   for (const Value& item : v.list()) out->push_back(copyOf(item));
   return out;
+}
+
+Value savedValueFromJsonText(const char* json) {
+  std::string why;
+  return savedValueFromJson(nlohmann::json::parse(json), why).value_or(Value());
 }
 
 std::string nested(int depth, const std::string& inner) {
@@ -360,8 +370,8 @@ TEST_F(SaveSlotTest, SavingKeepsThePreviousGoodSlotAsBackup) {
   EXPECT_EQ(logsWith({"damaged slot is replaced and the backup kept"}), 1);
   ASSERT_TRUE(slot.load("mySave", fresh));
   EXPECT_EQ(fresh.get("PlayerScore"), Value(3));
-  for (const char* leftover : {"mySave.json.tmp", "mySave.json.bak.tmp"})
-    EXPECT_FALSE(fs::exists(dir / leftover)) << leftover;
+  for (const fs::path& leftover : {privateTempPath(mainFile()), privateTempPath(backupFile())})
+    EXPECT_FALSE(fs::exists(leftover)) << leftover;
 }
 
 // A slot that loads only in part is damaged: the next save keeps the good backup, and the
@@ -390,6 +400,7 @@ TEST_F(SaveSlotTest, ASlotWithARejectedValueNeverBecomesTheBackup) {
     ASSERT_TRUE(session.load("mySave", store));
     EXPECT_EQ(store.get("PlayerScore"), Value(200));
     EXPECT_EQ(store.get("Bad"), Value(1));
+    EXPECT_EQ(logsWith({"\"Bad\" taken from the backup"}), 1);
 
     logs.clear();
     store.set("PlayerScore", 300);
@@ -398,9 +409,11 @@ TEST_F(SaveSlotTest, ASlotWithARejectedValueNeverBecomesTheBackup) {
     EXPECT_EQ(readText(dir / "mySave.json.damaged"), damaged);
     EXPECT_EQ(logsWith({"damaged slot is replaced and the backup kept"}), 1);
 
-    // The slot just written is whole, so the save after it rotates it into the backup.
+    // The refused value came from the backup, so the slot just written is whole and the save
+    // after it rotates it into the backup, the backup's value with it.
     ASSERT_TRUE(session.save("mySave", store));
     EXPECT_NE(readText(backupFile()).find("300"), std::string::npos);
+    EXPECT_NE(readText(backupFile()).find("\"Bad\": 1"), std::string::npos);
   }
 }
 
@@ -472,16 +485,22 @@ TEST_F(SaveSlotTest, AFailedWriteLeavesSlotAndBackupAsTheyWere) {
 
   // A directory where a step's file must go blocks that step (we run as root, so permissions
   // would not).
-  for (const char* blocked : {"mySave.json.tmp", "mySave.json.bak.tmp"}) {
+  std::vector<std::string> failures;
+  slot.setFailureSink([&failures](const std::string& line) { failures.push_back(line); });
+  for (const fs::path& blocked : {privateTempPath(mainFile()), privateTempPath(backupFile())}) {
     SCOPED_TRACE(blocked);
-    fs::create_directories(dir / blocked / "inside");
+    fs::create_directories(blocked / "inside");
     logs.clear();
+    failures.clear();
     EXPECT_FALSE(slot.save("mySave", store));
     EXPECT_EQ(logsWith({"not written"}), 1);
+    // The failure is told apart too, for a run that shows it on standard error.
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_NE(failures[0].find("not written"), std::string::npos);
     EXPECT_EQ(readText(mainFile()), slotBefore);
     EXPECT_EQ(readText(backupFile()), backupBefore);
-    fs::remove_all(dir / blocked);
-    EXPECT_FALSE(fs::exists(dir / "mySave.json.tmp"));
+    fs::remove_all(blocked);
+    EXPECT_FALSE(fs::exists(privateTempPath(mainFile())));
   }
 
   writeText(root / "file", "not a folder");
@@ -546,6 +565,190 @@ TEST(SaveSlotDefaultDir, FollowsTheDataHomeConvention) {
   }
   restore("XDG_DATA_HOME", xdgBefore);
   restore("HOME", homeBefore);
+}
+
+// --- Ranges and the backup -----------------------------------------------------------------
+
+// The committed game data: its defaults as a fresh start holds them and its ranges.
+class SavedRangesTest : public SaveSlotTest {
+ protected:
+  void SetUp() override {
+    SaveSlotTest::SetUp();
+    auto error = ContentLoader(fs::path(DX_SOURCE_DIR) / "assets" / "data").loadGame(game);
+    ASSERT_FALSE(error) << error->message();
+  }
+  SaveSlot gameSlot() {
+    SaveSlot s = makeSlot(dir);
+    s.setStartValues(game.attributeDefaults);
+    s.setRanges(game.attributeRanges);
+    return s;
+  }
+  GameAttributes freshStore() const {
+    GameAttributes store;
+    store.setDefaults(game.attributeDefaults);
+    return store;
+  }
+  Value startValue(const std::string& name) const {
+    for (const auto& [n, v] : game.attributeDefaults)
+      if (n == name) return v;
+    return Value();
+  }
+  GameData game;
+};
+
+// Every saved number lies within what the game data gives it, and every flag is a boolean;
+// a value outside is refused, as a value of the wrong kind is, and the start value stays.
+TEST_F(SavedRangesTest, AValueOutsideItsRangeIsRefusedAsAWrongKindIs) {
+  struct Case {
+    const char* name;
+    const char* json;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"Grenades", "7", false},
+      {"Grenades", "0", false},
+      {"Grenades", "0.5", true},
+      {"Grenades", "-1", true},
+      {"Ammunition", "1e308", true},
+      {"Flares", "2.5", true},
+      {"TotalKills", "-3", true},
+      {"TotalDeaths", "4000000000", false},
+      {"TotalMisses", "-0.5", true},
+      {"EnemyKill", "12", false},
+      {"PlayerScore", "-7000", false},  // a tally may take more than a mission gives
+      {"PlayerScore", "50000000", false},
+      {"PlayerScore", "1e308", true},
+      {"PlayerScore", "12.5", true},
+      {"SceneScore", "-100", false},
+      {"LevelUnlock", "31", false},
+      {"LevelUnlock", "32", true},
+      {"LevelUnlock", "0", true},
+      {"LevelUnlock", "\"4\"", true},
+      {"WeaponUnlock", "8", false},
+      {"WeaponUnlock", "9", true},
+      {"WeaponUnlock", "1.5", true},
+      {"HitX", "true", false},
+      {"HitX", "1", true},
+      {"Map05", "\"true\"", true},
+      {"Player X", "-12.5", false},
+      {"Player X", "1e300", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " = " + c.json);
+    fs::remove_all(dir);
+    writeText(mainFile(), slotWith("\"" + std::string(c.name) + "\": " + c.json));
+    SaveSlot session = gameSlot();
+    GameAttributes store = freshStore();
+    logs.clear();
+    ASSERT_TRUE(session.load("mySave", store));
+    EXPECT_EQ(logsWith({"rejected \"" + std::string(c.name) + "\""}), c.refused ? 1 : 0);
+    if (c.refused)
+      EXPECT_TRUE(sameData(store.get(c.name), startValue(c.name))) << toText(store.get(c.name));
+    else
+      EXPECT_EQ(toText(store.get(c.name)), toText(savedValueFromJsonText(c.json)));
+  }
+}
+
+// One value refused in the slot, the backup whole: the value comes from the backup, and
+// however many saves follow, slot and backup keep it.
+TEST_F(SavedRangesTest, ARefusedValueComesFromTheBackupAndSurvivesThreeSaves) {
+  struct Case {
+    const char* label;
+    const char* levelUnlock;
+  };
+  const Case cases[] = {
+      {"a text where a number belongs", R"("4")"},
+      {"past the missions there are", "40"},
+      {"not whole", "4.5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    fs::remove_all(dir);
+    writeText(backupFile(), slotWith(R"("LevelUnlock": 4, "PlayerScore": 100)"));
+    const std::string loaded = slotWith(std::string(R"("LevelUnlock": )") + c.levelUnlock + R"(, "PlayerScore": 200)");
+    writeText(mainFile(), loaded);
+    SaveSlot session = gameSlot();
+    GameAttributes store = freshStore();
+    logs.clear();
+    ASSERT_TRUE(session.load("mySave", store));
+    EXPECT_EQ(store.get("LevelUnlock"), Value(4));
+    EXPECT_EQ(store.get("PlayerScore"), Value(200));
+    EXPECT_EQ(logsWith({"\"LevelUnlock\" taken from the backup"}), 1);
+    for (int save = 1; save <= 3; ++save) {
+      SCOPED_TRACE("save " + std::to_string(save));
+      store.set("PlayerScore", 200 + save);
+      ASSERT_TRUE(session.save("mySave", store));
+      for (const fs::path& file : {mainFile(), backupFile()}) {
+        auto doc = nlohmann::json::parse(readText(file), nullptr, false);
+        ASSERT_TRUE(doc.is_object()) << file;
+        EXPECT_EQ(doc["attributes"]["LevelUnlock"], 4) << file;
+      }
+    }
+    // The file that was loaded with the refused value is kept beside, for a bug report.
+    EXPECT_EQ(readText(dir / "mySave.json.damaged"), loaded);
+  }
+}
+
+// When the backup cannot give the refused value back, no file of the slot becomes the
+// backup again in that run, however often it saves and loads.
+TEST_F(SavedRangesTest, ALossTheBackupCannotMendNeverReachesTheBackup) {
+  struct Case {
+    const char* label;
+    std::string backup;  // empty: none
+  };
+  const std::vector<Case> cases = {
+      {"no backup", ""},
+      {"a backup without the value", slotWith(R"("PlayerScore": 100)")},
+      {"a backup that is not whole either", slotWith(R"("LevelUnlock": 4, "Grenades": -1)")},
+      {"a backup as hurt as the slot", slotWith(R"("LevelUnlock": "4")")},
+  };
+  const std::string loaded = slotWith(R"("LevelUnlock": "4", "PlayerScore": 200)");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    fs::remove_all(dir);
+    if (!c.backup.empty()) writeText(backupFile(), c.backup);
+    writeText(mainFile(), loaded);
+    SaveSlot session = gameSlot();
+    GameAttributes store = freshStore();
+    ASSERT_TRUE(session.load("mySave", store));
+    EXPECT_EQ(store.get("LevelUnlock"), Value(1));
+    for (int save = 1; save <= 3; ++save) {
+      ASSERT_TRUE(session.save("mySave", store));
+      // The title menu loads the slot again on each visit; that changes nothing.
+      if (save == 2) {
+        ASSERT_TRUE(session.load("mySave", store));
+      }
+      if (c.backup.empty())
+        EXPECT_FALSE(fs::exists(backupFile()));
+      else
+        EXPECT_EQ(readText(backupFile()), c.backup);
+      EXPECT_EQ(readText(dir / "mySave.json.damaged"), loaded);
+    }
+  }
+}
+
+// Each save writes a temporary file of its own: a second copy of the game saving into the
+// same folder never deletes or replaces it, and one left by a killed copy is cleared away.
+TEST_F(SaveSlotTest, EachSaveWritesATemporaryFileOfItsOwn) {
+  const pid_t gone = [] {
+    pid_t child = fork();
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+  }();
+  const fs::path oldName = dir / "mySave.json.tmp";
+  const fs::path running = dir / "mySave.json.tmp-1";  // process 1 always runs
+  const fs::path killed = dir / ("mySave.json.tmp-" + std::to_string(gone));
+  for (const fs::path& p : {oldName, running, killed}) writeText(p, "another copy's half-written slot");
+  GameAttributes store;
+  store.set("PlayerScore", 5);
+  ASSERT_TRUE(slot.save("mySave", store));
+  ASSERT_TRUE(slot.save("mySave", store));
+  EXPECT_EQ(readText(oldName), "another copy's half-written slot");
+  EXPECT_EQ(readText(running), "another copy's half-written slot");
+  EXPECT_FALSE(fs::exists(killed));
+  EXPECT_FALSE(fs::exists(privateTempPath(mainFile())));
+  EXPECT_NE(readText(mainFile()).find("5"), std::string::npos);
 }
 
 }  // namespace

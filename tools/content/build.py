@@ -113,7 +113,9 @@ def build(areas):
         if t["id"] in type_scripts:
             t["scripts"] = type_scripts[t["id"]]
 
-    files = {"game.json": game.game_json(), "resources.json": resources.resources_json(types)}
+    missions = sum(1 for _, _, kind in scenes.SCENE_TABLE if kind == "mission")
+    weapons = len(resources.HERO_AVATAR_1)
+    files = {"game.json": game.game_json(missions, weapons), "resources.json": resources.resources_json(types)}
     for sid, name, kind in scenes.SCENE_TABLE:
         s = scenes.template(sid, name, kind)
         claim_placed(owners, s, "the scene template")

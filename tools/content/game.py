@@ -33,6 +33,23 @@ GAME_ATTRIBUTES = [
     ("Joystick", False), ("Left", False), ("Fire", 1), ("Grenade", 2), ("Jump", 3),
 ]
 
+# What a saved game may hold in its numbers; a slot value outside is refused on load (every
+# boolean default is a flag there too). Counts of things are whole and never below none; the
+# scores are whole but may be negative (a tally with many lives lost); the highest mission
+# opened and the highest weapon unlocked lie within the missions and weapons the game has.
+COUNTS = ("Ammunition", "Grenades", "Flares", "EnemyKill", "EnemyCount", "LivesLost", "TotalKills",
+          "TotalDeaths", "TotalMisses")
+SCORES = ("PlayerScore", "SceneScore")
+
+
+def attribute_ranges(missions, weapons):
+    ranges = {name: {"whole": True, "min": 0} for name in COUNTS}
+    ranges.update({name: {"whole": True} for name in SCORES})
+    ranges["LevelUnlock"] = {"whole": True, "min": 1, "max": missions}
+    ranges["WeaponUnlock"] = {"whole": True, "min": 1, "max": weapons}
+    return ranges
+
+
 # Group ids 0-32 that the game names, plus a few of our own for sensors and debris.
 G_HERO, G_TERRAIN, G_WATER, G_BLAST, G_ENEMY, G_UNCRUSHED = 0, 1, 2, 3, 4, 5
 G_PICKUP, G_THROWN, G_GRENADE, G_DEBRIS = 6, 7, 8, 9
@@ -67,9 +84,10 @@ CONTACTS = (
 )
 
 
-def game_json():
+def game_json(missions, weapons):
     return {
         "attributes": dict(GAME_ATTRIBUTES),
+        "ranges": attribute_ranges(missions, weapons),
         "groups": {str(k): v for k, v in sorted(GROUPS.items())},
         "contacts": [list(p) for p in CONTACTS],
     }

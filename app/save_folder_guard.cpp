@@ -1,0 +1,33 @@
+#include "app/save_folder_guard.h"
+
+#include <system_error>
+
+#include "platform/backend/sdl/sdl_system.h"
+
+namespace dx {
+
+std::string holdSaveFolder(const CommandLine& cl, const std::filesystem::path& defaultSaveDir, SaveFolderLock& lock,
+                           std::string& warning) {
+  const std::filesystem::path& dir = cl.saveDir.empty() ? defaultSaveDir : cl.saveDir;
+  std::error_code ec;
+  // A window run without a usable default folder plays unsaved; the path checks said so.
+  if (!std::filesystem::is_directory(dir, ec)) return "";
+  switch (lock.acquire(dir)) {
+    case SaveFolderLock::Outcome::Held:
+      return "";
+    case SaveFolderLock::Outcome::Unavailable:
+      warning = lock.problem();
+      return "";
+    case SaveFolderLock::Outcome::InUse:
+      break;
+  }
+  // A player who started the game from a menu sees no terminal.
+  if (!cl.headless)
+    SdlSystem().showErrorBox("DURVANTEX", "Another copy of the game" +
+                                              (lock.holder().empty() ? "" : " (process " + lock.holder() + ")") +
+                                              " is running on this save folder:\n" + dir.string() +
+                                              "\n\nClose it before starting the game again.");
+  return lock.problem();
+}
+
+}  // namespace dx
