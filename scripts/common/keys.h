@@ -5,6 +5,9 @@
 
 namespace dx::game {
 
+// The number of the touch walker's on-screen joystick, which several screens take down on leaving.
+inline constexpr int kHeroJoystick = 1;
+
 // Actor values: per-actor keyed values; one never written reads as false.
 namespace av {
 // The hero's movement flags, each written by one movement behaviour (or its touch twin).

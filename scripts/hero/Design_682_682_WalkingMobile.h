@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/script/script.h"
+#include "scripts/common/keys.h"
 
 namespace dx {
 
@@ -14,7 +15,7 @@ class Design_682_682_WalkingMobile : public ActorScript {
  public:
   // The joystick's direction codes.
   enum Direction { kCentred = 0, kLeft = 1, kRight = 2, kUp = 3, kDown = 4 };
-  static constexpr int kStick = 1;
+  static constexpr int kStick = game::kHeroJoystick;
 
   explicit Design_682_682_WalkingMobile(Engine& engine);
   void init() override;

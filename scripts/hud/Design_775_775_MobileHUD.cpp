@@ -22,7 +22,6 @@ constexpr double kReloadShownMs = 900;
 constexpr double kPrefsX = 10, kPrefsY = 43;
 constexpr int kPrefsScene = 122;
 constexpr double kCrossfadeSeconds = 0.1;
-constexpr int kStick = 1;
 
 // The buttons in creation order, with their first looks.
 struct Button {
@@ -222,7 +221,7 @@ void Design_775_775_MobileHUD::fire(const Value& now) {
 void Design_775_775_MobileHUD::openPrefs(const Value& now) {
   if (!isEnabled() || !isTrue(now) || !_Mobile) return;
   if (game::gameFlag(*this, ga::kCreatedJoystick)) {
-    removeJoystick(kStick);
+    removeJoystick(game::kHeroJoystick);
     setGameAttribute(ga::kCreatedJoystick, false);
   }
   stopAllSounds();

@@ -63,7 +63,7 @@ void Design_854_854_EscSwitch::leave() {
   setAndNotify(_ESC, false);
   if (_Mobile && isTrue(getGameAttribute("CreatedJoystick"))) {
     // The touch walker's on-screen joystick goes with the scene; the desktop has none.
-    removeJoystick(1);
+    removeJoystick(game::kHeroJoystick);
     setGameAttribute("CreatedJoystick", false);
   }
   stopAllSounds();

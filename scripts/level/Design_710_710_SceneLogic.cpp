@@ -54,7 +54,7 @@ void Design_710_710_SceneLogic::foundGoal() {
     stopAllSounds();
     switchScene(kTally, {}, createCrossfadeTransition(kCrossfadeSeconds));
     if (game::isMobileTrue(*this) && game::gameFlag(*this, "CreatedJoystick")) {
-      removeJoystick(1);
+      removeJoystick(game::kHeroJoystick);
       setGameAttribute("CreatedJoystick", false);
     }
   });

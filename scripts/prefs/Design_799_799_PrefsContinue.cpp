@@ -23,6 +23,8 @@ constexpr double kCrossfadeSeconds = 0.1;
 constexpr double kChosen = 1.0, kOther = 0.5;
 // The touch build frees the game's picture atlases on the way out.
 constexpr int kFirstAtlas = 8, kLastAtlas = 23;
+// A joystick this small is no joystick a player could hold.
+constexpr double kJoystickUp = 1;
 
 // The two buttons: top edge and label line from a third of the screen's height.
 struct Button {
@@ -124,6 +126,10 @@ void Design_799_799_PrefsContinue::leave(int scene, double waitMs) {
   prefs::keepPreferences(*this);
   // The hub and the menus have no gravity of their own.
   if (scene == kPreOps || scene == kPreMain) setGravity(0, 0);
+  // MAIN MENU from a preferences tab that stands over a scene of play takes the walker's joystick with it.
+  if (_Mobile && scene == kPreMain && getCurrentSceneName() != "Prefs" &&
+      getJoystickRadius(game::kHeroJoystick) > kJoystickUp)
+    removeJoystick(game::kHeroJoystick);
   if (_Mobile)
     for (int atlas = kFirstAtlas; atlas <= kLastAtlas; ++atlas)
       if (atlasIsLoaded(atlas)) unloadAtlas(atlas);

@@ -155,6 +155,10 @@ void Design_813_813_Tutorial01::startStep2() {
 void Design_813_813_Tutorial01::declineByMouse() {
   if (answered_ || isTransitioning()) return;
   answered_ = true;
+  if (_Mobile && game::gameFlag(*this, game::ga::kCreatedJoystick)) {
+    setGameAttribute(game::ga::kCreatedJoystick, false);
+    removeJoystick(game::kHeroJoystick);
+  }
   setGameAttribute(game::ga::kSceneScore, -100);
   tutorial::leaveForResult(*this);
 }

@@ -18,6 +18,8 @@ constexpr double kBoxTopDesktop = 230, kBoxTopTouch = 7;
 
 Design_826_826_TutorialMain::Design_826_826_TutorialMain(Engine& engine) : SceneScript(engine) {
   event(tutorial::kTutorialEnd, [this](const Args&) {
+    // The touch walker's joystick does not belong on the result screen.
+    if (_Mobile) removeJoystick(game::kHeroJoystick);
     setGameAttribute(game::ga::kSceneScore, -100);
     tutorial::leaveForResult(*this);
   });

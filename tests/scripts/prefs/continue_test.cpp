@@ -162,5 +162,35 @@ TEST(PrefsContinue, OnATouchBuildLeavingFreesThePictureAtlasesAtTheSwitch) {
   }
 }
 
+// MAIN MENU on a touch build takes the walker's joystick down when the tab stands over a scene
+// that has one; the preferences scene of its own never does, and RETURN leaves it up.
+TEST(PrefsContinue, OnATouchBuildMainMenuOverAPlayedSceneTakesTheJoystickDown) {
+  struct Case {
+    const char* name;
+    const char* scene;
+    bool mobile, mainMenu, gone;
+  };
+  const Case cases[] = {
+      {"main menu over the tutorial", "Tutorial", true, true, true},
+      {"main menu in the preferences", "Prefs", true, true, false},
+      {"return over the tutorial", "Tutorial", true, false, false},
+      {"main menu on the desktop", "Tutorial", false, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PrefsScene w;
+    w.scene.name = c.scene;
+    w.attribute("IsMobile", c.mobile);
+    w.pages({scriptUse("Design_799_799_PrefsContinue", "PrefsContinue")});
+    w.start();
+    w.step(prefs::kPageOpen);
+    w.engine().input().touches().addJoystick(1, 60, 260, false);
+    w.click(w.tab(4));
+    w.step(20);
+    w.click(w.behaviour("PrefsContinue").findAttribute(c.mainMenu ? "m_MainMenu" : "m_Continue")->toValue().actor());
+    EXPECT_EQ(w.engine().input().touches().joystick(1) == nullptr, c.gone);
+  }
+}
+
 }  // namespace
 }  // namespace dx::testing

@@ -74,6 +74,25 @@ TEST_F(TutorialController, RunningOutOfTimeLosesTheTutorialAtAnyStep) {
   EXPECT_EQ(h().switches().back().to, kResult);
 }
 
+// Both ways of losing take the touch walker's joystick down before the result screen; the
+// desktop has none to take down.
+TEST_F(TutorialController, OnATouchBuildLosingByTimeTakesTheJoystickDown) {
+  for (bool mobile : {true, false}) {
+    SCOPED_TRACE(mobile ? "touch" : "desktop");
+    enter({{"TutorialIndex", 9}});
+    // The controller's own copy of "IsMobile"; the rest of the scene stays on the desktop.
+    behaviour("Tutorial_Main").findAttribute("_Mobile")->assign(engine(), mobile);
+    engine().input().touches().addJoystick(1, 60, 260, false);
+    wait(600);
+    shout("_customEvent_TutorialEnd");
+    engine().step(1);
+    EXPECT_EQ(engine().input().touches().joystick(1) != nullptr, !mobile);
+    wait(200);
+    ASSERT_FALSE(h().switches().empty());
+    EXPECT_EQ(h().switches().back().to, kResult);
+  }
+}
+
 class OpeningQuestion : public TutorialFixture {
  protected:
   void askNow(const std::map<std::string, Value>& attributes = {}) {
@@ -116,6 +135,26 @@ TEST_F(OpeningQuestion, NoByMouseLosesTheTutorial) {
   EXPECT_EQ(game("TutorialIndex"), Value(1));
   ASSERT_FALSE(h().switches().empty());
   EXPECT_EQ(h().switches().back().to, kResult);
+}
+
+TEST_F(OpeningQuestion, NoByMouseOnATouchBuildTakesTheJoystickDownOnlyWhenTheWalkerPutItUp) {
+  struct Case {
+    const char* name;
+    bool mobile;
+    Value created;
+    bool gone;
+  };
+  for (const Case& c : {Case{"touch, joystick up", true, true, true}, Case{"touch, never put up", true, Value(), false},
+                        Case{"desktop", false, true, false}}) {
+    SCOPED_TRACE(c.name);
+    askNow({{"CreatedJoystick", c.created}});
+    behaviour("Tutorial_01").findAttribute("_Mobile")->assign(engine(), c.mobile);
+    engine().input().touches().addJoystick(1, 60, 260, false);
+    click(no());
+    EXPECT_EQ(engine().input().touches().joystick(1) == nullptr, c.gone);
+    EXPECT_EQ(game("CreatedJoystick"), c.gone ? Value(false) : c.created);
+    EXPECT_EQ(game("SceneScore"), Value(-100));
+  }
 }
 
 TEST_F(OpeningQuestion, KeysAndClicksBesideTheButtonsDoNotAnswer) {
