@@ -5,6 +5,7 @@
 #include <random>
 #include <system_error>
 
+#include "app/live_replay.h"
 #include "app/snapshot.h"
 #include "config/asset_root.h"
 #include "config/my_assets.h"
@@ -68,12 +69,29 @@ void GameSession::create(std::function<void()> onReady, const WindowParams& para
 }
 
 void GameSession::runHeadless() {
-  const long steps = options_.steps.value_or(1);
-  for (long i = 0; i < steps && !engine_->quitRequested(); ++i) {
-    queueReplay();
-    engine_->step();
-    if (sceneFailed()) return;
+  // No window: the only frame anyone reads is the snapshot's.
+  engine_->setFramesRead(false);
+  if (options_.stdinInput) {
+    LiveReplay live(*engine_, replay_, std::cin, std::cout);
+    std::string error;
+    if (!live.run([this](const std::function<bool()>& frameRead) { return stepHeadless(frameRead); }, &error)) {
+      std::cerr << error << '\n';
+      exitCode_ = kBadArgumentsExitCode;
+    }
+    return;
   }
+  const long steps = options_.steps.value_or(1);
+  for (long i = 0; i < steps && !engine_->quitRequested(); ++i)
+    if (!stepHeadless([this, steps] { return engine_->stepCount() == steps; })) return;
+}
+
+bool GameSession::stepHeadless(const std::function<bool()>& frameRead) {
+  queueReplay();
+  engine_->stepWithoutDrawing();
+  engine_->setFramesRead(frameRead() || engine_->quitRequested() || engine_->hasSceneError());
+  engine_->draw();
+  engine_->setFramesRead(false);
+  return !sceneFailed();
 }
 
 void GameSession::startRecording() {
