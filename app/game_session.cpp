@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "app/live_replay.h"
+#include "app/png_size.h"
 #include "app/snapshot.h"
 #include "config/asset_root.h"
 #include "config/my_assets.h"
@@ -275,7 +276,8 @@ std::optional<std::string> GameSession::getText(const std::string& path) {
 
 std::shared_ptr<const BitmapData> GameSession::getBitmapData(const std::string& path, bool) {
   auto file = assetFile(path);
-  auto bitmap = file ? loadRgbaImage(file->string()) : nullptr;
+  // Without a window no pixel is drawn: the glyph sheets are read for their sizes only.
+  auto bitmap = !file ? nullptr : options_.headless ? blankImageOfPngSize(*file) : loadRgbaImage(file->string());
   if (!bitmap) reportMissing(path);
   return bitmap;
 }
