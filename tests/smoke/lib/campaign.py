@@ -34,6 +34,7 @@ class Run:
         self.at = 0  # the steps the game has played
         self.sent = 0  # how many of the events the game has been given
         self.proc = None
+        self.closed = False
         # A new start on a save folder ends the run that had it, as a player quits first.
         if save in Run.live:
             Run.live[save].close()
@@ -53,6 +54,8 @@ class Run:
     def _ask(self, request):
         """Gives the game the input written since the last request, then REQUEST; returns the answer."""
         if self.proc is None:
+            if self.closed:
+                raise GameFailed(f"{self.name}: the run has been closed; \"{request}\" would start it afresh")
             self._start()
         pending = sorted(self.events[self.sent:], key=lambda e: e[0])
         late = [line for s, line in pending if s < self.at]
@@ -80,6 +83,7 @@ class Run:
         """Ends the program: it exits once its input ends, with the save folder as the last request left it."""
         if Run.live.get(self.save) is self:
             del Run.live[self.save]
+        self.closed = True
         if self.proc is None:
             return
         proc, self.proc = self.proc, None

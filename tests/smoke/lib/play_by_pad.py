@@ -68,6 +68,7 @@ texts = [t["text"] for t in title["frame"]["texts"]]
 expect("NEW GAME" in texts, f"the title menu after the mission shows {texts}")
 expect_pad_only(run)
 route = run.route()
+run.close()
 
 # A won mission's tally, entered with the mouse in use: its first pad button brings the pad
 # into use, the next is CONTINUE; the rewards, the vote prompt (VOTE, the focused answer) and
@@ -87,5 +88,7 @@ hub = run.wait_for(c.OPS, settle=c.HUB_SETTLE)
 a = hub["gameAttributes"]
 expect(a["LevelUnlock"] == 2 and a["SceneName"] == "02" and a["CanVote"] is False, f"back on the hub: {a}")
 expect_pad_only(run)
+tally_route = run.route()
+run.close()
 print(f"pad replay: a pad alone went from the title into mission 01 and back to the title ({route}), "
-      f"and from the tally to the hub ({run.route()})")
+      f"and from the tally to the hub ({tally_route})")
