@@ -1,7 +1,4 @@
-// SDL_mixer, opened when a window's audio starts rather than with the program: a run without
-// a window never loads it, nor the codec and synthesiser libraries it brings along, which
-// would cost every headless start (a test, a replay) about as much as a whole mission's
-// loading.
+// SDL_mixer, opened when a window's audio starts (see sdl_library.h).
 #pragma once
 
 #include <SDL_mixer.h>
