@@ -48,7 +48,7 @@ class Run:
             log.write(f"{self.name}: {' '.join(cmd)}\n")
             log.flush()
             self.proc = subprocess.Popen(cmd, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=log, text=True)
-        # Every line the game is given, in order: as --input, the run again.
+        # Every line the game is given, requests included: fed to --stdin again, the run again.
         self.input = open(os.path.join(self.work, f"{self.name}.input"), "w")
 
     def _ask(self, request):
