@@ -178,18 +178,30 @@ InputHooks Engine::inputHooks() {
   InputHooks h;
   h.anyKeyPressed = [this](int code, int ch) {
     if (!scene_) return;
-    KeyEvent e{code, ch};
+    KeyEvent e{code, ch, {}};
     scene_->anyKeyPressed.dispatch(errorSink_, e);
   };
   h.anyKeyReleased = [this](int code, int ch) {
     if (!scene_) return;
-    KeyEvent e{code, ch};
+    KeyEvent e{code, ch, {}};
     scene_->anyKeyReleased.dispatch(errorSink_, e);
   };
   h.anyPadPressed = [this](const std::string& text) {
     if (!scene_) return;
     std::string t = text;
     scene_->anyPad.dispatch(errorSink_, t);
+  };
+  // A pad input bound to a control presses that control for the any-key handlers too. The
+  // event names the pad input and no key, so that nothing takes it for a typed key.
+  h.boundPadPressed = [this](const std::string& text) {
+    if (!scene_) return;
+    KeyEvent e{0, 0, text};
+    scene_->anyKeyPressed.dispatch(errorSink_, e);
+  };
+  h.boundPadReleased = [this](const std::string& text) {
+    if (!scene_) return;
+    KeyEvent e{0, 0, text};
+    scene_->anyKeyReleased.dispatch(errorSink_, e);
   };
   return h;
 }

@@ -271,7 +271,7 @@ void Input::applyPad(const DeviceEvent& event, const InputHooks& hooks, Batch& b
     batch.pads.insert(event.pad);
     pressPad(event.pad, hooks);
   } else if (held) {
-    releasePad(event.pad);
+    releasePad(event.pad, hooks);
   }
 }
 
@@ -291,7 +291,7 @@ void Input::applyAxis(const DeviceEvent& event, const InputHooks& hooks, Batch& 
   if (now == direction) return;  // still on the same side of the threshold: no repeat
   int old = direction;
   direction = now;
-  if (old != 0) releasePad(axisInput(event.axis, old));
+  if (old != 0) releasePad(axisInput(event.axis, old), hooks);
   if (now != 0) {
     std::string input = axisInput(event.axis, now);
     batch.pads.insert(input);
@@ -356,15 +356,22 @@ void Input::releaseKey(int code, int charCode, const InputHooks& hooks) {
   runHook(hooks.anyKeyReleased, log_, code, charCode);
 }
 
+bool Input::padDrivesAControl(const std::string& padInput) const {
+  auto it = padControl_.find(padInput);
+  return it != padControl_.end() && find(it->second) != nullptr;
+}
+
 void Input::pressPad(const std::string& padInput, const InputHooks& hooks) {
   padsDown_.insert(padInput);
   refreshControls(-1, padInput);
   runHook(hooks.anyPadPressed, log_, padInput);
+  if (padDrivesAControl(padInput)) runHook(hooks.boundPadPressed, log_, padInput);
 }
 
-void Input::releasePad(const std::string& padInput) {
+void Input::releasePad(const std::string& padInput, const InputHooks& hooks) {
   padsDown_.erase(padInput);
   refreshControls(-1, padInput);
+  if (padDrivesAControl(padInput)) runHook(hooks.boundPadReleased, log_, padInput);
 }
 
 // --- Step bookkeeping --------------------------------------------------------------------

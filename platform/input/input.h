@@ -26,6 +26,9 @@ namespace dx {
 struct InputHooks {
   std::function<void(int keyCode, int charCode)> anyKeyPressed, anyKeyReleased;
   std::function<void(const std::string& padInput)> anyPadPressed;
+  // A pad input mapped to a defined control went down (up): for the any-key handlers that is
+  // a press (release) of that control, as a key of it would be. It comes after anyPadPressed.
+  std::function<void(const std::string&padInput)> boundPadPressed, boundPadReleased;
 };
 
 // A control whose down state changed since the previous takeControlEdges. A press and a
@@ -65,7 +68,8 @@ class Input {
   bool isKeyReleased(const std::string& control) const;
 
   // --- Pad (pad 0 only) ----------------------------------------------------------------
-  // After this the pad input ("0, 3", "0, up hat", "0, +axis 5") drives only that control.
+  // After this the pad input ("0, 3", "0, up hat", "0, +axis 5") drives only that control:
+  // its state, its key-state edges and, through the hooks, the any-key handlers.
   void mapJoystickButton(const std::string& padInput, const std::string& control);
   // The deflection beyond which an axis counts as pushed.
   void setJoySensitivity(double sensitivity);
@@ -162,7 +166,8 @@ class Input {
   void pressKey(int code, int charCode, const InputHooks& hooks);
   void releaseKey(int code, int charCode, const InputHooks& hooks);
   void pressPad(const std::string& padInput, const InputHooks& hooks);
-  void releasePad(const std::string& padInput);
+  void releasePad(const std::string& padInput, const InputHooks& hooks);
+  bool padDrivesAControl(const std::string& padInput) const;
   void log(const std::string& line) const;
 
   std::vector<Control> controls_;

@@ -29,9 +29,13 @@ class Engine;
 class Graphics;
 struct Collision;
 
+// What the any-key handlers are told. A pad input bound to a control is a press of that
+// control too: then `pad` names it ("0, +axis 5") and there is no key and no character.
 struct KeyEvent {
   int keyCode = 0;
   int charCode = 0;
+  std::string pad;
+  bool fromPad() const { return !pad.empty(); }
 };
 
 using Args = ValueVector;
@@ -163,6 +167,8 @@ class Script : public std::enable_shared_from_this<Script> {
   // distance true: the knob's deflection from 0 to 1; false: its direction in degrees from
   // 0 to 360, 0 right and growing clockwise (90 down).
   double getJoystickDisDir(int id, bool distance) const;
+  // The ring's radius in logical stage pixels; 0 for a joystick that is not up.
+  double getJoystickRadius(int id) const;
 
   // The control map: controls bound to lists of key codes (the engine's Input).
   // The live list of a control, or null when the name was never defined.

@@ -191,6 +191,10 @@ double Script::getJoystickDisDir(int id, bool distance) const {
   return distance ? t.deflection(id) : t.direction(id);
 }
 
+double Script::getJoystickRadius(int id) const {
+  return engine_.input().touches().joystick(id) ? Touches::kRingRadius : 0;
+}
+
 // --- Control map and pad ------------------------------------------------------------------
 List Script::getControlKeys(const std::string& c) const { return engine_.input().codes(c); }
 const std::vector<std::string>& Script::getControlNames() const { return engine_.input().controlNames(); }

@@ -32,8 +32,9 @@ void Design_842_842_SceneShaders::init() {
   addAnyGamepadPressedListener([this](const std::string& button) {
     if (isEnabled() && !_Mobile && isBackButton(button)) refreshPaused();
   });
-  addAnyKeyPressedListener([this](const KeyEvent&) {
-    if (isEnabled() && _Paused) rereadSwitches();
+  // A pad input bound to a control reaches both of these; the pad's own handler answers it.
+  addAnyKeyPressedListener([this](const KeyEvent& e) {
+    if (isEnabled() && _Paused && !e.fromPad()) rereadSwitches();
   });
   addAnyGamepadPressedListener([this](const std::string&) {
     if (isEnabled() && _Paused) rereadSwitches();

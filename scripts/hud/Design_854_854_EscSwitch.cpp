@@ -34,7 +34,7 @@ void Design_854_854_EscSwitch::init() {
     if (isEnabled() && isKeyDown("ESC") && _SceneStarted && _ESC) leave();
   });
   addAnyKeyPressedListener([this](const KeyEvent& e) {
-    if (isEnabled() && isPauseKey(e.keyCode) && _SceneStarted) togglePause();
+    if (isEnabled() && !e.fromPad() && isPauseKey(e.keyCode) && _SceneStarted) togglePause();
   });
   addAnyGamepadPressedListener([this](const std::string& button) {
     if (!isEnabled()) return;

@@ -14,6 +14,9 @@ namespace {
 constexpr int kEnemyGroups[] = {27, 4};
 constexpr int kHidden = 474, kExit = 6, kExitSound = 1240, kFinalMission = 147;
 constexpr double kFinalFlares = 9;
+// The touch walker's joystick, taken down before the final mission puts up its own.
+constexpr int kHeroJoystick = 1;
+constexpr double kJoystickUp = 10;
 constexpr const char* kScene31Open = "Scene31Open";
 // When a guard (first) dies, the placed actor that held its way shut (second) goes.
 constexpr int kWays[][2] = {{346, 343}, {356, 353}, {391, 131}, {386, 135}, {380, 136}, {379, 137}, {365, 138}};
@@ -59,6 +62,7 @@ void SceneEvents_114::leave(const ActorRef& hero) {
   game::playEffect(*this, getSound(kExitSound));
   runLater(200, [this, hero] {
     hero->fadeTo(0, 1, Easing::Linear);
+    if (game::isMobileTrue(*this) && getJoystickRadius(kHeroJoystick) > kJoystickUp) removeJoystick(kHeroJoystick);
     runLater(1000, [this] {
       closeMission();
       stopAllSounds();

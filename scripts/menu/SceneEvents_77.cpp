@@ -40,6 +40,9 @@ constexpr const char* kTopLetters = "QWERTYUIOP";
 constexpr const char* kMiddleLetters = "ASDFGHJKL";
 constexpr const char* kBottomLetters = "ZXCVBNM";
 
+// The pad's back buttons leave without a new name: a pad cannot type one here.
+bool isBackButton(const std::string& b) { return b == "0, 6" || b == "0, 9"; }
+
 bool allowed(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z'); }
 
 }  // namespace
@@ -85,6 +88,9 @@ void SceneEvents_77::init() {
         appendNameCharacter(characterOfKey(k));
     });
   }
+  addAnyGamepadPressedListener([this](const std::string& button) {
+    if (isEnabled() && isBackButton(button)) leaveUnnamed();
+  });
 }
 
 void SceneEvents_77::placeKeys() {
@@ -110,7 +116,8 @@ void SceneEvents_77::readStoredName() {
 
 void SceneEvents_77::typeKeys(const KeyEvent& e, const char* group) {
   // Each press types the character of its own key. Keys still held from earlier presses
-  // are not typed again.
+  // are not typed again, and a pad press has no character to type.
+  if (e.fromPad()) return;
   for (const char* c = group; *c; ++c)
     if (e.keyCode == *c && isKeyDown(std::string(1, *c))) appendNameCharacter(*c);
 }
@@ -129,7 +136,20 @@ void SceneEvents_77::deleteNameCharacter() {
 }
 
 void SceneEvents_77::confirmName() {
+  if (unnamed_) return;
   setGameAttribute("PlayerName", _PlayerName.get());
+  leave();
+}
+
+// A confirmation's way out, with "PlayerName" left as the scene found it. After a
+// confirmation the screen is already on its way out with the confirmed name.
+void SceneEvents_77::leaveUnnamed() {
+  if (confirmed_) return;
+  unnamed_ = true;
+  leave();
+}
+
+void SceneEvents_77::leave() {
   if (confirmed_) return;
   confirmed_ = true;
   runLater(kLeaveDelay, [this] { menu::leaveTo(*this, kPreOps, kLeaveFade); });

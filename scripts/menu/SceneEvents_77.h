@@ -1,6 +1,7 @@
 // The player-name entry: up to ten digits and capital letters, typed on the on-screen
 // keyboard with the mouse or on the real keyboard; Backspace deletes, Enter confirms. The
 // confirmed name goes to "PlayerName" and the screen returns through "PreOps" to the hub.
+// The pad's back buttons return the same way and keep the name the hub had.
 #pragma once
 
 #include <string>
@@ -35,8 +36,11 @@ class SceneEvents_77 : public SceneScript {
   void appendNameCharacter(char c);
   void deleteNameCharacter();
   void confirmName();
+  void leaveUnnamed();
+  void leave();
 
-  bool confirmed_ = false;
+  bool confirmed_ = false;  // on the way out to "PreOps"
+  bool unnamed_ = false;    // left by the pad's back button: no name is stored
 };
 
 }  // namespace dx

@@ -239,6 +239,8 @@ void Design_790_790_OpsSceneIndex::saveThen(std::function<void()> next) {
 }
 
 void Design_790_790_OpsSceneIndex::leaveFor(int scene) {
+  // The preferences' RETURN leads back to where they were opened from: here, through "PreOps".
+  if (scene == kPrefs) setGameAttribute(game::ga::kCentralStationReferrer, "OPS");
   stopAllSounds();
   switchScene(Value(scene), {}, createCrossfadeTransition(kLeaveFade));
 }

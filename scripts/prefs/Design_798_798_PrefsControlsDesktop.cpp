@@ -337,8 +337,8 @@ void Design_798_798_PrefsControlsDesktop::navigate(const std::string& button) {
 }
 
 void Design_798_798_PrefsControlsDesktop::captureKey(const KeyEvent& e) {
-  // Typed keys are not taken while a pad is in use.
-  if (game::gameFlag(*this, ga::kGamepad)) return;
+  // Typed keys are not taken while a pad is in use, and a pad press is no typed key at all.
+  if (e.fromPad() || game::gameFlag(*this, ga::kGamepad)) return;
   // Only printable characters of the bitmap fonts: space and the keys without a character
   // are the special keys' business, and anything else could not be drawn.
   if (e.charCode <= ' ' || e.charCode > '~') return;

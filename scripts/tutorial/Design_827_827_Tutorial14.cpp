@@ -7,6 +7,10 @@
 
 namespace dx {
 
+namespace {
+constexpr int kHeroJoystick = 1;
+}  // namespace
+
 void Design_827_827_Tutorial14::init() {
   beginStep();
   drawWhenShowing([this](Graphics& g) { drawLine(g, _Text1, _Y1); });
@@ -46,6 +50,8 @@ void Design_827_827_Tutorial14::endCheck() {
   const double left =
       asNumber(getGameAttribute(game::ga::kEnemyCount)) - asNumber(getGameAttribute(game::ga::kEnemyKill));
   if (!(left == 0)) return;
+  // The touch walker's joystick does not belong on the result screen.
+  if (_Mobile) removeJoystick(kHeroJoystick);
   // Hidden while the counters still say no enemy is left: a reset kill count would bring it back.
   shoutToScene(tutorial::kTextBox);
   setGameAttribute(game::ga::kSceneScore, 100);

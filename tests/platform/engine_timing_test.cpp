@@ -117,6 +117,39 @@ TEST_F(EngineTiming, PhasesRunInOrderWithinAStep) {
   EXPECT_EQ(events(), expected);
 }
 
+// The pad's right trigger bound to "Fire" reaches the any-key handlers as a press of "Fire",
+// after the pad handlers, naming the pad input and no key; a pad input bound to nothing does not.
+TEST_F(EngineTiming, APadInputBoundToAControlRunsTheAnyKeyHandlersAfterThePadHandlers) {
+  auto seen = [this](const std::string& what, const KeyEvent& e, Script& s) {
+    mark(what + " " + e.pad + " key " + std::to_string(e.keyCode) + " char " + std::to_string(e.charCode) +
+         (s.isKeyPressed("Fire") ? " pressed" : "") + (s.isKeyReleased("Fire") ? " released" : ""));
+  };
+  startWith([&](Script& s) {
+    s.addAnyKeyPressedListener([&, seen](const KeyEvent& e) { seen("anyKey", e, s); });
+    s.addAnyKeyReleasedListener([&, seen](const KeyEvent& e) { seen("anyKeyUp", e, s); });
+    s.addAnyGamepadPressedListener([this](const std::string& b) { mark("pad " + b); });
+    s.addKeyStateListener("Fire", [this](bool pressed, bool released) {
+      mark(std::string("keyState") + (pressed ? " pressed" : "") + (released ? " released" : ""));
+    });
+  });
+  engine().input().define("Fire", makeList({88}));
+  engine().input().enableJoystick();
+  engine().input().mapJoystickButton("0, +axis 5", "Fire");
+  padAxis(5, 0.9);
+  step(1);
+  padAxis(5, 0);
+  pad("0, 7");
+  step(1);
+  std::vector<std::string> expected = {"Probe:init",
+                                       "pad 0, +axis 5@1",
+                                       "anyKey 0, +axis 5 key 0 char 0 pressed@1",
+                                       "keyState pressed@1",
+                                       "anyKeyUp 0, +axis 5 key 0 char 0 released@2",
+                                       "pad 0, 7@2",
+                                       "keyState released@2"};
+  EXPECT_EQ(events(), expected);
+}
+
 TEST_F(EngineTiming, AnErrorInAHandlerIsLoggedAndTheNextHandlerRuns) {
   startWith([&](Script& s) {
     s.addWhenUpdatedListener({}, [](double, List) { Value("text").number(); });

@@ -375,6 +375,73 @@ TEST_F(InputTest, MappedPadInputDrivesOnlyItsLatestControl) {
   EXPECT_EQ(downControls(), std::vector<std::string>{"Fire"});
 }
 
+// A pad input mapped to a control is a press of that control for the any-key hooks, after
+// the pad's own hook and with the control already down and pressed; its release likewise.
+// Unmapped inputs, and inputs mapped to a name that is no control, are the pad's alone.
+TEST_F(InputTest, PadInputBoundToAControlPressesItForTheAnyKeyHooks) {
+  hooks.boundPadPressed = [this](const std::string& text) { calls.push_back("key " + text + heldNote()); };
+  hooks.boundPadReleased = [this](const std::string& text) { calls.push_back("key-up " + text + heldNote()); };
+  watched = "Fire";
+  input.mapJoystickButton("0, +axis 5", "Fire");
+  input.mapJoystickButton("0, 0", "Fire");
+  input.mapJoystickButton("0, 3", "Jump");
+  input.mapJoystickButton("0, 2", "Nothing");
+  struct Case {
+    const char* what;
+    std::function<void()> press, release;
+    std::vector<std::string> pressed, released;
+  };
+  auto button = [this](const std::string& b, bool down) {
+    return [this, b, down] { input.queue(padEvent(down ? Type::PadDown : Type::PadUp, b)); };
+  };
+  auto trigger = [this](double v) { return [this, v] { input.queue(axisEvent(5, v)); }; };
+  const std::vector<Case> cases = {
+      {"the right trigger, bound to Fire",
+       trigger(1),
+       trigger(0),
+       {"pad 0, +axis 5 down pressed", "key 0, +axis 5 down pressed"},
+       {"key-up 0, +axis 5 up released"}},
+      {"a button bound to Fire",
+       button("0, 0", true),
+       button("0, 0", false),
+       {"pad 0, 0 down pressed", "key 0, 0 down pressed"},
+       {"key-up 0, 0 up released"}},
+      {"a button bound to another control",
+       button("0, 3", true),
+       button("0, 3", false),
+       {"pad 0, 3 up", "key 0, 3 up"},
+       {"key-up 0, 3 up"}},
+      {"a button bound to no control", button("0, 2", true), button("0, 2", false), {"pad 0, 2 up"}, {}},
+      {"an unbound button", button("0, 7", true), button("0, 7", false), {"pad 0, 7 up"}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    calls.clear();
+    c.press();
+    step("Fire");
+    EXPECT_EQ(calls, c.pressed);
+    calls.clear();
+    c.release();
+    step("Fire");
+    EXPECT_EQ(calls, c.released);
+  }
+  // Fire already held by its key: the trigger is one more key going down, not a new press.
+  downNow(219);
+  step("Fire");
+  calls.clear();
+  input.queue(axisEvent(5, 1));
+  step("Fire");
+  EXPECT_EQ(calls, (std::vector<std::string>{"pad 0, +axis 5 down", "key 0, +axis 5 down"}));
+  // Losing the focus lets go of everything without any hook.
+  calls.clear();
+  DeviceEvent focusLost;
+  focusLost.type = Type::FocusLost;
+  input.queue(focusLost);
+  step("Fire");
+  EXPECT_TRUE(calls.empty());
+  EXPECT_FALSE(input.isKeyDown("Fire"));
+}
+
 TEST_F(InputTest, PadAndKeyTogetherMakeOnePressAndOneRelease) {
   input.mapJoystickButton("0, 2", "Fire");
   downNow(219);

@@ -210,6 +210,21 @@ void SceneHarness::key(int code, bool down) {
   engine_->queueDeviceEvent(e);
 }
 
+void SceneHarness::pad(const std::string& input, bool down) {
+  DeviceEvent e;
+  e.type = down ? DeviceEvent::Type::PadDown : DeviceEvent::Type::PadUp;
+  e.pad = input;
+  engine_->queueDeviceEvent(e);
+}
+
+void SceneHarness::padAxis(int axis, double value) {
+  DeviceEvent e;
+  e.type = DeviceEvent::Type::PadAxis;
+  e.axis = axis;
+  e.axisValue = value;
+  engine_->queueDeviceEvent(e);
+}
+
 void SceneHarness::mouse(double x, double y, bool down) {
   DeviceEvent e;
   e.type = down ? DeviceEvent::Type::MouseDown : DeviceEvent::Type::MouseUp;

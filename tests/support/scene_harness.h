@@ -32,6 +32,7 @@
 //   texts()                the texts drawn in the last frame (text, x, y, width, font, size);
 //                          draw() draws a frame first when the test has only stepped
 // Input takes effect in the next step: press/release/tap a bound control, key(code, down),
+// pad(input, down), padAxis(axis, value),
 // mouse(x, y, down), movePointer(x, y), touch(x, y, down) (a single touch, as the mouse),
 // fingerDown/fingerMove/fingerUp(id, x, y) (fingers by id, and the on-screen joysticks).
 //
@@ -145,6 +146,9 @@ class SceneHarness {
   void tap(const std::string& control);           // press, one step, release, one step
   int keyCode(const std::string& control) const;  // throws for a control the scene does not bind
   void key(int code, bool down);
+  // A pad button or hat of pad 0 ("0, 3", "0, up hat"), and an axis at a deflection (-1..1).
+  void pad(const std::string& input, bool down = true);
+  void padAxis(int axis, double value);
   void mouse(double x, double y, bool down);
   void movePointer(double x, double y);
   void touch(double x, double y, bool down) { mouse(x, y, down); }

@@ -142,6 +142,56 @@ TEST(GunLogic, SpreadFiresThreeBulletsForOneRound) {
   EXPECT_EQ(scene.actorsOfType(kBullet).size(), 6u);
 }
 
+// The default pad bindings' trigger and Y button, as the mission's control set-up maps them.
+void bindPad(SceneHarness& scene) {
+  scene.engine().input().enableJoystick();
+  scene.engine().input().mapJoystickButton("0, +axis 5", "Fire");
+  scene.engine().input().mapJoystickButton("0, 3", "Jump");
+}
+
+// The pistols fire once per pull of the trigger, the shotgun at every bound pad press while the
+// trigger is held; a pad button bound to nothing is no key press.
+TEST(GunLogic, PadTriggerFiresThePressWeaponsOncePerPull) {
+  struct Case {
+    int weapon;
+    size_t perShot;
+    int shotsFromJumpWhileHeld;  // "0, 3" going down with the trigger held
+  };
+  const Case cases[] = {{1, 1, 0}, {2, 1, 0}, {7, 3, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("weapon " + std::to_string(c.weapon));
+    SceneHarness scene = gunScene(c.weapon, 100);
+    scene.step(31);
+    bindPad(scene);
+    scene.padAxis(5, 1);
+    scene.step();
+    EXPECT_EQ(scene.actorsOfType(kBullet).size(), c.perShot);
+    scene.step(24);
+    scene.padAxis(5, 0);
+    scene.step(5);
+    for (int pull = 1; pull < 4; ++pull) {
+      scene.padAxis(5, 1);
+      scene.step(25);
+      scene.padAxis(5, 0);
+      scene.step(5);
+    }
+    // Each shot costs its round when its cool-down ends.
+    EXPECT_EQ(scene.game("Ammunition"), Value(96));
+    EXPECT_EQ(scene.heroAttribute("GunLogic", "Fire"), Value(false));
+
+    scene.padAxis(5, 1);
+    scene.step(100);  // held: no repeat
+    EXPECT_EQ(scene.game("Ammunition"), Value(95));
+    scene.pad("0, 3");
+    scene.step(25);
+    scene.pad("0, 3", false);
+    scene.pad("0, 7");
+    scene.step(25);
+    scene.pad("0, 7", false);
+    EXPECT_EQ(scene.game("Ammunition"), Value(95 - c.shotsFromJumpWhileHeld));
+  }
+}
+
 struct ReloadCase {
   const char* name;
   double ammunition;

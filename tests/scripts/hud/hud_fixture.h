@@ -80,12 +80,6 @@ class HudFixture : public SceneTest {
     key(code, false);
     step();
   }
-  void pad(const std::string& input, bool down = true) {
-    DeviceEvent e;
-    e.type = down ? DeviceEvent::Type::PadDown : DeviceEvent::Type::PadUp;
-    e.pad = input;
-    engine().queueDeviceEvent(e);
-  }
   void padTap(const std::string& input) {
     pad(input, true);
     step();

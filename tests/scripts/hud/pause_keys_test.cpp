@@ -111,6 +111,12 @@ TEST_F(PauseKeys, OtherKeysPressedWhileHoldingPDoNotToggle) {
   tap(kFire);
   tap(kFire);
   EXPECT_TRUE(paused()) << "only P's own press toggles";
+  // A pad button bound to a control is a key press with no key of its own, even where a
+  // saved "P" lists the empty code 0 among its keys.
+  engine().input().codes("P")->push_back(Value(0));
+  engine().input().mapJoystickButton("0, 3", "Jump");
+  padTap("0, 3");
+  EXPECT_TRUE(paused());
   key(kP, false);
   step();
   tap(kP);

@@ -2,6 +2,7 @@
 // or pad button while the game is paused after ESC or a back button.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 #include "hud_fixture.h"
@@ -84,6 +85,32 @@ TEST_F(SceneShaders, SwitchesChangedInTheSettingsTakeEffectAtTheNextPress) {
   EXPECT_EQ(shown(), "scanlines") << "with both on nothing is cleared at once";
   step(20);
   EXPECT_EQ(shown(), "scanlines") << "the grain comes and is replaced by new scanlines in the same step";
+}
+
+// A pad input bound to a control reaches the any-key handlers too; the pause re-read still
+// runs once for it, as for a key or a pad button bound to nothing.
+TEST_F(SceneShaders, WhilePausedEachPressReReadsTheSwitchesOnce) {
+  struct Case {
+    const char* what;
+    std::function<void()> press;
+  };
+  const Case cases[] = {
+      {"a key", [this] { tap(65); }},
+      {"a pad button bound to Jump", [this] { padTap("0, 3"); }},
+      {"a pad button bound to nothing", [this] { padTap("0, 1"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    startScene(true, false);
+    engine().input().mapJoystickButton("0, 3", "Jump");
+    pauseAfterBack();
+    int reads = 0;
+    behaviour("Scene Shaders").addPropertyChangeListener("_FilmGrain", [&reads](const Value&) { ++reads; });
+    c.press();
+    step(30);
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(shown(), "grain");
+  }
 }
 
 TEST_F(SceneShaders, UnpausedOrOnTouchNothingIsRebuilt) {

@@ -97,6 +97,27 @@ TEST_F(MissionThirty, TheExitFreezesTheHeroFadesHimAndLeadsIntoTheFinalMission) 
   EXPECT_TRUE(game("EnemyList").list().empty()) << "the final mission starts with none of these kills";
 }
 
+// On a touch build the walker's joystick goes as the hero fades, before the final mission.
+TEST_F(MissionThirty, OnATouchBuildTheExitTakesTheJoystickDownAsTheHeroFades) {
+  setDefault("IsMobile", true);
+  startThirty();
+  engine().input().touches().addJoystick(1, 60, 260, false);
+  heroOut();
+  step(19);
+  EXPECT_NE(engine().input().touches().joystick(1), nullptr);
+  step(2);
+  EXPECT_EQ(engine().input().touches().joystick(1), nullptr);
+  EXPECT_TRUE(switches().empty());
+}
+
+TEST_F(MissionThirty, OnTheDesktopTheExitLeavesTheJoysticksAlone) {
+  startThirty();
+  engine().input().touches().addJoystick(1, 60, 260, false);
+  heroOut();
+  step(121);
+  EXPECT_NE(engine().input().touches().joystick(1), nullptr);
+}
+
 // No tally comes between: the exit closes this mission's books into the career, and the final
 // mission opens as it does from the hub.
 TEST_F(MissionThirty, TheExitHandsThisMissionsKillsAndDeathsToTheCareerAndTheFinalMissionStartsAfresh) {

@@ -86,13 +86,9 @@ class MenuFixture : public ::testing::Test {
     engine().step(1);
   }
   void pad(const std::string& input) {
-    DeviceEvent e;
-    e.type = DeviceEvent::Type::PadDown;
-    e.pad = input;
-    engine().queueDeviceEvent(e);
+    harness().pad(input, true);
     engine().step(1);
-    e.type = DeviceEvent::Type::PadUp;
-    engine().queueDeviceEvent(e);
+    harness().pad(input, false);
     engine().step(1);
   }
   void keyDown(int code) {

@@ -99,6 +99,54 @@ TEST_F(NameEntry, ConfirmStoresTheNameAndLeavesThroughPreOps) {
   EXPECT_FALSE(hasSave()) << "the name reaches the slot with the next save elsewhere";
 }
 
+// A pad cannot type here; its back buttons leave the way a confirmation does, with the name
+// the hub had. Other pad buttons do nothing.
+TEST_F(NameEntry, ThePadsBackButtonsLeaveThroughPreOpsKeepingTheOldName) {
+  for (const char* back : {"0, 6", "0, 9"}) {
+    SCOPED_TRACE(back);
+    restart();
+    open("OLD");
+    engine().input().enableJoystick();
+    typeText("AB");
+    pad("0, 7");
+    pad("0, 0");
+    wait(400);
+    EXPECT_EQ(scene(), kNameEntry);
+    pad(back);
+    EXPECT_EQ(attribute("PlayerName"), Value("OLD"));
+    type(kEnter);
+    EXPECT_EQ(attribute("PlayerName"), Value("OLD")) << "on its way out without a name";
+    wait(250);
+    EXPECT_EQ(scene(), kNameEntry);
+    wait(50);
+    EXPECT_EQ(scene(), kPreOps);
+    EXPECT_EQ(attribute("PlayerName"), Value("OLD"));
+  }
+}
+
+TEST_F(NameEntry, ABackButtonAfterAConfirmationKeepsTheConfirmedName) {
+  open("OLD");
+  engine().input().enableJoystick();
+  typeText("NEW");
+  type(kEnter);
+  pad("0, 6");
+  wait(300);
+  EXPECT_EQ(scene(), kPreOps);
+  EXPECT_EQ(attribute("PlayerName"), Value("OLDNEW"));
+}
+
+// A pad input bound to a control is a key press for the any-key handlers, but it has no
+// character: not even one bound to a letter's control types it.
+TEST_F(NameEntry, APadPressTypesNothing) {
+  open();
+  engine().input().enableJoystick();
+  engine().input().mapJoystickButton("0, 3", "A");
+  keyDown('B');
+  pad("0, 3");
+  keyUp('B');
+  EXPECT_EQ(name(), "B");
+}
+
 TEST_F(NameEntry, AnEmptyNameIsAccepted) {
   open("OLD");
   for (int i = 0; i < 3; ++i) type(kBackspace);

@@ -221,19 +221,23 @@ TEST(OpsLevels, ThePadConfirmStartsTheFocusedOpenMissionOrLeavesByTheBottomRow) 
   EXPECT_EQ(hub.game("SceneName"), Value("13"));
   EXPECT_EQ(hub.lastSwitch(), ops::kLoading);
 
+  // Leaving for the preferences names the hub as the place their RETURN leads back to; the
+  // other ways out leave the referrer alone.
   struct Exit {
     double focus;
     int scene;
+    const char* referrer;
   };
-  for (Exit e : {Exit{11, ops::kPreMain}, Exit{12, ops::kPrefs}, Exit{13, ops::kStory}}) {
+  for (Exit e : {Exit{11, ops::kPreMain, "UNLOCK"}, Exit{12, ops::kPrefs, "OPS"}, Exit{13, ops::kStory, "UNLOCK"}}) {
     SCOPED_TRACE(e.scene);
-    OpsHub leaving({{"Gamepad", true}, {"LevelUnlock", 15}});
+    OpsHub leaving({{"Gamepad", true}, {"LevelUnlock", 15}, {"CentralStationReferrer", "UNLOCK"}});
     leaving.open();
     leaving.chooseTab(kLevels);
     leaving.tab(kTab).findAttribute("_GamepadIndex")->assign(leaving.engine(), e.focus);
     leaving.pad("0, 8");
     leaving.step(30);
     EXPECT_EQ(leaving.lastSwitch(), e.scene);
+    EXPECT_EQ(leaving.game("CentralStationReferrer"), Value(e.referrer));
   }
 }
 
@@ -241,16 +245,18 @@ TEST(OpsLevels, TheBottomRowButtonsLeaveForTheTitleThePreferencesAndTheStory) {
   struct Exit {
     const char* button;
     int scene;
+    const char* referrer;
   };
-  for (Exit e :
-       {Exit{"_sceneMain", ops::kPreMain}, Exit{"_scenePrefs", ops::kPrefs}, Exit{"_sceneStory", ops::kStory}}) {
+  for (Exit e : {Exit{"_sceneMain", ops::kPreMain, "Tutorial"}, Exit{"_scenePrefs", ops::kPrefs, "OPS"},
+                 Exit{"_sceneStory", ops::kStory, "Tutorial"}}) {
     SCOPED_TRACE(e.button);
-    OpsHub hub({{"LevelUnlock", 3}});
+    OpsHub hub({{"LevelUnlock", 3}, {"CentralStationReferrer", "Tutorial"}});
     hub.open();
     hub.chooseTab(kLevels);
     hub.click(hub.actorOf(kTab, e.button));
     hub.step(30);
     EXPECT_EQ(hub.lastSwitch(), e.scene);
+    EXPECT_EQ(hub.game("CentralStationReferrer"), Value(e.referrer));
   }
 }
 

@@ -121,6 +121,22 @@ TEST(PrefsBindings, ATypedKeyBindsEveryActionPickedAndIsSavedAMomentLater) {
   EXPECT_TRUE(w.slotSaved());
 }
 
+// A pad input bound to a control is a press of it for the any-key handlers; the keyboard
+// capture takes no key from it, and the wait goes on for a real key.
+TEST(PrefsBindings, APadPressBindsNoKeyWhileTheKeyboardPanelWaits) {
+  BindingsScene w;
+  ASSERT_EQ(w.engine().input().padControl("0, 3"), "Jump") << "the default pad bindings are installed";
+  const std::vector<int> fireKeys = w.keys("Fire");
+  w.click(w.button("c_Fire"));
+  w.pad("0, 3");
+  w.step(30);
+  EXPECT_EQ(w.keys("Fire"), fireKeys);
+  EXPECT_EQ(w.listItem("Keyboard_List", 0), "X");
+  EXPECT_TRUE(isTrue(w.value("ChangeKey")));
+  w.typeKey(81, 'q');
+  EXPECT_EQ(w.keys("Fire"), std::vector<int>{81});
+}
+
 TEST(PrefsBindings, KeysWithoutACharacterBindThroughTheirOwnControls) {
   struct Case {
     const char* name;

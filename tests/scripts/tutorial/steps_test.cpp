@@ -388,6 +388,23 @@ TEST_F(TutorialEnd, EveryEnemyDestroyedWinsAndResetsTheRun) {
   EXPECT_EQ(h().switches().back().to, kResult);
 }
 
+// The touch walker's joystick is taken down as the tutorial is won, before the result screen.
+TEST_F(TutorialEnd, OnATouchBuildTheWinTakesTheJoystickDown) {
+  for (bool mobile : {true, false}) {
+    SCOPED_TRACE(mobile ? "touch" : "desktop");
+    enter({{"TutorialIndex", 13}, {"Checkpoint", 2}, {"EnemyCount", 3}, {"EnemyKill", 3}});
+    // The step's own copy of "IsMobile"; the rest of the scene stays on the desktop.
+    behaviour("Tutorial_14").findAttribute("_Mobile")->assign(engine(), mobile);
+    engine().input().touches().addJoystick(1, 60, 260, false);
+    wait(200);
+    heroInto(17);
+    wait(6100);
+    ASSERT_EQ(game("SceneScore"), Value(100));
+    EXPECT_EQ(engine().input().touches().joystick(1) != nullptr, !mobile);
+    EXPECT_TRUE(h().switches().empty()) << "taken down before the switch";
+  }
+}
+
 TEST_F(TutorialEnd, EnemiesLeftKeepTheCheckGoing) {
   for (double kills : {2.0, 4.0}) {
     SCOPED_TRACE(kills);

@@ -80,13 +80,9 @@ class TutorialFixture : public ::testing::Test {
   }
   void click(const ActorRef& a) { click(a->getScreenX() + a->getWidth() / 2, a->getScreenY() + a->getHeight() / 2); }
   void pad(const std::string& input) {
-    DeviceEvent e;
-    e.type = DeviceEvent::Type::PadDown;
-    e.pad = input;
-    engine().queueDeviceEvent(e);
+    h_->pad(input, true);
     engine().step(1);
-    e.type = DeviceEvent::Type::PadUp;
-    engine().queueDeviceEvent(e);
+    h_->pad(input, false);
     engine().step(1);
   }
 

@@ -87,10 +87,7 @@ void PrefsScene::click(const ActorRef& a) {
 
 void PrefsScene::pad(const std::string& input) {
   for (bool down : {true, false}) {
-    DeviceEvent e;
-    e.type = down ? DeviceEvent::Type::PadDown : DeviceEvent::Type::PadUp;
-    e.pad = input;
-    engine().queueDeviceEvent(e);
+    SceneHarness::pad(input, down);
     step();
   }
 }
