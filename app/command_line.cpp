@@ -183,6 +183,8 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
       cl.headless = true;
     } else if (flag == "--windowed") {
       cl.windowed = true;
+    } else if (flag == "--stdin") {
+      cl.stdinInput = true;
     } else if (flag == "--scene" || flag == "--steps" || flag == "--set" || flag == "--input" || flag == "--dump" ||
                flag == "--seed" || flag == "--save-dir" || flag == "--screenshot" || flag == "--record") {
       if (!value(v)) return fail(flag + " needs a value");
@@ -225,6 +227,9 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
   if (cl.headless && cl.windowed) return fail("--headless and --windowed exclude each other");
   if (cl.headless && !cl.screenshot.empty()) return fail("--screenshot needs a window; leave out --headless");
   if (cl.headless && !cl.record.empty()) return fail("--record needs a window; leave out --headless");
+  if (cl.stdinInput && !cl.headless) return fail("--stdin needs --headless");
+  if (cl.stdinInput && (!cl.input.empty() || cl.steps))
+    return fail("--stdin reads the input and the steps from standard input; leave out --input and --steps");
   result.options = std::move(cl);
   return result;
 }
@@ -238,6 +243,8 @@ std::string usageText() {
          "  --steps N             run N steps of 10 ms, then exit (headless default 1)\n"
          "  --set NAME=JSON       set a game attribute before the first scene (repeatable)\n"
          "  --input FILE          replay timed input: lines of STEP ACTION ARG...\n"
+         "  --stdin               headless: read replay lines and \"snapshot N\" or \"switch N\"\n"
+         "                        requests from standard input, answered on standard output\n"
          "  --dump FILE           at exit write a JSON snapshot of the game\n"
          "  --seed N              seed the random source\n"
          "  --save-dir DIR        where the save slot lives\n"

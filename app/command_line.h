@@ -20,6 +20,7 @@ struct CommandLine {
   std::optional<long> steps;                        // headless default 1; in a window: run until quit
   std::vector<std::pair<std::string, Value>> sets;  // game attributes, in the order given
   std::filesystem::path input;                      // empty: none
+  bool stdinInput = false;                          // replay lines and requests from standard input
   std::filesystem::path dump;
   std::optional<uint64_t> seed;
   std::filesystem::path saveDir;

@@ -5,6 +5,8 @@
 #include <random>
 #include <system_error>
 
+#include "app/live_replay.h"
+#include "app/png_size.h"
 #include "app/snapshot.h"
 #include "config/asset_root.h"
 #include "config/my_assets.h"
@@ -68,12 +70,29 @@ void GameSession::create(std::function<void()> onReady, const WindowParams& para
 }
 
 void GameSession::runHeadless() {
-  const long steps = options_.steps.value_or(1);
-  for (long i = 0; i < steps && !engine_->quitRequested(); ++i) {
-    queueReplay();
-    engine_->step();
-    if (sceneFailed()) return;
+  // No window: the only frame anyone reads is the snapshot's.
+  engine_->setFramesRead(false);
+  if (options_.stdinInput) {
+    LiveReplay live(*engine_, replay_, std::cin, std::cout);
+    std::string error;
+    if (!live.run([this](const std::function<bool()>& frameRead) { return stepHeadless(frameRead); }, &error)) {
+      std::cerr << error << '\n';
+      exitCode_ = kBadArgumentsExitCode;
+    }
+    return;
   }
+  const long steps = options_.steps.value_or(1);
+  for (long i = 0; i < steps && !engine_->quitRequested(); ++i)
+    if (!stepHeadless([this, steps] { return engine_->stepCount() == steps; })) return;
+}
+
+bool GameSession::stepHeadless(const std::function<bool()>& frameRead) {
+  queueReplay();
+  engine_->stepWithoutDrawing();
+  engine_->setFramesRead(frameRead() || engine_->quitRequested() || engine_->hasSceneError());
+  engine_->draw();
+  engine_->setFramesRead(false);
+  return !sceneFailed();
 }
 
 void GameSession::startRecording() {
@@ -260,7 +279,8 @@ std::optional<std::string> GameSession::getText(const std::string& path) {
 
 std::shared_ptr<const BitmapData> GameSession::getBitmapData(const std::string& path, bool) {
   auto file = assetFile(path);
-  auto bitmap = file ? loadRgbaImage(file->string()) : nullptr;
+  // Without a window no pixel is drawn: the glyph sheets are read for their sizes only.
+  auto bitmap = !file ? nullptr : options_.headless ? blankImageOfPngSize(*file) : loadRgbaImage(file->string());
   if (!bitmap) reportMissing(path);
   return bitmap;
 }

@@ -63,6 +63,10 @@ class GameSession : public DisplayLayer, public Stage {
   // The engine root's start: full screen, screen fitting, the engine and the game's start.
   void startEngineRoot();
   void runHeadless();
+  // One headless step after its replay events; its frame is built only when it is read:
+  // where `frameRead`, asked after the step's logic, says so, and where the run ends (a
+  // quit, a scene that could not be entered). False when a scene could not be entered.
+  bool stepHeadless(const std::function<bool()>& frameRead);
   void runWindowed();
   void queueReplay();
   void pollDevices();

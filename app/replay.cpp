@@ -193,6 +193,12 @@ ReplayParse readReplayFile(const std::filesystem::path& file) {
   return r;
 }
 
+void ReplayQueue::add(ReplayEvent event) {
+  auto at = std::upper_bound(events_.begin() + static_cast<std::ptrdiff_t>(next_), events_.end(), event.step,
+                             [](long step, const ReplayEvent& e) { return step < e.step; });
+  events_.insert(at, std::move(event));
+}
+
 std::vector<DeviceEvent> ReplayQueue::take(long stepsRun, const Input& input, std::vector<std::string>* complaints) {
   std::vector<DeviceEvent> out;
   for (; next_ < events_.size() && events_[next_].step <= stepsRun; ++next_) {

@@ -52,6 +52,8 @@ class ReplayQueue {
   // A control with no keys is skipped with a line in `complaints`.
   std::vector<DeviceEvent> take(long stepsRun, const Input& input, std::vector<std::string>* complaints = nullptr);
   bool done() const { return next_ >= events_.size(); }
+  // One more event, after those not yet handed out whose step is at most its own.
+  void add(ReplayEvent event);
 
  private:
   std::vector<ReplayEvent> events_;

@@ -1,5 +1,6 @@
 #include "platform/content/content_json.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -103,8 +104,18 @@ class TreeBuilder {
     }
     // Appended without a lookup: a repeated key was refused above, and the object keeps file order.
     auto& object = top.node->get_ref<Json::object_t&>();
+    if (object.size() == object.capacity()) grow(object);
     object.emplace_back(std::move(top.key), std::move(value));
     return &object.back().second;
+  }
+  // An object's members pair a constant key with a value; their move may throw, so a vector
+  // that grows copies each member whole, values and all that they hold. Grown here, each
+  // value is moved and only its key copied.
+  static void grow(Json::object_t& object) {
+    Json::object_t bigger;
+    bigger.reserve(std::max<std::size_t>(4, object.capacity() * 2));
+    for (auto& member : object) bigger.emplace_back(member.first, std::move(member.second));
+    object.swap(bigger);
   }
   bool put(Json&& value) {
     place(std::move(value));

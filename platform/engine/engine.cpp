@@ -305,7 +305,8 @@ void Engine::phaseRegions() {
       r->setLocation(r->followed_->getXCenter() - r->w_ / 2, r->followed_->getYCenter() - r->h_ / 2);
     if (r->enter_.empty() && r->exit_.empty() && r->inside_.empty()) continue;
     for (size_t i = 0, n = scene_->actors.size(); i < n && scene_; ++i) {
-      std::shared_ptr<Actor> a = scene_->actors[i];
+      // Held by reference for the test; a handler gets its own handle, and may add actors.
+      const std::shared_ptr<Actor>& a = scene_->actors[i];
       bool inside = a->isAlive() && r->overlaps(a->getX(), a->getY(), a->getWidth(), a->getHeight());
       bool was = r->inside_.count(a->serial()) > 0;
       if (inside && !was) {

@@ -83,6 +83,13 @@ class Engine {
   void stepWithoutDrawing(int n = 1);
   void frame(uint64_t elapsedMs);  // accumulate, step, remove the dead, draw
   void draw();                     // remove the dead and draw one frame
+  // Whether the frames drawn from now on are read: by the window, by a test that looks at what
+  // was drawn, by the snapshot. On unless turned off. Off, a frame still runs the drawing
+  // handlers (menus lay out and place their buttons there) but builds no draw command, hands
+  // the renderer nothing and leaves lastFrame() empty; a headless run turns it on only for
+  // the frames it reads.
+  void setFramesRead(bool read) { framesRead_ = read; }
+  bool framesRead() const { return framesRead_; }
   long stepCount() const { return step_; }
   bool quitRequested() const { return quit_; }
   int exitCode() const { return exitCode_; }
@@ -94,6 +101,7 @@ class Engine {
   const Frame& lastFrame() const { return lastFrame_; }
   // A content or class error that kept a scene from being entered, since the last call.
   std::optional<std::string> takeSceneError();
+  bool hasSceneError() const { return sceneError_.has_value(); }
 
   // --- Services --------------------------------------------------------------------------
   GameAttributes& gameAttributes() { return attributes_; }
@@ -225,6 +233,8 @@ class Engine {
   void dropActor(Actor& a, bool recycled);
   void removeDeadActors();
   void buildFrame(Frame& f);
+  // The drawing handlers in registration order, drawing into the frame (null: nowhere).
+  void runDrawingHandlers(Frame* f);
   void drawActor(Frame& f, const Actor& a, double offX, double offY) const;
   void drawJoysticks(Frame& f) const;
   InputHooks inputHooks();
@@ -264,6 +274,7 @@ class Engine {
   Transition entering_;
   int enterStepsDone_ = 0, leaveStepsDone_ = 0;
   bool captureNextFrame_ = false;
+  bool framesRead_ = true;
   std::map<int, bool> atlasPending_;
   std::set<int> atlasLoaded_;
   std::vector<SwitchRecord> switches_;

@@ -13,10 +13,30 @@
 namespace dx {
 
 void Engine::draw() {
+  if (!framesRead_) {
+    // No one looks at this frame; the handlers run for what they do besides drawing.
+    lastFrame_ = Frame{};
+    runDrawingHandlers(nullptr);
+    return;
+  }
   Frame f;
+  f.commands.reserve(lastFrame_.commands.size());
   buildFrame(f);
-  lastFrame_ = f;
   if (backend_.renderer) backend_.renderer->present(f);
+  lastFrame_ = std::move(f);
+}
+
+void Engine::runDrawingHandlers(Frame* f) {
+  if (!scene_) return;
+  graphics_.beginFrame(f);
+  scene_->drawing.each(errorSink_, [this](auto& fn) {
+    struct UndoTranslate {  // the origin never leaks into the next handler, even on error
+      Graphics& g;
+      ~UndoTranslate() { g.endHandler(); }
+    } undo{graphics_};
+    fn(graphics_, 0.0, 0.0);
+  });
+  graphics_.beginFrame(nullptr);  // the frame goes to the renderer; nothing draws into it later
 }
 
 void Engine::drawActor(Frame& f, const Actor& a, double offX, double offY) const {
@@ -128,14 +148,7 @@ void Engine::buildFrame(Frame& f) {
       drawActor(f, *a, camX, camY);
 
   // Drawing handlers, in registration order, in screen pixels.
-  graphics_.beginFrame(&f);
-  sc.drawing.each(errorSink_, [this](auto& fn) {
-    struct UndoTranslate {  // the origin never leaks into the next handler, even on error
-      Graphics& g;
-      ~UndoTranslate() { g.endHandler(); }
-    } undo{graphics_};
-    fn(graphics_, 0.0, 0.0);
-  });
+  runDrawingHandlers(&f);
   drawJoysticks(f);
   effects_.appendTo(f);
 

@@ -243,10 +243,14 @@ void Engine::phaseTransitions() {
   pending_.reset();
   int from = currentSceneId();
   if (p.enter.kind == Transition::Kind::Crossfade && backend_.renderer && scene_) {
-    Frame old;
-    buildFrame(old);
-    old.captureForCrossfade = true;
-    backend_.renderer->present(old);
+    if (!framesRead_) {
+      runDrawingHandlers(nullptr);  // the old scene's last picture, unread: only its handlers run
+    } else {
+      Frame old;
+      buildFrame(old);
+      old.captureForCrossfade = true;
+      backend_.renderer->present(old);
+    }
   }
   for (const auto& [id, load] : atlasPending_) {
     if (load)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -218,6 +219,11 @@ std::string numberToText(double d) {
   if (std::isinf(d)) return d > 0 ? "Infinity" : "-Infinity";
   if (d == 0) return "0";  // also -0
   char buf[64];
+  // Whole numbers of up to 15 digits (counters, scores) print as "%.15g" prints them.
+  if (std::fabs(d) < 1e15 && d == std::trunc(d)) {
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(d));
+    return std::string(buf, end);
+  }
   std::snprintf(buf, sizeof buf, "%.15g", d);
   return buf;
 }

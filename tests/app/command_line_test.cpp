@@ -78,6 +78,9 @@ TEST(CommandLineTest, BadArgumentsSayWhatIsWrong) {
       {{"--headless", "--screenshot", "a.png"}, "window"},
       {{"--headless", "--record", "play.txt"}, "--record needs a window"},
       {{"--record", ""}, "--record"},
+      {{"--stdin"}, "--stdin needs --headless"},
+      {{"--headless", "--stdin", "--input", "in.txt"}, "leave out --input and --steps"},
+      {{"--headless", "--stdin", "--steps", "10"}, "leave out --input and --steps"},
   };
   for (const Case& c : cases) {
     auto r = parseCommandLine(c.args);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -32,6 +33,18 @@ TEST_F(ProgramTest, HeadlessRunShowsTheTitleMenuAndTheDefaultControls) {
   EXPECT_EQ(controls.size(), 61u);
   for (const char* key : {"gameAttributes", "actors", "sounds", "soundsDropped", "switches", "camera", "trace"})
     EXPECT_TRUE(j.contains(key)) << key;
+}
+
+// What a start costs is mostly the libraries it loads; without a window the sound and image
+// libraries, with the codecs and synthesisers they bring, are never opened.
+TEST_F(ProgramTest, AHeadlessRunNeverLoadsTheSoundOrImageLibraries) {
+  const std::string cmd = "cd " + quoted(dir_.string()) + " && LD_DEBUG=files " + quoted(std::string(binary_)) +
+                          " --headless --scene 01 --steps 5 --save-dir ld-save > ld.txt 2>&1";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  const std::string loaded = readText(dir_ / "ld.txt");
+  EXPECT_NE(loaded.find("file=libSDL2-2.0.so.0"), std::string::npos) << "the loader's trace names what it opens";
+  EXPECT_EQ(loaded.find("libSDL2_mixer"), std::string::npos);
+  EXPECT_EQ(loaded.find("libSDL2_image"), std::string::npos);
 }
 
 TEST_F(ProgramTest, EverySceneOfTheTableEnters) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include "platform/content/resources.h"
@@ -120,6 +121,13 @@ TEST(ValueNumbers, TextFormOfNumbers) {
   const Case cases[] = {{59, "59"},  {-500, "-500"}, {50000000, "50000000"}, {0.5, "0.5"}, {1e10, "10000000000"},
                         {-0.0, "0"}, {2.25, "2.25"}};
   for (const Case& c : cases) EXPECT_EQ(numberToText(c.d), c.text);
+  // Whole numbers take a shorter road; they print as "%.15g" does, on both sides of 15 digits.
+  for (double d : {1.0, -1.0, 7.0, 150000.0, 2147483648.0, -9007199254740991.0, 999999999999999.0, -999999999999999.0,
+                   1e15, -1e15, 1234567890123456.0, 1e21, 123456789012345.5}) {
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "%.15g", d);
+    EXPECT_EQ(numberToText(d), expected) << d;
+  }
   EXPECT_EQ(toText(true), "true");
   EXPECT_EQ(toText(Value()), "null");
   EXPECT_EQ(toText(Group{4}), "4");

@@ -8,14 +8,15 @@ set -eu
 bin="${1:?usage: developer_mode_replay.sh PATH/TO/durvantex}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+smoke="developer mode replay"
+. "$(dirname "$0")/lib/run.sh"
 : >"$work/none"
 
 run() {  # run NAME SCENE DEBUG [--set …]
   local name="$1" scene="$2" debug="$3"
   shift 3
-  timeout 60 "$bin" --headless --scene "$scene" --steps 30 --input "$work/none" --dump "$work/$name.json" \
-    --save-dir "$work/save-$name" --set "Debug=$debug" "$@" >>"$work/log" 2>&1 ||
-    { echo "developer mode replay: the game failed" >&2; cat "$work/log" >&2; exit 1; }
+  play --scene "$scene" --steps 30 --input "$work/none" --dump "$work/$name.json" \
+    --save-dir "$work/save-$name" --set "Debug=$debug" "$@"
 }
 
 run m30-text-false 30 '"false"' --set Flares=3 --set Scene31Open=true

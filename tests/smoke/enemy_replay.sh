@@ -7,10 +7,11 @@ set -eu
 bin="${1:?usage: enemy_replay.sh PATH/TO/durvantex}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+smoke="enemy replay"
+. "$(dirname "$0")/lib/run.sh"
 
 run() {  # run STEPS INPUT DUMP
-  timeout 60 "$bin" --headless --scene 01 --set WeaponArmed=1 --steps "$1" --input "$2" --dump "$3" \
-    --save-dir "$work/save" >>"$work/log" 2>&1 || { echo "enemy replay: the game failed" >&2; cat "$work/log" >&2; exit 1; }
+  play --scene 01 --set WeaponArmed=1 --steps "$1" --input "$2" --dump "$3" --save-dir "$work/save"
 }
 
 : >"$work/none"

@@ -10,13 +10,14 @@ bin="${1:?usage: final_missions_replay.sh PATH/TO/durvantex}"
 here="$(cd "$(dirname "$0")" && pwd)"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+smoke="final missions replay"
+. "$(dirname "$0")/lib/run.sh"
 
 run() {  # run NAME SCENE STEPS INPUT [ARGS…]
   local name="$1" scene="$2" steps="$3" input="$4"
   shift 4
-  timeout 60 "$bin" --headless --scene "$scene" --steps "$steps" --input "$input" --dump "$work/$name.json" \
-    --save-dir "$work/save-$name" --seed 7 "$@" >>"$work/log" 2>&1 ||
-    { echo "final missions replay: the game failed on $name" >&2; cat "$work/log" >&2; exit 1; }
+  play --scene "$scene" --steps "$steps" --input "$input" --dump "$work/$name.json" \
+    --save-dir "$work/save-$name" --seed 7 "$@"
 }
 
 # Through "30" from its third checkpoint: walking right, firing now and then, out of the exit

@@ -10,14 +10,12 @@ here="$(cd "$(dirname "$0")" && pwd)"
 input="$here/input/first_pit_window.txt"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+smoke="first pit replay"
+. "$(dirname "$0")/lib/run.sh"
 
 seed="$(sed -n 's/^# seed \([0-9]*\)$/\1/p' "$input")"
 jump="$(awk '$2 == "key" && $3 == 90 && $4 == "down" { print $1; exit }' "$input")"
-for steps in "$jump" $((jump + 50)) $((jump + 140)); do
-  timeout 60 "$bin" --headless --scene 01 --seed "$seed" --steps "$steps" --input "$input" \
-    --dump "$work/at$steps.json" --save-dir "$work/save$steps" >>"$work/log" 2>&1 ||
-    { echo "first pit replay: the game failed" >&2; cat "$work/log" >&2; exit 1; }
-done
+looks "$input" "$work/at" "$jump $((jump + 50)) $((jump + 140))" --scene 01 --seed "$seed" --save-dir "$work/save"
 
 python3 - "$work" "$jump" <<'PY'
 import json, sys

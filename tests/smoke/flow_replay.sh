@@ -9,6 +9,8 @@ set -eu
 bin="${1:?usage: flow_replay.sh PATH/TO/durvantex}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+smoke="flow replay"
+. "$(dirname "$0")/lib/run.sh"
 
 # CONTINUE spans (320, 250) to (400, 274) once placed; the click comes after the scene's
 # fade-in, during which the tally takes no press. The vote prompt comes at step 301 and
@@ -19,10 +21,9 @@ trap 'rm -rf "$work"' EXIT
   printf '340 mouse 360 262 down\n342 mouse 360 262 up\n'
   printf '480 mouse 240 212 down\n482 mouse 240 212 up\n'
 } >"$work/input"
-timeout 60 "$bin" --headless --scene PostScene --steps 800 --input "$work/input" --dump "$work/out.json" \
+play --scene PostScene --steps 800 --input "$work/input" --dump "$work/out.json" \
   --save-dir "$work/save" --set 'SceneName="01"' --set EnemyKill=3 --set Ammunition=15 --set Timer=90 \
-  --set LivesLost=1 --set DifficultyEasy=true >"$work/log" 2>&1 ||
-  { echo "flow replay: the game failed" >&2; cat "$work/log" >&2; exit 1; }
+  --set LivesLost=1 --set DifficultyEasy=true
 
 python3 - "$work" <<'PY'
 import json, sys
@@ -49,9 +50,8 @@ PY
 # The tutorial result's REPLAY by pad: left to REPLAY, then start. "PreTutorial" comes in
 # with a 0.2 s crossfade and leaves 200 ms after it starts, in the step its crossfade ends.
 printf '60 pad "0, 13" down\n62 pad "0, 13" up\n64 pad "0, 7" down\n66 pad "0, 7" up\n' >"$work/replay"
-timeout 60 "$bin" --headless --scene PostTutorial --steps 120 --input "$work/replay" --dump "$work/replay.json" \
-  --save-dir "$work/save2" --set Gamepad=true >"$work/log" 2>&1 ||
-  { echo "flow replay: the game failed" >&2; cat "$work/log" >&2; exit 1; }
+play --scene PostTutorial --steps 120 --input "$work/replay" --dump "$work/replay.json" \
+  --save-dir "$work/save2" --set Gamepad=true
 python3 - "$work" <<'PY'
 import json, sys
 snap = json.load(open(f"{sys.argv[1]}/replay.json"))

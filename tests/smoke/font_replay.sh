@@ -8,10 +8,11 @@ set -eu
 bin="${1:?usage: font_replay.sh PATH/TO/durvantex}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+smoke="font replay"
+. "$(dirname "$0")/lib/run.sh"
 
 run() {  # run SCENE STEPS DUMP
-  timeout 60 "$bin" --headless --scene "$1" --steps "$2" --dump "$3" --save-dir "$work/save" >>"$work/log" 2>&1 ||
-    { echo "font replay: the game failed" >&2; cat "$work/log" >&2; exit 1; }
+  play --scene "$1" --steps "$2" --dump "$3" --save-dir "$work/save"
 }
 run 76 400 "$work/title.json"
 run 01 150 "$work/mission.json"

@@ -10,12 +10,13 @@ set -eu
 bin="${1:?usage: hud_replay.sh PATH/TO/durvantex}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+smoke="hud replay"
+. "$(dirname "$0")/lib/run.sh"
 
 run() {  # run STEPS INPUT DUMP [ARGS…]
   local steps="$1" input="$2" dump="$3"
   shift 3
-  timeout 60 "$bin" --headless --scene 01 --steps "$steps" --input "$input" --dump "$dump" \
-    --save-dir "$work/save" "$@" >>"$work/log" 2>&1 || { echo "hud replay: the game failed" >&2; cat "$work/log" >&2; exit 1; }
+  play --scene 01 --steps "$steps" --input "$input" --dump "$dump" --save-dir "$work/save" "$@"
 }
 
 : >"$work/none"
@@ -26,9 +27,8 @@ run 320 "$work/fire" "$work/empty.json"
 printf '150 key 80 down\n155 key 80 up\n' >"$work/pause"
 run 200 "$work/pause" "$work/paused.json"
 printf '100 key 80 down\n102 key 80 up\n460 key 80 down\n462 key 80 up\n' >"$work/hold"
-run 150 "$work/hold" "$work/held150.json"
-run 450 "$work/hold" "$work/held450.json"
-run 600 "$work/hold" "$work/resumed.json"
+looks "$work/hold" "$work/held" "150 450 600" --scene 01 --save-dir "$work/save"
+mv "$work/held600.json" "$work/resumed.json"
 printf '150 key 27 down\n155 key 27 up\n' >"$work/esc"
 run 200 "$work/esc" "$work/left.json"
 

@@ -12,11 +12,11 @@ bin="${1:?usage: hunts_replay.sh PATH/TO/durvantex}"
 here="$(cd "$(dirname "$0")" && pwd)"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+smoke="hunts replay"
+. "$(dirname "$0")/lib/run.sh"
 
 run() {  # run MISSION STEPS DUMP
-  timeout 60 "$bin" --headless --scene "$1" --steps "$2" --input "$here/input/mission_$1.txt" --dump "$3" \
-    --save-dir "$work/save-$1" --seed 7 >>"$work/log" 2>&1 ||
-    { echo "hunts replay: the game failed on $1" >&2; cat "$work/log" >&2; exit 1; }
+  play --scene "$1" --steps "$2" --input "$here/input/mission_$1.txt" --dump "$3" --save-dir "$work/save-$1" --seed 7
 }
 
 # mission, steps to the end, and the scene it ends in

@@ -7,10 +7,11 @@ set -eu
 bin="${1:?usage: menu_replay.sh PATH/TO/durvantex}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+smoke="menu replay"
+. "$(dirname "$0")/lib/run.sh"
 
 run() {  # run SCENE STEPS INPUT DUMP
-  timeout 60 "$bin" --headless --scene "$1" --steps "$2" --input "$3" --dump "$4" --save-dir "$work/save" \
-    >>"$work/log" 2>&1 || { echo "menu replay: the game failed" >&2; cat "$work/log" >&2; exit 1; }
+  play --scene "$1" --steps "$2" --input "$3" --dump "$4" --save-dir "$work/save"
 }
 
 : >"$work/none"

@@ -8,18 +8,19 @@ bin="${1:?usage: mission_replay.sh PATH/TO/durvantex}"
 here="$(cd "$(dirname "$0")" && pwd)"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+smoke="mission replay"
+. "$(dirname "$0")/lib/run.sh"
 
 run() {  # run SCENE STEPS INPUT DUMP [ARGS…]
   local scene="$1" steps="$2" input="$3" dump="$4"
   shift 4
-  timeout 60 "$bin" --headless --scene "$scene" --steps "$steps" --input "$input" --dump "$dump" \
-    --save-dir "$work/save-$scene" "$@" >>"$work/log" 2>&1 ||
-    { echo "mission replay: the game failed on $scene" >&2; cat "$work/log" >&2; exit 1; }
+  play --scene "$scene" --steps "$steps" --input "$input" --dump "$dump" --save-dir "$work/save-$scene" "$@"
 }
 
 # By hand: the goal, the hostage's speech, then the tally.
-run 01 800 "$here/input/mission_01.txt" "$work/at-goal.json"
-run 01 1300 "$here/input/mission_01.txt" "$work/played.json"
+looks "$here/input/mission_01.txt" "$work/by-hand" "800 1300" --scene 01 --save-dir "$work/save-01"
+mv "$work/by-hand800.json" "$work/at-goal.json"
+mv "$work/by-hand1300.json" "$work/played.json"
 
 # Walking right into the first pit: one reload, once its 0.2 s fade-out has run, and the
 # new run starts back at the start with full health.

@@ -7,11 +7,12 @@ set -eu
 bin="${1:?usage: ops_replay.sh PATH/TO/durvantex}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+smoke="ops replay"
+. "$(dirname "$0")/lib/run.sh"
 
 run() {  # run UNLOCK STEPS INPUT DUMP
-  timeout 60 "$bin" --headless --scene Ops --set LevelUnlock="$1" --set SceneName='"05"' --steps "$2" \
-    --input "$3" --dump "$4" --save-dir "$work/save$1" \
-    >>"$work/log" 2>&1 || { echo "ops replay: the game failed" >&2; cat "$work/log" >&2; exit 1; }
+  play --scene Ops --set LevelUnlock="$1" --set SceneName='"05"' --steps "$2" \
+    --input "$3" --dump "$4" --save-dir "$work/save$1"
 }
 
 centre() {  # centre SNAPSHOT TYPE X Y: the centre of the actor of that type standing at (x, y)
@@ -30,8 +31,9 @@ read -r mx my < <(centre "$work/levels.json" 955 145 75)
 printf '30 mouse %s %s down\n31 mouse %s %s up\n140 mouse %s %s down\n141 mouse %s %s up\n' \
   "$tx" "$ty" "$tx" "$ty" "$mx" "$my" "$mx" "$my" >"$work/pick"
 run 2 300 "$work/pick" "$work/locked.json"
-run 3 170 "$work/pick" "$work/named.json"
-run 3 300 "$work/pick" "$work/played.json"
+looks "$work/pick" "$work/pick" "170 300" --scene Ops --set LevelUnlock=3 --set SceneName='"05"' --save-dir "$work/save3"
+mv "$work/pick170.json" "$work/named.json"
+mv "$work/pick300.json" "$work/played.json"
 
 python3 - "$work" <<'PY'
 import json, sys

@@ -7,12 +7,13 @@ set -eu
 bin="${1:?usage: prefs_replay.sh PATH/TO/durvantex}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+smoke="prefs replay"
+. "$(dirname "$0")/lib/run.sh"
 
 run() {  # run SCENE STEPS INPUT DUMP SAVEDIR [--set NAME=JSON ...]
   local scene="$1" steps="$2" input="$3" dump="$4" save="$5"
   shift 5
-  timeout 60 "$bin" --headless --scene "$scene" --steps "$steps" --input "$input" --dump "$dump" --save-dir "$save" \
-    "$@" >>"$work/log" 2>&1 || { echo "prefs replay: the game failed" >&2; cat "$work/log" >&2; exit 1; }
+  play --scene "$scene" --steps "$steps" --input "$input" --dump "$dump" --save-dir "$save" "$@"
 }
 
 # The bindings page opens on the CONTROLS tab 0.6 s in; JUMP is the third column's first

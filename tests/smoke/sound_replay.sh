@@ -9,10 +9,11 @@ set -eu
 bin="${1:?usage: sound_replay.sh PATH/TO/durvantex}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+smoke="sound replay"
+. "$(dirname "$0")/lib/run.sh"
 
 run() {  # run STEPS INPUT DUMP [MORE OPTIONS]
-  timeout 60 "$bin" --headless --scene 01 --steps "$1" --input "$2" --dump "$3" --save-dir "$work/save" "${@:4}" \
-    >>"$work/log" 2>&1 || { echo "sound replay: the game failed" >&2; cat "$work/log" >&2; exit 1; }
+  play --scene 01 --steps "$1" --input "$2" --dump "$3" --save-dir "$work/save" "${@:4}"
 }
 
 : >"$work/none"

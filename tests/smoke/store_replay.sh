@@ -8,12 +8,13 @@ set -eu
 bin="${1:?usage: store_replay.sh PATH/TO/durvantex}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+smoke="store replay"
+. "$(dirname "$0")/lib/run.sh"
 
 run() {  # run SCENE STEPS INPUT DUMP [--set ...]
   local scene="$1" steps="$2" input="$3" dump="$4"
   shift 4
-  timeout 60 "$bin" --headless --scene "$scene" --steps "$steps" --input "$input" --dump "$dump" \
-    --save-dir "$work/save" "$@" >>"$work/log" 2>&1 || { echo "store replay: the game failed" >&2; cat "$work/log" >&2; exit 1; }
+  play --scene "$scene" --steps "$steps" --input "$input" --dump "$dump" --save-dir "$work/save" "$@"
 }
 
 centre() {  # centre SNAPSHOT TYPE X Y: the centre of the actor of that type standing at (x, y)

@@ -6,11 +6,12 @@ set -eu
 bin="${1:?usage: touch_replay.sh PATH/TO/durvantex}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+smoke="touch replay"
+. "$(dirname "$0")/lib/run.sh"
 
 run() {  # run STEPS DUMP
-  timeout 60 "$bin" --headless --scene 01 --set IsMobile=true --set Joystick=true --steps "$1" \
-    --input "$work/input" --dump "$2" --save-dir "$work/save" \
-    >>"$work/log" 2>&1 || { echo "touch replay: the game failed" >&2; cat "$work/log" >&2; exit 1; }
+  play --scene 01 --set IsMobile=true --set Joystick=true --steps "$1" \
+    --input "$work/input" --dump "$2" --save-dir "$work/save"
 }
 
 cat >"$work/input" <<'IN'

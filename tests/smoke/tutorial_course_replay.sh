@@ -10,6 +10,8 @@ set -eu
 bin="${1:?usage: tutorial_course_replay.sh PATH/TO/durvantex}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+smoke="tutorial course replay"
+. "$(dirname "$0")/lib/run.sh"
 
 {
   # YES spans (200, 125) to (280, 149) once the question is up.
@@ -22,12 +24,9 @@ trap 'rm -rf "$work"' EXIT
   for t in $(seq 1960 20 2300); do printf '%d press Fire\n%d release Fire\n' "$t" $((t + 8)); done
 } >"$work/input"
 
-steps="800 1060 1100 1500 1620 1700 1800 1900 1950 2050 2200 2900"
-for s in $steps; do
-  timeout 60 "$bin" --headless --scene Tutorial --steps "$s" --input "$work/input" --dump "$work/at$s.json" \
-    --save-dir "$work/save" >>"$work/log" 2>&1 || { echo "tutorial course replay: the game failed" >&2; cat "$work/log" >&2; exit 1; }
-  rm -rf "$work/save"
-done
+# One run from a fresh save, looked at after each of these steps.
+looks "$work/input" "$work/at" "800 1060 1100 1500 1620 1700 1800 1900 1950 2050 2200 2900" \
+  --scene Tutorial --save-dir "$work/save"
 
 python3 - "$work" <<'PY'
 import json, sys

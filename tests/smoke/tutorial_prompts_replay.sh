@@ -9,13 +9,14 @@ bin="${1:?usage: tutorial_prompts_replay.sh PATH/TO/durvantex}"
 here="$(cd "$(dirname "$0")" && pwd)"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+smoke="tutorial prompts replay"
+. "$(dirname "$0")/lib/run.sh"
 
 run() {  # run NAME STEPS INPUT [ARGS…]
   local name="$1" steps="$2" input="$3"
   shift 3
-  timeout 60 "$bin" --headless --scene Tutorial --steps "$steps" --input "$input" --dump "$work/$name.json" \
-    --save-dir "$work/save-$name" --seed 7 "$@" >>"$work/log" 2>&1 ||
-    { echo "tutorial prompts replay: the game failed on $name" >&2; cat "$work/log" >&2; exit 1; }
+  play --scene Tutorial --steps "$steps" --input "$input" --dump "$work/$name.json" \
+    --save-dir "$work/save-$name" --seed 7 "$@"
 }
 
 : >"$work/nothing"

@@ -8,18 +8,16 @@ set -eu
 bin="${1:?usage: tutorial_replay.sh PATH/TO/durvantex}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+smoke="tutorial replay"
+. "$(dirname "$0")/lib/run.sh"
 
 # YES spans (200, 125) to (280, 149) once the question is up (2.1 s, placed 0.1 s later).
 printf '240 mouse 240 137 down\n242 mouse 240 137 up\n300 key 39 down\n' >"$work/input"
-for steps in 230 280 420; do
-  timeout 60 "$bin" --headless --scene Tutorial --steps "$steps" --input "$work/input" --dump "$work/at$steps.json" \
-    --save-dir "$work/save" >>"$work/log" 2>&1 || { echo "tutorial replay: the game failed" >&2; cat "$work/log" >&2; exit 1; }
-done
+looks "$work/input" "$work/at" "230 280 420" --scene Tutorial --save-dir "$work/save"
 
 # ESC at 3 s, the CONTINUE tab of the preferences, then RETURN.
 printf '300 key 27 down\n302 key 27 up\n380 mouse 420 310 down\n382 mouse 420 310 up\n410 mouse 240 158 down\n412 mouse 240 158 up\n' >"$work/back"
-timeout 60 "$bin" --headless --scene Tutorial --steps 900 --input "$work/back" --dump "$work/back.json" \
-  --save-dir "$work/save2" >>"$work/log" 2>&1 || { echo "tutorial replay: the game failed" >&2; cat "$work/log" >&2; exit 1; }
+play --scene Tutorial --steps 900 --input "$work/back" --dump "$work/back.json" --save-dir "$work/save2"
 
 python3 - "$work" <<'PY'
 import json, sys

@@ -7,12 +7,11 @@ set -eu
 bin="${1:?usage: walker_replay.sh PATH/TO/durvantex}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+smoke="walker replay"
+. "$(dirname "$0")/lib/run.sh"
 
 : >"$work/none"
-for steps in 1 300 1300 1500; do
-  timeout 60 "$bin" --headless --scene 01 --steps "$steps" --input "$work/none" --dump "$work/at$steps.json" \
-    --save-dir "$work/save" >>"$work/log" 2>&1 || { echo "walker replay: the game failed" >&2; cat "$work/log" >&2; exit 1; }
-done
+looks "$work/none" "$work/at" "1 300 1300 1500" --scene 01 --save-dir "$work/save"
 
 python3 - "$work" <<'PY'
 import json, sys

@@ -15,20 +15,26 @@ SdlAudio::SdlAudio(std::string assetRoot) : assetRoot_(std::move(assetRoot)) {
     return;
   }
   subsystemStarted_ = true;
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    SDL_Log("No sound: cannot open an audio device: %s", Mix_GetError());
+  std::string why;
+  mixer_ = MixerLibrary::get(&why);
+  if (!mixer_) {
+    SDL_Log("No sound: SDL_mixer cannot be loaded: %s", why.c_str());
+    return;
+  }
+  if (mixer_->openAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    SDL_Log("No sound: cannot open an audio device: %s", SDL_GetError());
     return;
   }
   open_ = true;
-  Mix_AllocateChannels(kChannels);
+  mixer_->allocateChannels(kChannels);
 }
 
 SdlAudio::~SdlAudio() {
   if (open_) {
-    Mix_HaltChannel(-1);
+    mixer_->haltChannel(-1);
     for (auto& [file, chunk] : clips_)
-      if (chunk) Mix_FreeChunk(chunk);
-    Mix_CloseAudio();
+      if (chunk) mixer_->freeChunk(chunk);
+    mixer_->closeAudio();
   }
   if (subsystemStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -53,10 +59,10 @@ Mix_Chunk* SdlAudio::clip(const Sound& sound) {
     return nullptr;
   }
   std::string path = assetRoot_ + "/" + file;
-  Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+  Mix_Chunk* chunk = mixer_->loadWavRw(SDL_RWFromFile(path.c_str(), "rb"), 1);
   if (!chunk)
     SDL_Log("Sound %d \"%s\" plays as silence: cannot open %s: %s", sound.id, sound.name.c_str(), path.c_str(),
-            Mix_GetError());
+            SDL_GetError());
   clips_[sound.file] = chunk;
   return chunk;
 }
@@ -64,13 +70,13 @@ Mix_Chunk* SdlAudio::clip(const Sound& sound) {
 void SdlAudio::play(int channel, const Sound& sound, bool loop) {
   if (!open_ || !validChannel(channel, "play on")) return;
   // Whatever the channel played before ends, even when the new clip is silent.
-  Mix_HaltChannel(channel);
-  if (Mix_Chunk* chunk = clip(sound)) Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
+  mixer_->haltChannel(channel);
+  if (Mix_Chunk* chunk = clip(sound)) mixer_->playChannelTimed(channel, chunk, loop ? -1 : 0, -1);
 }
 
 void SdlAudio::stop(int channel) {
   if (!open_ || !validChannel(channel, "stop")) return;
-  Mix_HaltChannel(channel);
+  mixer_->haltChannel(channel);
 }
 
 void SdlAudio::setVolume(int channel, double volume) {
@@ -79,7 +85,7 @@ void SdlAudio::setVolume(int channel, double volume) {
     SDL_Log("Sound: channel %d keeps its volume; %f is no volume", channel, volume);
     return;
   }
-  Mix_Volume(channel, checkedInt(std::round(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)));
+  mixer_->volume(channel, checkedInt(std::round(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)));
 }
 
 }  // namespace dx

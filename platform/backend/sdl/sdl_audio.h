@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/backend/backend.h"
+#include "platform/backend/sdl/sdl_mixer_library.h"
 
 namespace dx {
 
@@ -32,6 +33,7 @@ class SdlAudio : public AudioOut {
   Mix_Chunk* clip(const Sound& sound);  // null: play silence
 
   std::string assetRoot_;
+  const MixerLibrary* mixer_ = nullptr;  // null: no sound
   bool open_ = false;
   bool subsystemStarted_ = false;
   std::map<std::string, Mix_Chunk*> clips_;  // by file; null entries are clips that failed

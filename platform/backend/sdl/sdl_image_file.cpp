@@ -1,14 +1,16 @@
 #include "platform/backend/sdl/sdl_image_file.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstring>
+
+#include "platform/backend/sdl/sdl_image_library.h"
 
 namespace dx {
 
 std::shared_ptr<const RgbaImage> loadRgbaImage(const std::string& file) {
-  SDL_Surface* loaded = IMG_Load(file.c_str());
+  const ImageLibrary* images = ImageLibrary::get(nullptr);
+  SDL_Surface* loaded = images ? images->load(file.c_str()) : nullptr;
   SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
   if (loaded) SDL_FreeSurface(loaded);
   if (!rgba) return nullptr;

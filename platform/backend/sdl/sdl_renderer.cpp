@@ -1,11 +1,10 @@
 #include "platform/backend/sdl/sdl_renderer.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
+#include "platform/backend/sdl/sdl_image_library.h"
 #include "platform/backend/sdl/sdl_shape_mesh.h"
 #include "platform/backend/sdl/sdl_window.h"
 #include "platform/script/value.h"
@@ -184,9 +183,12 @@ void SdlRenderer::drawBackdrop(const DrawCommand& c) {
 SDL_Texture* SdlRenderer::artTexture(const std::string& file) {
   auto it = artTextures_.find(file);
   if (it != artTextures_.end()) return it->second;
-  SDL_Texture* texture = IMG_LoadTexture(sdl_, (artDir_ + "/" + file).c_str());
+  std::string why;
+  const ImageLibrary* images = ImageLibrary::get(&why);
+  SDL_Texture* texture = images ? images->loadTexture(sdl_, (artDir_ + "/" + file).c_str()) : nullptr;
   if (!texture) {
-    SDL_Log("Art: cannot read %s/%s (%s); drawing the stand-in instead", artDir_.c_str(), file.c_str(), SDL_GetError());
+    SDL_Log("Art: cannot read %s/%s (%s); drawing the stand-in instead", artDir_.c_str(), file.c_str(),
+            images ? SDL_GetError() : why.c_str());
   } else {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     // Pixel art stays crisp at every window scale.
@@ -425,7 +427,8 @@ bool SdlRenderer::screenshot(const std::string& path) {
   SDL_SetRenderTarget(sdl_, stage_);
   bool ok = SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) == 0;
   SDL_SetRenderTarget(sdl_, nullptr);
-  if (ok) ok = IMG_SavePNG(surface, path.c_str()) == 0;
+  const ImageLibrary* images = ImageLibrary::get(nullptr);
+  if (ok) ok = images && images->savePng(surface, path.c_str()) == 0;
   if (!ok) SDL_Log("Cannot write the screenshot %s: %s", path.c_str(), SDL_GetError());
   SDL_FreeSurface(surface);
   return ok;

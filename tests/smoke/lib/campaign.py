@@ -1,17 +1,19 @@
 """Drives the game headless through the campaign, one stage at a time.
 
-A run is one start of the program with its own timed input. Input is found as the run goes:
-the game is deterministic for a seed, so the run is replayed from its start (and from the
-save folder as it was then) with one more stage of input each time, and the snapshot at the
-end says which scene was entered when and where its buttons stand.
+A run is one start of the program, fed its timed input as the run goes (--stdin): the driver
+writes a stage's input once it has seen where the last one left the game, asks the game to
+play on to a step and answer with the snapshot there (which scene was entered when, where its
+buttons stand), and the game carries on from where it stands. Input is always written ahead
+of the game, so the run plays as the same input read from a file would.
 """
+import atexit
 import json
 import os
-import shutil
+import select
 import subprocess
-import sys
 
 SEED = "7"
+REPLY_SECONDS = 120  # the longest a request may take: a stage of play is a few thousand steps
 
 
 class GameFailed(Exception):
@@ -19,52 +21,108 @@ class GameFailed(Exception):
 
 
 class Run:
+    live = {}  # save folder -> the run playing on it
+
     def __init__(self, binary, work, save, scene, name, extra=()):
         self.binary, self.work, self.save, self.scene, self.name = binary, work, save, scene, name
         self.extra = list(extra)
-        self.events = []  # (step, line)
+        self.events = []  # (step, line), in the order written
         self.step = 0  # where the input written so far ends
         self.seen = 0  # how many scene switches have been waited for
         self.votes = []  # the answers given to the vote prompt
-        self.start = os.path.join(work, f"{name}-start")
-        if os.path.exists(self.start):
-            shutil.rmtree(self.start)
-        if os.path.exists(save):
-            shutil.copytree(save, self.start)
-        else:
-            os.makedirs(self.start)
+        self.switches = []  # the scene switches the game has made so far
+        self.at = 0  # the steps the game has played
+        self.sent = 0  # how many of the events the game has been given
+        self.proc = None
+        self.closed = False
+        # A new start on a save folder ends the run that had it, as a player quits first.
+        if save in Run.live:
+            Run.live[save].close()
+        os.makedirs(save, exist_ok=True)
+        Run.live[save] = self
 
-    def play(self, steps, dump_name="probe"):
-        """Runs the program from the start of this run for STEPS steps; returns the snapshot."""
-        if os.path.exists(self.save):
-            shutil.rmtree(self.save)
-        shutil.copytree(self.start, self.save)
-        inp = os.path.join(self.work, f"{self.name}.input")
-        with open(inp, "w") as f:
-            for _, line in sorted(self.events, key=lambda e: e[0]):
-                f.write(line + "\n")
-        dump = os.path.join(self.work, f"{self.name}-{dump_name}.json")
-        cmd = [self.binary, "--headless", "--scene", str(self.scene), "--steps", str(steps), "--input", inp,
-               "--dump", dump, "--save-dir", self.save, "--seed", SEED] + self.extra
+    def _start(self):
+        cmd = [self.binary, "--headless", "--stdin", "--scene", str(self.scene), "--save-dir", self.save,
+               "--seed", SEED] + self.extra
         with open(os.path.join(self.work, "log"), "a") as log:
-            rc = subprocess.run(cmd, stdout=log, stderr=log, timeout=120).returncode
+            log.write(f"{self.name}: {' '.join(cmd)}\n")
+            log.flush()
+            self.proc = subprocess.Popen(cmd, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=log, text=True)
+        # Every line the game is given, requests included: fed to --stdin again, the run again.
+        self.input = open(os.path.join(self.work, f"{self.name}.input"), "w")
+
+    def _ask(self, request):
+        """Gives the game the input written since the last request, then REQUEST; returns the answer."""
+        if self.proc is None:
+            if self.closed:
+                raise GameFailed(f"{self.name}: the run has been closed; \"{request}\" would start it afresh")
+            self._start()
+        pending = sorted(self.events[self.sent:], key=lambda e: e[0])
+        late = [line for s, line in pending if s < self.at]
+        if late:
+            raise GameFailed(f"{self.name}: input for steps the game has played (it stands at step {self.at}): {late}")
+        text = "".join(line + "\n" for _, line in pending) + request + "\n"
+        self.sent = len(self.events)
+        self.input.write(text)
+        self.input.flush()
+        try:
+            self.proc.stdin.write(text)
+            self.proc.stdin.flush()
+        except BrokenPipeError:
+            pass  # the game has ended; the answer's absence says so
+        ready, _, _ = select.select([self.proc.stdout], [], [], REPLY_SECONDS)
+        answer = self.proc.stdout.readline() if ready else ""
+        if not answer:
+            if not ready:
+                self.proc.kill()
+            raise GameFailed(f"{self.name}: the game gave no answer to \"{request}\" and exited with "
+                             f"{self.proc.wait()}")
+        return json.loads(answer)
+
+    def close(self):
+        """Ends the program: it exits once its input ends, with the save folder as the last request left it."""
+        if Run.live.get(self.save) is self:
+            del Run.live[self.save]
+        self.closed = True
+        if self.proc is None:
+            return
+        proc, self.proc = self.proc, None
+        self.input.close()
+        proc.stdin.close()
+        rc = proc.wait(timeout=REPLY_SECONDS)
+        proc.stdout.close()
         if rc != 0:
             raise GameFailed(f"{self.name}: the game exited with {rc}")
-        with open(dump) as f:
-            return json.load(f)
+
+    def play(self, steps):
+        """Plays on to step STEPS (from the start of this run); returns the snapshot there."""
+        if steps < self.at:
+            raise GameFailed(f"{self.name}: a look at step {steps}, but the game has played to step {self.at}")
+        snap = self._ask(f"snapshot {steps}")
+        self.at, self.switches = snap["step"], snap["switches"]
+        return snap
 
     def wait_for(self, scene, budget=3000, settle=0):
         """Plays on until SCENE (an id, or a set of them) is entered, then SETTLE steps more;
         returns the snapshot there."""
         scenes = scene if isinstance(scene, (set, frozenset)) else {scene}
-        snap = self.play(self.step + budget)
-        switches = snap["switches"][self.seen:]
-        hit = [i for i, s in enumerate(switches) if s["to"] in scenes]
+        limit = self.step + budget
+
+        def hits():
+            return [i for i, s in enumerate(self.switches[self.seen:]) if s["to"] in scenes and s["step"] <= limit]
+
+        while not hits() and self.at < limit:
+            answer = self._ask(f"switch {limit}")
+            if answer["step"] == self.at and not answer["switches"]:
+                break  # the game has quit
+            self.at = answer["step"]
+            self.switches += answer["switches"]
+        hit = hits()
         if not hit:
             raise GameFailed(f"{self.name}: scene {scene} was not entered within {budget} steps of step "
-                             f"{self.step}; the switches: {snap['switches']}")
+                             f"{self.step}; the switches: {self.switches}")
         self.seen += hit[0] + 1
-        self.step = switches[hit[0]]["step"] + settle
+        self.step = self.switches[self.seen - 1]["step"] + settle
         return self.play(self.step)
 
     def click(self, x, y, after=0):
@@ -99,6 +157,15 @@ class Run:
 
     def route(self):
         return [s["to"] for s in self.play(self.step)["switches"]]
+
+
+@atexit.register
+def end_runs():
+    """A driver that stops on a failure leaves no game running."""
+    for run in list(Run.live.values()):
+        if run.proc is not None:
+            run.proc.kill()
+            run.proc.wait()
 
 
 def centre(snap, pred, what):

@@ -134,6 +134,7 @@ expect(hub["gameAttributes"]["PlayerName"] == name,
        f"the name entry left by its back button changed the name {name!r} to {hub['gameAttributes']['PlayerName']!r}")
 expect_pad_only(run)
 route = run.route()
+run.close()
 
 # A won mission's tally, entered with the mouse in use: its first pad button brings the pad
 # into use, the next is CONTINUE; the rewards, the vote prompt (VOTE, the focused answer) and
@@ -149,5 +150,7 @@ hub = vote_to_hub(run)
 a = hub["gameAttributes"]
 expect(a["LevelUnlock"] == 2 and a["SceneName"] == "02" and a["CanVote"] is False, f"back on the hub: {a}")
 expect_pad_only(run)
+tally_route = run.route()
+run.close()
 print(f"pad replay: a pad alone went from the title through mission 01, won, to the hub, and from it "
-      f"to the preferences and the name entry and back ({route}), and from the tally to the hub ({run.route()})")
+      f"to the preferences and the name entry and back ({route}), and from the tally to the hub ({tally_route})")

@@ -177,6 +177,7 @@ if opt.cut_after:
     expect(mission["scene"]["name"] == nxt, f"the restart led into {mission['scene']}")
     note(run)
     print(f"campaign: cut after {opt.cut_after}; the next start went on to mission {nxt} with {got}")
+    run.close()
     sys.exit(0)
 
 # The victory screen, its button, the credits.
@@ -191,4 +192,5 @@ firsts = [visited.index(s) for s in order]
 expect(firsts == sorted(firsts), f"the scenes came in another order: {visited}")
 wins = [visited.index(scene_ids[m]) for m in missions]
 expect(wins == sorted(wins), "the missions came out of campaign order")
+run.close()
 print(f"campaign: all 31 missions, {len(visited)} scenes, victory and credits")
