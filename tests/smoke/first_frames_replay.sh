@@ -12,16 +12,13 @@ here="$(cd "$(dirname "$0")" && pwd)"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-run() {  # run NAME SCENE STEPS INPUT
-  timeout 60 "$bin" --headless --scene "$2" --steps "$3" --input "$4" --dump "$work/$1.json" \
-    --save-dir "$work/save-$1" --seed 7 >>"$work/log" 2>&1 ||
-    { echo "first frames replay: the game failed on $1" >&2; cat "$work/log" >&2; exit 1; }
-}
+smoke="first frames replay"
+. "$here/lib/run.sh"
 
 printf '10 key 39 down\n' >"$work/right"  # on into the first pit, which restarts the mission at step 501
-for s in 1 20 40 502 525 540; do run "m$s" 01 "$s" "$work/right"; done
+looks "$work/right" "$work/m" "1 20 40 502 525 540" --scene 01 --save-dir "$work/save-m" --seed 7
 handover="$(seq 1750 2 1780)"
-for s in $handover; do run "t$s" Tutorial "$s" "$here/input/tutorial_course.txt"; done
+looks "$here/input/tutorial_course.txt" "$work/t" "$handover" --scene Tutorial --save-dir "$work/save-t" --seed 7
 
 python3 - "$work" $handover <<'PY'
 import json, math, sys

@@ -12,6 +12,8 @@ first=""
 trap '[ -n "$first" ] && kill -9 "$first" 2>/dev/null; rm -rf "$work"' EXIT
 save="$work/save"
 mkdir -p "$save"
+smoke="saves replay"
+. "$(dirname "$0")/lib/run.sh"
 
 cat >"$save/mySave.json" <<'JSON'
 {"format": 1, "slot": "mySave", "attributes": {"LevelUnlock": "4", "Grenades": -3, "PlayerScore": 1200}}
@@ -22,8 +24,7 @@ JSON
 
 # "z_ClearGame" saves the slot on entry and returns to the title menu after 2 s, which loads it.
 for run in 1 2 3; do
-  timeout 60 "$bin" --headless --scene z_ClearGame --steps 250 --save-dir "$save" --dump "$work/run$run.json" \
-    >>"$work/log" 2>&1 || { echo "saves replay: start $run failed" >&2; cat "$work/log" >&2; exit 1; }
+  play --scene z_ClearGame --steps 250 --save-dir "$save" --dump "$work/run$run.json"
 done
 
 python3 - "$work" <<'PY'
@@ -67,8 +68,7 @@ grep -q "another copy of the game (process $first) is running on the save folder
 kill -9 "$first"
 wait "$first" 2>/dev/null || true
 first=""
-timeout 60 "$bin" --headless --scene z_ClearGame --steps 250 --save-dir "$save" --dump "$work/after.json" \
-  >>"$work/log" 2>&1 || { echo "saves replay: the start after the kill failed" >&2; cat "$work/log" >&2; exit 1; }
+play --scene z_ClearGame --steps 250 --save-dir "$save" --dump "$work/after.json"
 python3 - "$work" <<'PY'
 import json, sys
 snap = json.load(open(f"{sys.argv[1]}/after.json"))
