@@ -74,6 +74,10 @@ bool LiveReplay::run(const Step& step, std::string* error) {
     if (error) *error = "standard input, line " + std::to_string(number) + ": " + why;
     return false;
   };
+  auto played = [&](long at) {
+    return refuse("step " + std::to_string(at) + " has been played: the run stands at step " +
+                  std::to_string(engine_.stepCount()));
+  };
   bool tooLong = false;
   while (auto line = readLine(in_, tooLong)) {
     ++number;
@@ -84,9 +88,7 @@ bool LiveReplay::run(const Step& step, std::string* error) {
       std::optional<long> target = w.size() == 2 ? stepNumber(w[1]) : std::nullopt;
       if (!target)
         return refuse("expected \"" + w[0] + " STEP\" with a whole number from 0 to " + std::to_string(kMaxStep));
-      if (*target < engine_.stepCount())
-        return refuse("step " + w[1] + " has been played: the run stands at step " +
-                      std::to_string(engine_.stepCount()));
+      if (*target < engine_.stepCount()) return played(*target);
       const size_t switchesBefore = engine_.switches().size();
       if (!playTo(*target, w[0] == "switch", step)) return true;
       if (w[0] == "snapshot") {
@@ -104,9 +106,7 @@ bool LiveReplay::run(const Step& step, std::string* error) {
     ReplayParse read = parseReplay(*line);
     if (!read.error.empty()) return refuse(read.error.substr(read.error.find(": ") + 2));
     for (ReplayEvent& e : read.events) {
-      if (e.step < engine_.stepCount())
-        return refuse("step " + std::to_string(e.step) + " has been played: the run stands at step " +
-                      std::to_string(engine_.stepCount()));
+      if (e.step < engine_.stepCount()) return played(e.step);
       e.line = number;
       queue_.add(std::move(e));
     }

@@ -176,17 +176,14 @@ void Engine::runStep() {
 }
 
 InputHooks Engine::inputHooks() {
+  // The any-key handlers of the scene's list, told of one key (or bound pad input) event.
+  using KeyHandlers = decltype(SceneRuntime::anyKeyPressed);
+  auto keys = [this](KeyHandlers SceneRuntime::*list, KeyEvent e) {
+    if (scene_) ((*scene_).*list).dispatch(errorSink_, e);
+  };
   InputHooks h;
-  h.anyKeyPressed = [this](int code, int ch) {
-    if (!scene_) return;
-    KeyEvent e{code, ch, {}};
-    scene_->anyKeyPressed.dispatch(errorSink_, e);
-  };
-  h.anyKeyReleased = [this](int code, int ch) {
-    if (!scene_) return;
-    KeyEvent e{code, ch, {}};
-    scene_->anyKeyReleased.dispatch(errorSink_, e);
-  };
+  h.anyKeyPressed = [keys](int code, int ch) { keys(&SceneRuntime::anyKeyPressed, {code, ch, {}}); };
+  h.anyKeyReleased = [keys](int code, int ch) { keys(&SceneRuntime::anyKeyReleased, {code, ch, {}}); };
   h.anyPadPressed = [this](const std::string& text) {
     if (!scene_) return;
     std::string t = text;
@@ -194,16 +191,8 @@ InputHooks Engine::inputHooks() {
   };
   // A pad input bound to a control presses that control for the any-key handlers too. The
   // event names the pad input and no key, so that nothing takes it for a typed key.
-  h.boundPadPressed = [this](const std::string& text) {
-    if (!scene_) return;
-    KeyEvent e{0, 0, text};
-    scene_->anyKeyPressed.dispatch(errorSink_, e);
-  };
-  h.boundPadReleased = [this](const std::string& text) {
-    if (!scene_) return;
-    KeyEvent e{0, 0, text};
-    scene_->anyKeyReleased.dispatch(errorSink_, e);
-  };
+  h.boundPadPressed = [keys](const std::string& text) { keys(&SceneRuntime::anyKeyPressed, {0, 0, text}); };
+  h.boundPadReleased = [keys](const std::string& text) { keys(&SceneRuntime::anyKeyReleased, {0, 0, text}); };
   return h;
 }
 

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "platform/script/actor.h"
+#include "scripts/common/bindings.h"
 #include "scripts/common/keys.h"
 #include "scripts/common/values.h"
 
@@ -40,7 +41,7 @@ void EnemyPauseBlock::init() {
           100, [this] { syncIsPaused(); }, actor);
   });
   addAnyGamepadPressedListener([this](const std::string& button) {
-    if (isEnabled() && (button == "0, 6" || button == "0, 9"))
+    if (isEnabled() && game::isPadBack(button))
       runLater(
           100, [this] { syncIsPaused(); }, actor);
   });

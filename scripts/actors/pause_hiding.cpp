@@ -1,6 +1,7 @@
 #include "scripts/actors/pause_hiding.h"
 
 #include "platform/script/actor.h"
+#include "scripts/common/bindings.h"
 #include "scripts/common/keys.h"
 #include "scripts/common/values.h"
 
@@ -27,7 +28,7 @@ void addPauseHiding(ActorScript& self, Attr<ActorRef>& ammo, bool padBackButtons
   });
   if (padBackButtons)
     self.addAnyGamepadPressedListener([s, a](const std::string& button) {
-      if (s->isEnabled() && (button == "0, 6" || button == "0, 9")) showPauseState(*s, a->get());
+      if (s->isEnabled() && game::isPadBack(button)) showPauseState(*s, a->get());
     });
 }
 

@@ -61,4 +61,8 @@ void restorePadBindings(Script& self) {
   }
 }
 
+bool isPadStart(const std::string& padInput) { return padInput == "0, 7" || padInput == "0, 8"; }
+
+bool isPadBack(const std::string& padInput) { return padInput == "0, 6" || padInput == "0, 9"; }
+
 }  // namespace dx::game

@@ -23,6 +23,10 @@ std::string bindingLabel(const Script& self, const char* list, size_t i, const s
 void setBindingElement(Script& self, const char* list, size_t i, const std::string& value);
 // A pad input text of pad 0 as the engine names them: "0, 3", "0, +axis 5", "0, up hat".
 bool isPadInput(const Value& v);
+// The pad's start buttons ("0, 7", "0, 8"), which confirm and pause, and its back buttons
+// ("0, 6", "0, 9"), which leave and open the settings, on every screen alike.
+bool isPadStart(const std::string& padInput);
+bool isPadBack(const std::string& padInput);
 // Maps each action's saved pad input from "Gamepad_Controls"; an empty entry maps nothing, a
 // missing or malformed one is logged, and either way the action keeps the input it has.
 void restorePadBindings(Script& self);

@@ -4,6 +4,7 @@
 
 #include "platform/script/actor.h"
 #include "platform/script/collision.h"
+#include "scripts/common/bindings.h"
 #include "scripts/common/keys.h"
 #include "scripts/common/values.h"
 #include "scripts/enemies/enemy_common.h"
@@ -128,7 +129,7 @@ void Design_800_800_HealthManagerEnemy::init() {
           100, [this] { pauseReRead(); }, actor);
   });
   addAnyGamepadPressedListener([this](const std::string& button) {
-    if (isEnabled() && (button == "0, 7" || button == "0, 8"))
+    if (isEnabled() && game::isPadStart(button))
       runLater(
           100, [this] { pauseReRead(); }, actor);
   });

@@ -2,6 +2,7 @@
 
 #include "platform/script/actor.h"
 #include "platform/script/graphics.h"
+#include "scripts/common/bindings.h"
 #include "scripts/common/keys.h"
 #include "scripts/common/values.h"
 #include "scripts/flow/flow_common.h"
@@ -47,7 +48,7 @@ void ChapterScreen::init() {
     if (isEnabled() && _Skip->isMouseDown() && !isTransitioning()) confirm(page_.mouseFade);
   });
   addAnyGamepadPressedListener([this](const std::string& button) {
-    if (isEnabled() && _Gamepad && (button == "0, 7" || button == "0, 8") && !isTransitioning()) confirm(page_.padFade);
+    if (isEnabled() && _Gamepad && game::isPadStart(button) && !isTransitioning()) confirm(page_.padFade);
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/script/actor.h"
 #include "platform/script/graphics.h"
+#include "scripts/common/bindings.h"
 #include "scripts/common/keys.h"
 #include "scripts/flow/flow_common.h"
 
@@ -21,7 +22,7 @@ bool isOneOf(const std::string& button, const char* const (&names)[N]) {
 }
 }  // namespace
 
-bool TwoButtonScreen::isConfirm(const std::string& button) { return button == "0, 7" || button == "0, 8"; }
+bool TwoButtonScreen::isConfirm(const std::string& button) { return game::isPadStart(button); }
 
 void TwoButtonScreen::createButtons() {
   const ActorType* type = getActorType(kMenuButton);

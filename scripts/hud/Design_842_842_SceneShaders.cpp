@@ -1,6 +1,7 @@
 #include "scripts/hud/Design_842_842_SceneShaders.h"
 
 #include "platform/script/shaders.h"
+#include "scripts/common/bindings.h"
 #include "scripts/common/keys.h"
 #include "scripts/common/values.h"
 
@@ -14,7 +15,6 @@ constexpr double kPauseReadMs = 300;
 constexpr double kRebuildMs = 200;
 constexpr double kScanlineScale = 2.0;
 
-bool isBackButton(const std::string& b) { return b == "0, 6" || b == "0, 9"; }
 }  // namespace
 
 void Design_842_842_SceneShaders::init() {
@@ -30,7 +30,7 @@ void Design_842_842_SceneShaders::init() {
     if (isEnabled() && !_Mobile && isKeyDown("ESC")) refreshPaused();
   });
   addAnyGamepadPressedListener([this](const std::string& button) {
-    if (isEnabled() && !_Mobile && isBackButton(button)) refreshPaused();
+    if (isEnabled() && !_Mobile && game::isPadBack(button)) refreshPaused();
   });
   // A pad input bound to a control reaches both of these; the pad's own handler answers it.
   addAnyKeyPressedListener([this](const KeyEvent& e) {

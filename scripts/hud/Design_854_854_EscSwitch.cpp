@@ -1,5 +1,6 @@
 #include "scripts/hud/Design_854_854_EscSwitch.h"
 
+#include "scripts/common/bindings.h"
 #include "scripts/common/keys.h"
 #include "scripts/common/values.h"
 
@@ -13,12 +14,6 @@ namespace ev = game::ev;
 constexpr double kArmMs = 1000;
 constexpr int kPrefsScene = 122;
 constexpr double kCrossfadeSeconds = 0.1;
-const char* const kStartButtons[] = {"0, 7", "0, 8"};
-const char* const kBackButtons[] = {"0, 6", "0, 9"};
-
-bool isOneOf(const std::string& button, const char* const (&texts)[2]) {
-  return button == texts[0] || button == texts[1];
-}
 }  // namespace
 
 void Design_854_854_EscSwitch::init() {
@@ -38,11 +33,11 @@ void Design_854_854_EscSwitch::init() {
   });
   addAnyGamepadPressedListener([this](const std::string& button) {
     if (!isEnabled()) return;
-    if (isOneOf(button, kStartButtons) && _SceneStarted) {
+    if (game::isPadStart(button) && _SceneStarted) {
       togglePause();
       shoutToScene(ev::kPrefs);
     }
-    if (isOneOf(button, kBackButtons) && _SceneStarted && _ESC) leave();
+    if (game::isPadBack(button) && _SceneStarted && _ESC) leave();
   });
 }
 

@@ -1,6 +1,7 @@
 #include "scripts/level/Design_735_735_HideWhenPaused.h"
 
 #include "platform/script/actor.h"
+#include "scripts/common/bindings.h"
 #include "scripts/common/keys.h"
 #include "scripts/common/values.h"
 
@@ -33,7 +34,7 @@ void Design_735_735_HideWhenPaused::init() {
     if (isEnabled() && pressed && !game::isMobileTrue(*this)) rereadSoon();
   });
   addAnyGamepadPressedListener([this](const std::string& button) {
-    if (isEnabled() && (button == "0, 7" || button == "0, 8")) rereadSoon();
+    if (isEnabled() && game::isPadStart(button)) rereadSoon();
   });
   addPropertyChangeListener(_IsPaused.field(), [this](const Value& v) {
     if (isEnabled() && v.boolean()) pause();

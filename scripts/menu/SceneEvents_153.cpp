@@ -2,6 +2,7 @@
 
 #include "platform/script/actor.h"
 #include "platform/script/graphics.h"
+#include "scripts/common/bindings.h"
 #include "scripts/common/keys.h"
 #include "scripts/menu/menu_common.h"
 #include "scripts/menu/web_pages.h"
@@ -88,7 +89,7 @@ void SceneEvents_153::init() {
     setAndNotify(_GamepadCalc, true);
   });
   addAnyGamepadPressedListener([this](const std::string& input) {
-    if (!isEnabled() || !_Gamepad || !menu::padIs(input, menu::kPadConfirm)) return;
+    if (!isEnabled() || !_Gamepad || !game::isPadStart(input)) return;
     if (_GamepadNext)
       vote();
     else

@@ -4,6 +4,7 @@
 
 #include "platform/script/actor.h"
 #include "platform/script/graphics.h"
+#include "scripts/common/bindings.h"
 #include "scripts/common/keys.h"
 #include "scripts/menu/menu_common.h"
 #include "scripts/menu/new_game_reset.h"
@@ -298,7 +299,7 @@ void SceneEvents_76::navigate(const std::string& input) {
     propertyChanged("_GamepadIndex", _GamepadIndex.toValue());
     if (!_GamepadCalc) setAndNotify(_GamepadCalc, true);
   }
-  if (menu::padIs(input, menu::kPadConfirm)) setAndNotify(_GamepadSelector, true);
+  if (game::isPadStart(input)) setAndNotify(_GamepadSelector, true);
 }
 
 void SceneEvents_76::move(bool up) {

@@ -5,6 +5,7 @@
 #include "platform/script/actor.h"
 #include "platform/script/graphics.h"
 #include "platform/script/region.h"
+#include "scripts/common/bindings.h"
 #include "scripts/menu/menu_common.h"
 
 namespace dx {
@@ -39,9 +40,6 @@ constexpr const char* kDigitKeys = "0123456789";
 constexpr const char* kTopLetters = "QWERTYUIOP";
 constexpr const char* kMiddleLetters = "ASDFGHJKL";
 constexpr const char* kBottomLetters = "ZXCVBNM";
-
-// The pad's back buttons leave without a new name: a pad cannot type one here.
-bool isBackButton(const std::string& b) { return b == "0, 6" || b == "0, 9"; }
 
 bool allowed(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z'); }
 
@@ -89,7 +87,8 @@ void SceneEvents_77::init() {
     });
   }
   addAnyGamepadPressedListener([this](const std::string& button) {
-    if (isEnabled() && isBackButton(button)) leaveUnnamed();
+    // The back buttons leave without a new name: a pad cannot type one here.
+    if (isEnabled() && game::isPadBack(button)) leaveUnnamed();
   });
 }
 

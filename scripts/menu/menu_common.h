@@ -39,7 +39,6 @@ void moveCentred(const Script& s, const ActorRef& a, double y);
 bool padIs(const std::string& input, std::initializer_list<const char*> group);
 inline const std::initializer_list<const char*> kPadUp = {"0, up hat", "0, 11", "0, 3"};
 inline const std::initializer_list<const char*> kPadDown = {"0, down hat", "0, 12", "0, 0"};
-inline const std::initializer_list<const char*> kPadConfirm = {"0, 7", "0, 8"};
 
 // Saves the game, then runs next. A failed write is logged and the screen goes on: the
 // answer stays in the game attributes and reaches the slot with the next save.

@@ -2,6 +2,7 @@
 
 #include "platform/script/actor.h"
 #include "platform/script/graphics.h"
+#include "scripts/common/bindings.h"
 #include "scripts/common/keys.h"
 #include "scripts/common/ops_tabs.h"
 #include "scripts/common/values.h"
@@ -59,7 +60,7 @@ void Design_790_790_OpsCharacter::init() {
       setAndNotify(_GamepadChangeAvatar, false);
   });
   addAnyGamepadPressedListener([this](const std::string& button) {
-    if (!isEnabled() || !_Gamepad || !_t2 || (button != "0, 7" && button != "0, 8")) return;
+    if (!isEnabled() || !_Gamepad || !_t2 || !game::isPadStart(button)) return;
     if (_GamepadChangeAvatar)
       switchLook();
     else

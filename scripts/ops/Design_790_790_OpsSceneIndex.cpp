@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/script/actor.h"
+#include "scripts/common/bindings.h"
 #include "scripts/common/keys.h"
 #include "scripts/common/ops_tabs.h"
 #include "scripts/common/values.h"
@@ -125,7 +126,7 @@ void Design_790_790_OpsSceneIndex::init() {
     setAndNotify(_GamepadCalc, true);
   });
   addAnyGamepadPressedListener([this](const std::string& button) {
-    if (shown() && _Gamepad && (button == "0, 7" || button == "0, 8") && !isTransitioning()) confirmFocus();
+    if (shown() && _Gamepad && game::isPadStart(button) && !isTransitioning()) confirmFocus();
   });
   addAnyGamepadPressedListener([this](const std::string&) {
     if (isEnabled()) game::opstab::wakePadLater(*this, _Gamepad, game::opstab::PadSource::GameAttribute);

@@ -2,6 +2,7 @@
 
 #include "platform/script/actor.h"
 #include "platform/script/graphics.h"
+#include "scripts/common/bindings.h"
 #include "scripts/common/keys.h"
 #include "scripts/common/ops_tabs.h"
 #include "scripts/common/values.h"
@@ -53,7 +54,7 @@ void Design_791_791_OpsContinue::init() {
     if (isEnabled() && _t6 && _Continue->isMouseDown() && !isTransitioning()) carryOn();
   });
   addAnyGamepadPressedListener([this](const std::string& button) {
-    if (isEnabled() && _Gamepad && _t6 && (button == "0, 7" || button == "0, 8") && !isTransitioning()) carryOn();
+    if (isEnabled() && _Gamepad && _t6 && game::isPadStart(button) && !isTransitioning()) carryOn();
   });
   addAnyGamepadPressedListener([this](const std::string&) {
     if (isEnabled()) game::opstab::wakePadLater(*this, _Gamepad, game::opstab::PadSource::Sensor);

@@ -84,8 +84,6 @@ constexpr PadLabel kPadLabels[] = {
     {"0, +axis 4", "RS_DN"},
 };
 
-bool isStart(const std::string& b) { return b == "0, 7" || b == "0, 8"; }
-
 }  // namespace
 
 const std::array<P::Action, 9> P::kActions = {{
@@ -201,7 +199,7 @@ void Design_798_798_PrefsControlsDesktop::init() {
     if (isEnabled() && _Gamepad && _tabControls) navigate(button);
   });
   addAnyGamepadPressedListener([this](const std::string& button) {
-    if (!isEnabled() || !_Gamepad || !_tabControls || !isStart(button)) return;
+    if (!isEnabled() || !_Gamepad || !_tabControls || !game::isPadStart(button)) return;
     saveGame(prefs::kSlot, [this](bool ok) {
       // A slot that cannot be written must not leave the pad unable to pick an action.
       if (!ok) trace("Could not save the bindings to mySave before picking an action.");

@@ -4,6 +4,7 @@
 
 #include "platform/script/actor.h"
 #include "platform/script/graphics.h"
+#include "scripts/common/bindings.h"
 #include "scripts/common/keys.h"
 #include "scripts/common/sounds.h"
 #include "scripts/common/values.h"
@@ -165,7 +166,7 @@ void Design_798_798_PrefsSettings::init() {
     if (game::gameFlag(*this, ga::kDebug)) tracePage();
   });
   addAnyGamepadPressedListener([this](const std::string& button) {
-    if (!isEnabled() || _Mobile || !_tabSettings || !isOne(button, "0, 7", "0, 8")) return;
+    if (!isEnabled() || _Mobile || !_tabSettings || !game::isPadStart(button)) return;
     // The difficulty page has one switch, whatever the focus says.
     const Switch* s = _SettingsIndex == 2 || _GamepadIndex == 1 ? upper() : _GamepadIndex == 2 ? lower() : nullptr;
     if (s) toggle(*s);

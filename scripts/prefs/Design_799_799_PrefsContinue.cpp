@@ -2,6 +2,7 @@
 
 #include "platform/script/actor.h"
 #include "platform/script/graphics.h"
+#include "scripts/common/bindings.h"
 #include "scripts/common/keys.h"
 #include "scripts/common/values.h"
 #include "scripts/prefs/pad_check.h"
@@ -32,8 +33,6 @@ struct Button {
   double top, labelY;
 };
 constexpr Button kMainMenu{"MAIN MENU", -30, -20}, kReturn{"RETURN", 40, 50};
-
-bool isStart(const std::string& b) { return b == "0, 7" || b == "0, 8"; }
 
 }  // namespace
 
@@ -92,7 +91,7 @@ void Design_799_799_PrefsContinue::init() {
     runLater(kHighlightMs, [this] { setAndNotify(_GamepadCalc, true); });
   });
   addAnyGamepadPressedListener([this](const std::string& button) {
-    if (!isEnabled() || _Mobile || !_Gamepad || !_tabContinue || !isStart(button) || isTransitioning()) return;
+    if (!isEnabled() || _Mobile || !_Gamepad || !_tabContinue || !game::isPadStart(button) || isTransitioning()) return;
     if (_GamepadContinue) {
       leave(returnScene(getGameAttribute(ga::kCentralStationReferrer)), kPadReturnWaitMs);
     } else {

@@ -4,6 +4,7 @@
 
 #include "platform/script/actor.h"
 #include "platform/script/graphics.h"
+#include "scripts/common/bindings.h"
 #include "scripts/common/keys.h"
 #include "scripts/common/ops_tabs.h"
 #include "scripts/common/values.h"
@@ -20,8 +21,6 @@ constexpr double kConfirmTop = 100, kDenyTop = 170;
 constexpr double kPadStepMs = 100;
 constexpr double kFocused = 1.0, kDimmed = 0.5;
 constexpr const char* kSlot = "mySave";
-
-bool isStart(const std::string& b) { return b == "0, 7" || b == "0, 8"; }
 
 // The faces' lists, row by row. A row with font 0 keeps the font of the row before.
 enum class Place { Centred, LeftColumn, StockAmount, Price, LeftOfMiddle, RightOfMiddle };
@@ -177,7 +176,7 @@ void StoreTab::init() {
     });
   });
   addAnyGamepadPressedListener([this](const std::string& button) {
-    if (!isStart(button) || !padActs()) return;
+    if (!game::isPadStart(button) || !padActs()) return;
     const double focus = _GamepadIndex;
     if (_PurchaseConfirmation) {
       if (focus == 1)

@@ -2,6 +2,7 @@
 
 #include "platform/script/actor.h"
 #include "platform/script/graphics.h"
+#include "scripts/common/bindings.h"
 #include "scripts/common/keys.h"
 #include "scripts/common/values.h"
 
@@ -70,7 +71,7 @@ void Design_807_807_SkipButton::init() {
     if (isEnabled() && _SkipButton->isMouseDown() && !isTransitioning() && !_Skip) skip();
   });
   addAnyGamepadPressedListener([this](const std::string& b) {
-    if (isEnabled() && (b == "0, 7" || b == "0, 8") && !isTransitioning()) skip();
+    if (isEnabled() && game::isPadStart(b) && !isTransitioning()) skip();
   });
   onChange(_Skip, [this](const Value& v) {
     if (isEnabled() && v.boolean()) runLater(200, [this] { leave(); });

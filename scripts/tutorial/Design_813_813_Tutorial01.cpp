@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/script/actor.h"
+#include "scripts/common/bindings.h"
 #include "scripts/common/keys.h"
 #include "scripts/common/sounds.h"
 #include "scripts/common/values.h"
@@ -26,8 +27,6 @@ struct Line {
 };
 constexpr Line kQuestionLine{kHeadingFont, 80}, kYesLine{kHeadingFont, 130}, kYesText{tutorial::kPromptFont, 150},
     kNoLine{kHeadingFont, 210}, kNoText{tutorial::kPromptFont, 230};
-
-bool isStartButton(const std::string& b) { return b == "0, 7" || b == "0, 8"; }
 
 }  // namespace
 
@@ -196,7 +195,7 @@ void Design_813_813_Tutorial01::highlight() {
 }
 
 void Design_813_813_Tutorial01::padConfirm(const std::string& button) {
-  if (!padAnswers() || !isStartButton(button)) return;
+  if (!padAnswers() || !game::isPadStart(button)) return;
   if (_GamepadPlayLevel)
     accept();
   else
