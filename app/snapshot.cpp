@@ -1,7 +1,9 @@
 #include "app/snapshot.h"
 
 #include <cmath>
+#include <cstdio>
 #include <fstream>
+#include <string>
 
 #include "platform/engine/engine.h"
 #include "platform/script/actor.h"
@@ -15,6 +17,13 @@ using OJson = nlohmann::ordered_json;
 
 // Lists can hold themselves; the snapshot stops at this depth.
 constexpr int kMaxDepth = 16;
+
+// A drawn colour as a player would name it: "#00CCCC".
+std::string colourText(uint32_t rgb) {
+  char out[8];
+  std::snprintf(out, sizeof out, "#%06X", static_cast<unsigned>(rgb & 0xFFFFFF));
+  return out;
+}
 
 OJson valueAt(const Value& v, int depth) {
   switch (v.kind()) {
@@ -87,11 +96,18 @@ OJson makeSnapshot(Engine& engine) {
   }
   out["controls"] = controls;
   out["camera"] = {{"x", engine.camera().getScreenX()}, {"y", engine.camera().getScreenY()}};
-  // What the last drawn frame showed: each text of the drawing handlers (HUD, menus).
+  // What the last drawn frame showed: each text of the drawing handlers (HUD, menus), as drawn,
+  // in its colour and strength.
   OJson texts = OJson::array();
   for (const DrawCommand& c : engine.lastFrame().commands)
     if (c.kind == DrawCommand::Kind::Text)
-      texts.push_back({{"text", c.text}, {"x", c.x}, {"y", c.y}, {"width", c.w}, {"font", c.fontId}});
+      texts.push_back({{"text", c.text},
+                       {"x", c.x},
+                       {"y", c.y},
+                       {"width", c.w},
+                       {"font", c.fontId},
+                       {"color", colourText(c.color)},
+                       {"alpha", c.alpha}});
   out["frame"] = {{"texts", texts}};
   OJson trace = OJson::array();
   for (const std::string& line : engine.log().lines()) trace.push_back(line);

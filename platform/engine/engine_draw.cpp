@@ -30,10 +30,8 @@ void Engine::runDrawingHandlers(Frame* f) {
   if (!scene_) return;
   graphics_.beginFrame(f);
   scene_->drawing.each(errorSink_, [this](auto& fn) {
-    struct UndoTranslate {  // the origin never leaks into the next handler, even on error
-      Graphics& g;
-      ~UndoTranslate() { g.endHandler(); }
-    } undo{graphics_};
+    // Each handler draws with its own pen, whatever the one before it set or how it ended.
+    graphics_.beginHandler();
     fn(graphics_, 0.0, 0.0);
   });
   graphics_.beginFrame(nullptr);  // the frame goes to the renderer; nothing draws into it later

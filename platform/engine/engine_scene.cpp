@@ -73,6 +73,7 @@ bool Engine::enterScene(int id, Transition enter, std::string* error) {
     return false;
   }
   leaveScene();
+  graphics_.beginScene();
   scene_ = std::make_unique<SceneRuntime>();
   SceneRuntime& sc = *scene_;
   sc.data = d;

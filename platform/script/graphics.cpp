@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/media/drawn_text.h"
+
 namespace dx {
 
 namespace {
@@ -35,8 +37,8 @@ void Graphics::drawString(const std::string& text, double x, double y) {
     c.bitmapFont = b->font;
     c.sheetScale = b->sheetScale;
   }
-  c.w = fonts_.textWidth(f, text, scale_) / scale_;  // measured, in logical pixels
-  c.text = text;
+  c.text = drawnText(text);
+  c.w = fonts_.textWidth(f, c.text, scale_) / scale_;  // measured, in logical pixels
   c.color = fillColor & kRgbMask;
   c.alpha = unitAlpha(alpha);
   frame_->commands.push_back(std::move(c));
@@ -70,14 +72,22 @@ void Graphics::translate(double x, double y) {
 }
 
 double Graphics::getTextWidth(const Font* font, const std::string& text) {
-  return fonts_.textWidth(font ? *font : fonts_.defaultFont(), text, scale_);
+  return fonts_.textWidth(font ? *font : fonts_.defaultFont(), drawnText(text), scale_);
 }
 
 void Graphics::beginFrame(Frame* frame) {
   frame_ = frame;
-  endHandler();
+  beginHandler();
 }
 
-void Graphics::endHandler() { originX_ = originY_ = 0; }
+void Graphics::beginHandler() {
+  static_cast<DrawingPen&>(*this) = DrawingPen{};
+  originX_ = originY_ = 0;
+}
+
+void Graphics::beginScene() {
+  beginHandler();
+  font_ = nullptr;
+}
 
 }  // namespace dx

@@ -101,9 +101,6 @@ void SceneEvents_128::init() {
   addWhenDrawingListener([this](Graphics& g, double, double) {
     if (!isEnabled() || _Skip || !_Clock8) return;
     setColorBackground(0xCCCCCC, 0x666666);
-    // The card's texts are drawn whole: the skip button's dim label, drawn after them, would
-    // otherwise leave them at its alpha from the frame before.
-    g.alpha = 1;
     if (_cue1) {
       g.setFont(getFont(fl::kTitleFont));
       g.drawString("TUTORIAL", fl::centredX(*this, getFont(fl::kTitleFont), "TUTORIAL"), _VerticalClimb - 100);

@@ -16,7 +16,8 @@ namespace fl = game::flow;
 using Message = SceneEvents_148::Message;
 constexpr int kSceneArt = 1;  // the placed picture, centred on entry
 
-// Drawn as they stand, the odd characters included.
+// Kept as they stand, the trailing blank and the quote codes included; the drawing shows each
+// code as the quote it stands for.
 constexpr Message kPraise[] = {
     {"Keep it up! ", "You have what it takes to win!"},
     {"Don~x2019t stop!", "Victory is possible with that attitude!"},

@@ -120,7 +120,6 @@ void SceneEvents_147::drawHealth(Graphics& g) {
   g.fillColor = 0x00CCCC;
   g.alpha = 0.5;
   g.fillRect(x0, kBarY, _Health * kPixelsPerHealth, kBarHeight);
-  g.alpha = 1;  // the bar alone is see-through
 }
 
 }  // namespace dx

@@ -63,7 +63,11 @@ TEST_F(SnapshotFrame, ListsEachTextOfTheLastFrameWithItsPlaceWidthAndFont) {
   ProbeHooks::onInit = [](Script& s) {
     s.addWhenDrawingListener([&s](Graphics& g, double, double) {
       g.setFont(s.getFont(1084));
+      g.fillColor = 0x00CCCC;
+      g.alpha = 0.5;
       g.drawString("100", 69.9, 4.2);
+      g.fillColor = 0xFFFFFF;
+      g.alpha = 1;
       g.fillRect(0, 0, 10, 10);
       g.setFont(nullptr);
       g.drawString("GOAL", 300, 45);
@@ -79,11 +83,15 @@ TEST_F(SnapshotFrame, ListsEachTextOfTheLastFrameWithItsPlaceWidthAndFont) {
   EXPECT_EQ(texts[0]["x"], 69) << "drawn at whole pixels";
   EXPECT_EQ(texts[0]["y"], 4);
   EXPECT_EQ(texts[0]["font"], 1084);
+  EXPECT_EQ(texts[0]["color"], "#00CCCC");
+  EXPECT_EQ(texts[0]["alpha"], 0.5);
   const double width = engine().fonts().textWidth(*resources.font(1084), "100", 3) / 3;
   EXPECT_DOUBLE_EQ(texts[0]["width"].get<double>(), width);
   EXPECT_GT(width, 0);
   EXPECT_EQ(texts[1]["text"], "GOAL");
   EXPECT_EQ(texts[1]["font"], 1084) << "the font carries over to the next text";
+  EXPECT_EQ(texts[1]["color"], "#FFFFFF");
+  EXPECT_EQ(texts[1]["alpha"], 1);
 }
 
 }  // namespace

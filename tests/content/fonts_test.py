@@ -89,5 +89,19 @@ class OutlinedGlyphsTest(unittest.TestCase):
                             self.assertEqual(i & ~r, 0, "%r: ink in row %d touches the backdrop" % (chr(cp), y))
 
 
+class QuoteGlyphsTest(unittest.TestCase):
+    def test_every_face_draws_the_two_typographic_quotes_narrower_than_a_letter(self):
+        # The texts write them as "~x2018" and "~x2019"; without a glyph they would fall back
+        # to "?" and read as garbage again.
+        for folder in sorted(os.listdir(GRAPHICS)):
+            for name in sorted(f for f in os.listdir(os.path.join(GRAPHICS, folder)) if f.endswith(".fnt")):
+                glyphs = glyphs_of(os.path.join(GRAPHICS, folder, name))
+                for cp in (0x2018, 0x2019):
+                    with self.subTest(folder=folder, font=name, quote=hex(cp)):
+                        self.assertIn(cp, glyphs)
+                        self.assertGreater(glyphs[cp]["width"], 0)
+                        self.assertLess(glyphs[cp]["xadvance"], glyphs[ord("A")]["xadvance"])
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -37,7 +37,7 @@ class GraphicsTest : public ::testing::Test {
 
 TEST_F(GraphicsTest, TextWidthIsTheTrueTypeWidthAtThreeTimesThePointSize) {
   ASSERT_EQ(g.scale(), 3);
-  for (std::string text : {"LOADING", "Mission 01: ~x2019", "a", "  lead"}) {
+  for (std::string text : {"LOADING", "Mission 01: \u2019", "a", "  lead"}) {
     SCOPED_TRACE(text);
     EXPECT_EQ(g.getTextWidth(&title, text), ttfWidth(FontLibrary::kMonoFace, 30, text));
     EXPECT_EQ(g.getTextWidth(nullptr, text), ttfWidth(FontLibrary::kDefaultFace, 24, text));
@@ -101,33 +101,89 @@ TEST_F(GraphicsTest, DrawStringTruncatesThePositionAndKeepsTheTextVerbatim) {
   EXPECT_EQ(frame.commands.size(), before);
 }
 
-TEST_F(GraphicsTest, FontColoursAndAlphaCarryOverButTheTranslateDoesNot) {
-  // First handler: picks a font, dims, moves the origin.
+TEST_F(GraphicsTest, TheFontCarriesOverToTheNextHandlerButThePenAndTheTranslateDoNot) {
+  // First handler: picks a font, tints, dims, thickens the stroke, moves the origin.
+  g.beginHandler();
   g.setFont(&title);
   g.fillColor = 0x00CCCC;
+  g.strokeColor = 0xCCCCCC;
+  g.strokeSize = 3;
   g.alpha = 0.2;
   g.translate(0, -40.5);
   g.drawString("credits", 10, 100);
   EXPECT_EQ(last().y, 59);
-  g.endHandler();
+  EXPECT_DOUBLE_EQ(last().alpha, 0.2);
+  EXPECT_EQ(last().color, 0x00CCCCu);
 
-  // Second handler sets nothing of its own.
+  // Second handler sets nothing of its own: the font it inherits, the pen it does not.
+  g.beginHandler();
   g.setFont(nullptr);
   g.drawString("hud", 10, 100);
   EXPECT_EQ(last().fontId, 830);
   EXPECT_EQ(last().pointSize, 10);
-  EXPECT_EQ(last().color, 0x00CCCCu);
-  EXPECT_DOUBLE_EQ(last().alpha, 0.2);
+  EXPECT_EQ(last().color, 0xFFFFFFu);
+  EXPECT_DOUBLE_EQ(last().alpha, 1);
   EXPECT_EQ(last().y, 100);
+  g.drawRect(1, 2, 3, 4);
+  EXPECT_EQ(last().color, 0xFFFFFFu);
+  EXPECT_DOUBLE_EQ(last().strokeSize, 1);
 
-  // And the next frame.
-  Frame next;
+  // The next frame keeps the font too, and starts with a fresh pen.
+  g.alpha = 0.5;
   g.translate(5, 5);
+  Frame next;
   g.beginFrame(&next);
   g.fillRect(1, 2, 3, 4);
-  ASSERT_EQ(next.commands.size(), 1u);
+  g.drawString("next", 0, 0);
+  ASSERT_EQ(next.commands.size(), 2u);
   EXPECT_EQ(next.commands[0].x, 1);
-  EXPECT_DOUBLE_EQ(next.commands[0].alpha, 0.2);
+  EXPECT_DOUBLE_EQ(next.commands[0].alpha, 1);
+  EXPECT_EQ(next.commands[1].fontId, 830);
+}
+
+TEST_F(GraphicsTest, ASceneStartsWithTheDefaultFontAndPen) {
+  g.setFont(&title);
+  g.fillColor = 0xFF0000;
+  g.alpha = 0.2;
+  g.beginScene();
+  g.drawString("new scene", 0, 0);
+  EXPECT_EQ(last().fontId, 0);
+  EXPECT_EQ(last().color, 0xFFFFFFu);
+  EXPECT_DOUBLE_EQ(last().alpha, 1);
+}
+
+TEST_F(GraphicsTest, QuoteCodesAreDrawnAndMeasuredAsTheQuotesTheyStandFor) {
+  struct Case {
+    std::string text, drawn;
+  };
+  for (const Case& c : {
+           Case{"Don~x2019t cry.", "Don\u2019t cry."},
+           Case{"Press ~x2018V~x2019 to throw a grenade.", "Press \u2018V\u2019 to throw a grenade."},
+           Case{"~x2019~x2019", "\u2019\u2019"},
+           Case{"~x201", "~x201"},        // cut short: drawn as it stands
+           Case{"~x2020 ~", "~x2020 ~"},  // no other code is read
+           Case{"~~x2018", "~\u2018"},
+       }) {
+    SCOPED_TRACE(c.text);
+    g.setFont(nullptr);
+    g.drawString(c.text, 0, 0);
+    EXPECT_EQ(last().text, c.drawn);
+    EXPECT_DOUBLE_EQ(g.getTextWidth(&title, c.text), g.getTextWidth(&title, c.drawn));
+    EXPECT_DOUBLE_EQ(last().w * g.scale(), g.getTextWidth(nullptr, c.drawn));
+  }
+}
+
+TEST_F(GraphicsTest, TheTrueTypeFacesHoldBothQuotes) {
+  // Fonts without bitmap glyphs draw with these faces; a quote they lacked would show as a box.
+  TTF_Init();
+  for (const char* face : {FontLibrary::kDefaultFace, FontLibrary::kMonoFace}) {
+    SCOPED_TRACE(face);
+    std::unique_ptr<TTF_Font, void (*)(TTF_Font*)> f(TTF_OpenFont(face, 24), TTF_CloseFont);
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(TTF_GlyphIsProvided(f.get(), 0x2018));
+    EXPECT_TRUE(TTF_GlyphIsProvided(f.get(), 0x2019));
+  }
+  TTF_Quit();
 }
 
 TEST_F(GraphicsTest, WithNoFontChosenTextUsesTheDefaultFont) {

@@ -8,8 +8,9 @@ TOP = 1  # glyph rows of space above the capitals
 GLYPH_W = 5  # the widest glyph
 SPACE_W = 3
 
-# Every printable ASCII character. Rows are top to bottom; '#' is ink. A glyph's width is its
-# rows' length; rows past the seventh are descenders.
+# Every printable ASCII character, and the two typographic single quotes the game's texts hold
+# ("~x2018" and "~x2019" in a script's text). Rows are top to bottom; '#' is ink. A glyph's width
+# is its rows' length; rows past the seventh are descenders.
 GLYPHS = {
     "A": [".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"],
     "B": ["####.", "#...#", "#...#", "####.", "#...#", "#...#", "####."],
@@ -106,6 +107,8 @@ GLYPHS = {
     "|": ["#", "#", "#", "#", "#", "#", "#"],
     "}": ["#..", ".#.", ".#.", "..#", ".#.", ".#.", "#.."],
     "~": [".....", ".....", ".#...", "#.#.#", "...#.", ".....", "....."],
+    "\u2018": [".#", "#.", "#."],  # a turned comma
+    "\u2019": [".#", ".#", "#."],  # a raised comma
 }
 
 def text_width(s, k=1):

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/media/drawn_text.h"
 #include "platform/script/actor.h"
 #include "scripts/flow/SceneEvents_128.h"
 #include "scripts/flow/SceneEvents_148.h"
@@ -190,11 +191,13 @@ TEST(TutorialResult, PraisesAFinishedTutorialAndTauntsALeftOne) {
       auto& result = w.behaviour<SceneEvents_148>("SceneEvents_148");
       EXPECT_EQ(result._Winner.get(), winner);
       const auto& m = SceneEvents_148::messageFor(winner, static_cast<int>(result._Dice.get()));
+      // Drawn with their quote codes shown as quotes.
       const auto texts = w.drawnTexts();
-      EXPECT_TRUE(has(texts, m.first) && has(texts, m.second));
+      EXPECT_TRUE(has(texts, drawnText(m.first)) && has(texts, drawnText(m.second)));
     }
   }
   EXPECT_STREQ(SceneEvents_148::messageFor(false, 3).second, "Try again if youre not too scared!");
+  EXPECT_STREQ(SceneEvents_148::messageFor(false, 2).first, "Don~x2019t cry.") << "the script keeps the code";
 }
 
 TEST(TutorialResult, ReplayAndContinueLeadWhereTheirInputSays) {

@@ -144,6 +144,20 @@ TEST_F(TutorialSteps, TheGrenadeBoxAndTheBarrierMoveTheTutorialOn) {
   EXPECT_FALSE(shows("Now blow-up the barrier with a grenade."));
 }
 
+// The steps' own desktop lines write their quotes as codes; the player reads quotation marks,
+// while the behaviour keeps the text as it stands.
+TEST_F(TutorialSteps, APromptsQuoteCodesAreDrawnAsQuotes) {
+  const std::string coded = "Press ~x2018V~x2019 to throw a grenade.";
+  enter({{"TutorialIndex", 5}});
+  behaviour("Tutorial_06").findAttribute("_Text2D")->assign(engine(), Value(coded));
+  wait(200);
+  recycle(kGrenadeBox);
+  wait(150);
+  EXPECT_EQ(yOf("Press \u2018V\u2019 to throw a grenade."), 290);
+  EXPECT_FALSE(shows(coded));
+  EXPECT_EQ(field("Tutorial_06", "_Text2D"), Value(coded));
+}
+
 // A player walks the tutorial from left to right, so each step's trigger must lie past the
 // one before it: a region passed early would raise the counter beyond the step that waits
 // for the barrier, and that step could never become current.
