@@ -54,7 +54,9 @@ void restorePadBindings(Script& self) {
   for (size_t i = 0; i < kActionControls.size(); ++i) {
     // An empty entry: the player gave this action's input to another one.
     if (i < inputs.size() && inputs[i].isText() && inputs[i].text().empty()) continue;
-    if (i < inputs.size() && isPadInput(inputs[i]))
+    // Start and back keep their own work on every screen: a slot that gives one of them to
+    // an action is not followed.
+    if (i < inputs.size() && isPadInput(inputs[i]) && !isPadStart(inputs[i].text()) && !isPadBack(inputs[i].text()))
       self.mapJoystickButton(inputs[i].text(), kActionControls[i]);
     else
       self.trace(std::string("Refused a saved pad binding for ") + kActionControls[i] + "; it keeps its binding.");

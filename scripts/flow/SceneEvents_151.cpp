@@ -7,7 +7,8 @@
 namespace dx {
 
 void SceneEvents_151::init() {
-  setGameAttribute(game::ga::kGamepad, true);
+  // "Gamepad" is left as it stands: the pad sensor has set it on a pad player's first press,
+  // and a keyboard player must meet the tutorial's prompts with his own keys in them.
   runPeriodically(kWaitMs, [this] {
     if (isEnabled()) game::flow::tapSpace(*this);
   });

@@ -1,5 +1,5 @@
-// "PreTutorial": a moment in front of the tutorial; it turns pad navigation on and goes on
-// at a key or after 200 ms, with the tutorial reset to its start.
+// "PreTutorial": a moment in front of the tutorial; it goes on at a key or after 200 ms,
+// with the tutorial reset to its start and the device in use as it was.
 #pragma once
 
 #include "platform/script/script.h"

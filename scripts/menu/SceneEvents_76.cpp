@@ -384,7 +384,8 @@ void SceneEvents_76::continueByMouse() {
 }
 
 void SceneEvents_76::continueByPad() {
-  setGameAttribute(game::ga::kSceneName, "00");
+  // The career goes on where it was saved, as it does by mouse: "SceneName" holds the next
+  // mission, and the hub's CONTINUE and the level list start from it.
   menu::saveThen(*this, "Title menu", [this] { menu::leaveTo(*this, kPreOps, kPreOpsFadeByPad); });
 }
 

@@ -281,9 +281,13 @@ void Design_790_790_OpsSceneIndex::moveFocus(const std::string& button) {
   } else if (button == "0, 2") {
     if (f > 1) setAndNotify(_GamepadIndex, f - 1);
   } else if (button == "0, 1") {
-    if (f < kFocusStory) setAndNotify(_GamepadIndex, f + 1);
+    if (f < kFocusEnd) setAndNotify(_GamepadIndex, f + 1);
   }
-  runLater(kFocusMs, [this] { setAndNotify(_GamepadCalc, true); });
+  runLater(kFocusMs, [this] {
+    // A focus the scene data set beyond the last place comes back to it.
+    if (_GamepadIndex > kFocusEnd) setAndNotify(_GamepadIndex, kFocusEnd);
+    setAndNotify(_GamepadCalc, true);
+  });
 }
 
 void Design_790_790_OpsSceneIndex::confirmFocus() {

@@ -13,8 +13,9 @@ namespace dx {
 class Design_790_790_OpsSceneIndex : public SceneScript {
  public:
   static constexpr int kMissions = 30, kPerPage = 10, kPages = 3;
-  // Pad focus: 1 to 10 the page's buttons, then the bottom row.
-  static constexpr int kFocusMain = 11, kFocusPrefs = 12, kFocusStory = 13;
+  // Pad focus: 1 to 10 the page's buttons, then the bottom row, and last a place right of
+  // STORY that holds no button: a confirm there only saves.
+  static constexpr int kFocusMain = 11, kFocusPrefs = 12, kFocusStory = 13, kFocusEnd = 14;
 
   explicit Design_790_790_OpsSceneIndex(Engine& engine);
   void init() override;

@@ -192,14 +192,17 @@ void Design_798_798_PrefsControlsDesktop::init() {
     if (_GamepadIndex >= 1 && _GamepadIndex <= 9)
       for (const Action& a : kActions) (this->*a.button)->setAlpha(kFocused);
   });
+  // A press the page waits for is the capture's alone: it neither moves the focus nor picks
+  // an action as well.
   addAnyGamepadPressedListener([this](const std::string& input) {
-    if (isEnabled() && !_Mobile && _tabControls && _Gamepad && _ChangeKey) capturePad(input);
+    padPressTaken_ = isEnabled() && !_Mobile && _tabControls && _Gamepad && _ChangeKey;
+    if (padPressTaken_) capturePad(input);
   });
   addAnyGamepadPressedListener([this](const std::string& button) {
-    if (isEnabled() && _Gamepad && _tabControls) navigate(button);
+    if (isEnabled() && _Gamepad && _tabControls && !padPressTaken_) navigate(button);
   });
   addAnyGamepadPressedListener([this](const std::string& button) {
-    if (!isEnabled() || !_Gamepad || !_tabControls || !game::isPadStart(button)) return;
+    if (!isEnabled() || !_Gamepad || !_tabControls || padPressTaken_ || !game::isPadStart(button)) return;
     saveGame(prefs::kSlot, [this](bool ok) {
       // A slot that cannot be written must not leave the pad unable to pick an action.
       if (!ok) trace("Could not save the bindings to mySave before picking an action.");
@@ -391,8 +394,14 @@ void Design_798_798_PrefsControlsDesktop::releaseFromOthers(const std::string& i
 }
 
 void Design_798_798_PrefsControlsDesktop::capturePad(const std::string& input) {
+  // An input with no label to show is not bound: the page could not say what the action is
+  // bound to, and start and back keep their own work (start bound to Fire would both pause
+  // and fire). The page goes on waiting, and the action keeps its binding.
+  const PadLabel* known = nullptr;
   for (const PadLabel& p : kPadLabels)
-    if (input == p.input) setAndNotify(_pTextHolder, std::string(p.label));
+    if (input == p.input) known = &p;
+  if (!known) return;
+  setAndNotify(_pTextHolder, std::string(known->label));
   // The binding waits a moment, so that an action picked with this very press is bound too.
   runLater(kPadBindMs, [this, input] {
     std::array<bool, 9> bound{};

@@ -110,6 +110,9 @@ class Design_798_798_PrefsControlsDesktop : public SceneScript {
   void capturePad(const std::string& input);
   void releaseFromOthers(const std::string& input, const std::array<bool, 9>& bound);
   void endKeyCapture();
+
+  // The pad press being handed round the page's handlers is the capture's (set by the first).
+  bool padPressTaken_ = false;
 };
 
 }  // namespace dx

@@ -95,8 +95,10 @@ void Design_801_801_PrefsMatrix::init() {
       shoutToScene(ev::kPrefsTab);
       if (k == 3) trace("SEND STORE");
     });
+  // A press the bindings page waits for is bound, not a step along the bar; this bar hears
+  // each press before the page does, while the page still waits.
   addAnyGamepadPressedListener([this](const std::string& button) {
-    if (isEnabled() && _Gamepad && _recalc) step(button);
+    if (isEnabled() && _Gamepad && _recalc && !prefs::bindingTakesPadPress(*this)) step(button);
   });
   prefs::checkPadOnEveryButton(*this, _Gamepad);
 }

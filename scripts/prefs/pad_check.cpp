@@ -6,6 +6,8 @@ namespace dx::prefs {
 
 namespace {
 constexpr double kCheckMs = 100;
+// The desktop bindings page as the preferences scene names it.
+constexpr const char* kBindingsPage = "PrefsControlsDesktop";
 }  // namespace
 
 void checkPadOnEveryButton(Script& page, Attr<bool>& gamepad, std::function<void()> then) {
@@ -17,6 +19,11 @@ void checkPadOnEveryButton(Script& page, Attr<bool>& gamepad, std::function<void
       if (then) then();
     });
   });
+}
+
+bool bindingTakesPadPress(const Script& self) {
+  return self.isBehaviorEnabledForScene(kBindingsPage) && game::sceneFlag(self, kBindingsPage, "_tabControls") &&
+         game::sceneFlag(self, kBindingsPage, "_Gamepad") && game::sceneFlag(self, kBindingsPage, "_ChangeKey");
 }
 
 }  // namespace dx::prefs

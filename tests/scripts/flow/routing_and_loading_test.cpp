@@ -197,17 +197,21 @@ TEST(PreScreens, LeadOnByThemselvesOnEveryVisitOfOneSession) {
   }
 }
 
-TEST(PreScreens, PreTutorialTurnsThePadOnAndResetsTheTutorial) {
-  FlowWorld w;
-  w.set("Gamepad", false);
-  w.set("TutorialIndex", 9);
-  w.set("PlayerAvatar", 2);
-  w.set("WeaponArmed", 5);
-  w.enter(kPreTutorial);
-  EXPECT_EQ(w.game("Gamepad"), Value(true));
-  w.run(220);
-  EXPECT_EQ(w.game("TutorialIndex"), Value(0));
-  EXPECT_TRUE(w.engine().atlasIsLoaded(8));
+TEST(PreScreens, PreTutorialResetsTheTutorialAndLeavesTheDeviceInUseAsItFindsIt) {
+  for (bool pad : {false, true}) {
+    SCOPED_TRACE(pad ? "a pad player" : "a keyboard player");
+    FlowWorld w;
+    w.set("Gamepad", pad);
+    w.set("TutorialIndex", 9);
+    w.set("PlayerAvatar", 2);
+    w.set("WeaponArmed", 5);
+    w.enter(kPreTutorial);
+    w.run(220);
+    ASSERT_EQ(w.switchedTo(), std::vector<int>{kTutorial});
+    EXPECT_EQ(w.game("Gamepad"), Value(pad));
+    EXPECT_EQ(w.game("TutorialIndex"), Value(0));
+    EXPECT_TRUE(w.engine().atlasIsLoaded(8));
+  }
 }
 
 TEST(HubSetUp, ClearsTheMissionLeftoversInPlaceAndGivesDeveloperSuppliesOnlyInDebug) {

@@ -132,7 +132,7 @@ TEST_F(DefaultBindings, RebindingsSurviveARestartAndHostileSavedTextsBindNothing
 
   // A damaged or hostile slot: nothing wrong is bound, and each refusal is logged.
   setGame("controls", makeList({"Fire;0", "ESC;", "Madeup;65", "Jump;99999", Value(3)}));
-  setGame("Gamepad_Controls", makeList({"rm -rf /", Value(7)}));
+  setGame("Gamepad_Controls", makeList({"rm -rf /", Value(7), "0, 7", "0, 6"}));
   engine().saveGame("mySave", {});
   begin(39, true);
   EXPECT_EQ(keys("Fire"), Keys{219}) << "start-up key kept";
@@ -143,6 +143,11 @@ TEST_F(DefaultBindings, RebindingsSurviveARestartAndHostileSavedTextsBindNothing
   EXPECT_TRUE(traced("Refused the saved control \"Madeup;65\""));
   EXPECT_TRUE(traced("Refused a saved pad binding for Fire"));
   EXPECT_TRUE(traced("Refused a saved pad binding for Right")) << "a short list leaves the rest alone";
+  // Start pauses and back opens the settings: a slot that hands them to an action is not followed.
+  EXPECT_TRUE(engine().input().padControl("0, 7").empty());
+  EXPECT_TRUE(engine().input().padControl("0, 6").empty());
+  EXPECT_TRUE(traced("Refused a saved pad binding for Jump"));
+  EXPECT_TRUE(traced("Refused a saved pad binding for Recon"));
 }
 
 }  // namespace

@@ -92,11 +92,15 @@ TEST_F(PadNavigation, GoBackByPadReturnsWithResetFocused) {
   EXPECT_EQ(alpha("_buttonContinue"), 0.5);
 }
 
-TEST_F(PadNavigation, ContinueByPadStartsFromTheHubAndSaves) {
-  open(9);
-  engine().gameAttributes().set("SceneName", "12");
+TEST_F(PadNavigation, ContinueByPadKeepsTheSavedMissionAndSavesOnTheWayToTheHub) {
+  storeSave({{"PlayerScore", 900}, {"SceneName", "02"}, {"LevelUnlock", 2}, {"Checkpoint", 3}});
+  enter(kTitle, {{"Gamepad", true}});
+  wait(210);
   pad("0, 7");
-  EXPECT_EQ(saved("SceneName"), Value("00"));
+  EXPECT_EQ(attribute("SceneName"), Value("02"));
+  EXPECT_EQ(saved("SceneName"), Value("02")) << "the career goes on where it was saved";
+  EXPECT_EQ(saved("LevelUnlock"), Value(2));
+  EXPECT_EQ(saved("Checkpoint"), Value(1)) << "saved, with the menu's fresh start of the mission";
   wait(20);
   EXPECT_EQ(scene(), kPreOps);
 }

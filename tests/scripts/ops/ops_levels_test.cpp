@@ -184,7 +184,8 @@ TEST(OpsLevels, ThePadFocusMovesOverTheGridAndShowsByAlphaOnThePageShown) {
     const char* button;
     double to;
   };
-  const std::vector<Move> moves = {{10, "0, 0", 10}, {11, "0, 2", 10}, {13, "0, 1", 13}, {12, "0, 3", 8},
+  const std::vector<Move> moves = {{10, "0, 0", 10}, {11, "0, 2", 10}, {13, "0, 1", 14}, {14, "0, 1", 14},
+                                   {14, "0, 2", 13}, {14, "0, 3", 14}, {14, "0, 0", 14}, {12, "0, 3", 8},
                                    {3, "0, 0", 8},   {8, "0, 0", 12},  {7, "0, 3", 2},   {5, "0, 1", 6}};
   for (const Move& m : moves) {
     SCOPED_TRACE(std::to_string(m.from) + " " + m.button);
@@ -239,6 +240,47 @@ TEST(OpsLevels, ThePadConfirmStartsTheFocusedOpenMissionOrLeavesByTheBottomRow) 
     EXPECT_EQ(leaving.lastSwitch(), e.scene);
     EXPECT_EQ(leaving.game("CentralStationReferrer"), Value(e.referrer));
   }
+}
+
+TEST(OpsLevels, ThePlaceRightOfStoryHoldsNoButtonAndAConfirmThereOnlySaves) {
+  OpsHub hub({{"Gamepad", true}, {"LevelUnlock", 15}, {"SceneName", "07"}});
+  hub.open();
+  hub.chooseTab(kLevels);
+  hub.tab(kTab).findAttribute("_GamepadIndex")->assign(hub.engine(), 8);
+  for (const char* walk : {"0, 0", "0, 1", "0, 1"}) {  // down to PREFS, on to STORY and past it
+    hub.pad(walk);
+    hub.step(12);
+  }
+  EXPECT_EQ(hub.number(kTab, "_GamepadIndex"), 14);
+  EXPECT_DOUBLE_EQ(hub.actorOf(kTab, "_sceneStory")->getAlpha(), 1.0) << "the place has no look of its own";
+  EXPECT_DOUBLE_EQ(hub.actorOf(kTab, "_scenePrefs")->getAlpha(), 0.5);
+
+  const size_t switchesBefore = hub.switches().size();
+  hub.pad("0, 7");
+  hub.step(60);
+  EXPECT_TRUE(std::filesystem::exists(hub.saveDir() / "mySave.json")) << "the confirm saves the slot";
+  EXPECT_EQ(hub.switches().size(), switchesBefore) << "and leads nowhere";
+  EXPECT_EQ(hub.game("SceneName"), Value("07"));
+
+  hub.pad("0, 2");
+  hub.step(12);
+  EXPECT_EQ(hub.number(kTab, "_GamepadIndex"), 13);
+  EXPECT_DOUBLE_EQ(hub.actorOf(kTab, "_sceneStory")->getAlpha(), 1.0);
+  EXPECT_DOUBLE_EQ(hub.actorOf(kTab, "_sceneMain")->getAlpha(), 0.5);
+  hub.pad("0, 7");
+  hub.step(30);
+  EXPECT_EQ(hub.lastSwitch(), ops::kStory) << "back on STORY, the confirm leads to the story again";
+}
+
+TEST(OpsLevels, AFocusTheSceneDataSetsBeyondTheLastPlaceComesBackToItATenthOfASecondAfterAPress) {
+  OpsHub hub({{"Gamepad", true}, {"LevelUnlock", 15}});
+  hub.open();
+  hub.chooseTab(kLevels);
+  hub.tab(kTab).findAttribute("_GamepadIndex")->assign(hub.engine(), 20);
+  hub.pad("0, 1");
+  EXPECT_EQ(hub.number(kTab, "_GamepadIndex"), 20);
+  hub.step(10);
+  EXPECT_EQ(hub.number(kTab, "_GamepadIndex"), 14);
 }
 
 TEST(OpsLevels, TheBottomRowButtonsLeaveForTheTitleThePreferencesAndTheStory) {

@@ -8,6 +8,7 @@
 
 #include "platform/input/device_event.h"
 #include "platform/script/actor.h"
+#include "scripts/common/bindings.h"
 #include "support/packs/prefs_pack.h"
 
 namespace dx::testing {
@@ -185,12 +186,61 @@ TEST(PrefsBindings, APadInputBindsThePickedActionsWithItsLabelATenthOfASecondLat
   EXPECT_EQ(w.listItem("Gamepad_Controls", 0), "0, 3");
   EXPECT_EQ(w.text("p_Fire"), "Y");
   EXPECT_TRUE(w.slotSaved());
+}
 
-  w.click(w.button("c_Duck"));
-  w.pad("0, 10");  // no label of its own: the last one seen stays
-  w.step(10);
-  EXPECT_EQ(w.listItem("Gamepad_Controls", 6), "0, 10");
-  EXPECT_EQ(w.text("p_Duck"), "Y");
+TEST(PrefsBindings, APadPressACaptureTakesDoesNothingElseOnTheScreen) {
+  struct Case {
+    const char* name;
+    const char* input;
+    const char* label;
+    int steps;  // "0, 1" presses from the first button to the action
+    size_t index;
+    const char *flag, *shown;
+  };
+  // The hat turns the tabs, "0, 1" and "0, 0" move the focus (from DUCK, 5, to 6 and 7).
+  const Case cases[] = {{"the right hat for RIGHT", "0, right hat", "DP_RT", 8, 8, "set_Right", "p_Right"},
+                        {"the right hat by number", "0, 14", "DP_RT", 8, 8, "set_Right", "p_Right"},
+                        {"right on the face buttons", "0, 1", "B", 4, 6, "set_Duck", "p_Duck"},
+                        {"down on the face buttons", "0, 0", "A", 4, 6, "set_Duck", "p_Duck"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BindingsScene w({{"Gamepad", true}});
+    for (int i = 0; i < c.steps; ++i) w.pad("0, 1");
+    w.pad("0, 7");
+    ASSERT_TRUE(isTrue(w.value(c.flag)));
+    const double focus = asNumber(w.value("GamepadIndex"));
+    w.pad(c.input);
+    w.step(30);
+    EXPECT_EQ(w.text(c.shown), c.label);
+    EXPECT_EQ(w.listItem("Gamepad_Controls", c.index), c.input);
+    EXPECT_EQ(w.engine().input().padControl(c.input), game::kActionControls[c.index]);
+    EXPECT_TRUE(w.tabOpen("tab_Controls")) << "the tab stays";
+    EXPECT_DOUBLE_EQ(asNumber(w.bar().findAttribute("GamepadIndex")->toValue()), 1);
+    EXPECT_DOUBLE_EQ(asNumber(w.value("GamepadIndex")), focus) << "the focus stays";
+    EXPECT_FALSE(isTrue(w.value("ChangeKey"))) << "nothing picked again";
+    EXPECT_TRUE(w.drew(c.label)) << "the page shows the new input";
+  }
+}
+
+TEST(PrefsBindings, StartBackAndOtherPressesWithoutALabelAreNotBoundAndTheWaitGoesOn) {
+  for (const char* refused : {"0, 7", "0, 8", "0, 6", "0, 9", "0, 10"}) {
+    SCOPED_TRACE(refused);
+    BindingsScene w({{"Gamepad", true}});
+    w.click(w.button("c_Fire"));
+    w.pad(refused);
+    w.step(30);
+    EXPECT_EQ(w.text("p_Fire"), "R_TR") << "the binding shown before stays";
+    EXPECT_EQ(w.listItem("Gamepad_Controls", 0), "0, +axis 5");
+    EXPECT_NE(w.engine().input().padControl(refused), "Fire");
+    EXPECT_EQ(w.engine().input().padControl("0, +axis 5"), "Fire");
+    EXPECT_TRUE(isTrue(w.value("ChangeKey")));
+    EXPECT_TRUE(isTrue(w.value("set_Fire")));
+    EXPECT_FALSE(isTrue(w.value("set_Climb"))) << "start picked nothing more";
+    EXPECT_TRUE(w.drew("PRESS ANY BUTTON ON GAMEPAD"));
+    w.pad("0, 3");
+    w.step(10);
+    EXPECT_EQ(w.text("p_Fire"), "Y") << "the next labelled press is bound";
+  }
 }
 
 TEST(PrefsBindings, APadInputGivenToAnotherActionStaysWithItOnTheNextVisit) {
