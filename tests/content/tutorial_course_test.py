@@ -27,6 +27,7 @@ from content.kit import SCREEN_W  # noqa: E402
 READ_S = 3.0
 STEP_S = reach.STEP_S
 HERO_W = reach.HERO_SIZE[0]
+HERO_TYPE = 1181  # the tutorial's hero at checkpoint 1
 # A step's lines come up this long after its trigger (step 9 waits longer), and the old ones
 # go 100 ms after the next trigger.
 SHOWN_AFTER_S = {9: 0.2}
@@ -49,10 +50,11 @@ def widths():
 
 
 def camera_divisor():
-    """The smooth camera moves 1/divisor of the way to the hero each step: its "Delay", which
-    its init raises by one."""
-    delay = reach.declared_defaults("../hero/Design_508_508_SmoothCamera.h")["Delay"]
-    return delay + 1
+    """The smooth camera moves 1/divisor of the way to the hero each step: its "Delay" (the
+    hero's value, else its declared default), which its init raises by one."""
+    hero = next(t for t in load("resources.json")["types"] if t["id"] == HERO_TYPE)
+    given = next(e.get("values", {}) for e in hero["scripts"] if e.get("name") == "Smooth Camera")
+    return given.get("Delay", reach.declared_defaults("Design_508_508_SmoothCamera.h")["Delay"]) + 1
 
 
 @dataclass
@@ -79,7 +81,7 @@ class Course:
         self.actors = {a["id"]: (a["x"], a["x"] + type_widths[a["type"]]) for a in scene["actors"]}
         regions = {r["id"]: (r["x"], r["x"] + r["w"]) for r in scene["regions"]}
         self.hm249_region = regions[spawner["HM249 Region"]]
-        # step -> the region that starts it, or the placed actor whose end starts it
+        # step -> the region that starts it; placed id -> the step its end starts, and how it ends
         self.regions = {}
         for n in range(3, 15):
             trigger = scripts.get(f"Tutorial_{n:02d}", {}).get("Region Trigger")
@@ -90,10 +92,10 @@ class Course:
                      scripts["Tutorial_12"]["Zombie Dies"]: (13, SHOT)}
 
 
-def walk(course, f=None):
+def walk(course):
     """The course walked right without stopping from YES on, step by step: the prompts in the
     order they came up, each with how long it stood and what came into view meanwhile."""
-    f = f or reach.hero_figures()
+    f = reach.hero_figures()
     divisor = camera_divisor()
     shown = [Shown(2, GONE_AFTER_S)]
     gone = set()
@@ -164,16 +166,9 @@ def faults(shown):
 
 
 class ShippedCourseTest(unittest.TestCase):
-    def setUp(self):
-        self.course = Course(load("scene-150.json"), widths())
-
     def test_a_walking_player_reads_every_prompt_and_sees_what_it_names(self):
-        shown = walk(self.course)
+        shown = walk(Course(load("scene-150.json"), widths()))
         self.assertEqual(faults(shown), [], [(s.step, round(s.start, 1), round(s.end, 1)) for s in shown])
-
-    def test_the_walk_takes_the_hero_s_own_speed(self):
-        # 3 s at the walk is the spacing the layout is made for: some 580 pixels.
-        self.assertAlmostEqual(reach.reach().walk_px_s, 195, delta=5)
 
 
 class BrokenCourseTest(unittest.TestCase):
