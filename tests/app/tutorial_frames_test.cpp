@@ -145,7 +145,7 @@ class TutorialRun {
 // after the HM249 among them, and the ladder step giving way to the selfie step.
 TEST(TutorialFrames, TheWholeCourseNeverShowsTwoPromptsAtOnePlace) {
   TutorialRun run;
-  run.stepsUntil([&] { return run.scene() == kResult; }, 3200);
+  run.stepsUntil([&] { return run.scene() == kResult; }, 6000);
   ASSERT_EQ(run.scene(), kResult) << "the course reaches the result screen";
   EXPECT_EQ(run.game("SceneScore"), Value(100)) << "won";
   EXPECT_EQ(run.frames(), run.stepCount()) << "one frame a step, each looked at";
@@ -157,14 +157,14 @@ TEST(TutorialFrames, TheWholeCourseNeverShowsTwoPromptsAtOnePlace) {
 // from its question. The run goes on from there with the player walking right.
 TEST(TutorialFrames, AfterADeathOrThePreferencesThePromptsStillStandOneAtAPlace) {
   const Case cases[] = {
-      {"a death at checkpoint 1 while the barrier is to be blown up", Break::Death, 650, 1, 6},
-      {"a death at checkpoint 1 while the cages are shown", Break::Death, 1300, 1, 7},
-      {"a death at checkpoint 2 while the ladder is asked for", Break::Death, 1720, 2, 9},
-      {"a death at checkpoint 2 while the selfie is asked for", Break::Death, 1800, 2, 10},
-      {"a death at checkpoint 2 while the zombie is asked for", Break::Death, 1960, 2, 12},
-      {"a death at checkpoint 2 at the last step", Break::Death, 2250, 2, 14},
-      {"the preferences at checkpoint 1", Break::Prefs, 700, 1, 6},
-      {"the preferences at checkpoint 2", Break::Prefs, 1720, 2, 9},
+      {"a death at checkpoint 1 while the barrier is to be blown up", Break::Death, 1700, 1, 6},
+      {"a death at checkpoint 1 while the cages are shown", Break::Death, 2400, 1, 7},
+      {"a death at checkpoint 2 while the ladder is asked for", Break::Death, 3300, 2, 9},
+      {"a death at checkpoint 2 while the selfie is asked for", Break::Death, 3700, 2, 10},
+      {"a death at checkpoint 2 while the zombie is asked for", Break::Death, 4300, 2, 12},
+      {"a death at checkpoint 2 at the last step", Break::Death, 5000, 2, 14},
+      {"the preferences at checkpoint 1", Break::Prefs, 1700, 1, 6},
+      {"the preferences at checkpoint 2", Break::Prefs, 3300, 2, 9},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

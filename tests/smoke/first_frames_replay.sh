@@ -17,7 +17,7 @@ smoke="first frames replay"
 
 printf '10 key 39 down\n' >"$work/right"  # on into the first pit, which restarts the mission at step 501
 looks "$work/right" "$work/m" "1 20 40 502 525 540" --scene 01 --save-dir "$work/save-m" --seed 7
-handover="$(seq 1750 2 1780)"
+handover="$(seq 3530 2 3560)"
 looks "$here/input/tutorial_course.txt" "$work/t" "$handover" --scene Tutorial --save-dir "$work/save-t" --seed 7
 
 python3 - "$work" $handover <<'PY'

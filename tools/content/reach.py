@@ -7,6 +7,7 @@ the jump sets the rise), then the world integrates the push and gravity into the
 and the velocity into the position. Physics units are 10 px; the hero's body has a mass of 1,
 so a push of N is an acceleration of N units/s²."""
 
+import itertools
 import os
 import re
 from dataclasses import dataclass
@@ -75,18 +76,24 @@ def hero_figures(movement=None):
                    jump_cut=j["Jumping Slowdown"], gravity=MISSION_GRAVITY[1])
 
 
-def walk_speed(f, accel=None, top=None, steps=300):
-    """The steady speed (units/s) of a hero walking on the floor with the direction held."""
+def walk_velocities(f, accel=None, top=None):
+    """The speed (units/s) of a hero walking off from a standstill on the floor with the
+    direction held, step after step, without end."""
     accel = f.walk_accel if accel is None else accel
     top = f.walk_max if top is None else top
-    vx, speeds = 0.0, []
-    for _ in range(steps):
+    vx = 0.0
+    while True:
         push = accel if vx < top else 0.0
         for _ in range(2):
             if abs(vx) > top:
                 vx *= f.moving_ground_brake
         vx += push * STEP_S
-        speeds.append(vx)
+        yield vx
+
+
+def walk_speed(f, accel=None, top=None, steps=300):
+    """The steady speed (units/s) of a hero walking on the floor with the direction held."""
+    speeds = list(itertools.islice(walk_velocities(f, accel, top), steps))
     # the push and the brake take turns about the top speed: the mean of the last second
     return sum(speeds[-100:]) / 100
 

@@ -16,8 +16,9 @@ _ROW = re.compile(r'DX_SCENE\((?P<id>\d+), "(?P<name>[^"\\]*)", (?P<kind>\w+)\)'
 CAGE_ID, HOSTAGE_ID, CHOOSER_ID, COUNTED_ENEMY_ID = 901, 902, 903, 904
 GOAL_REGION, CHECKPOINT_2, CHECKPOINT_3 = 2, 3, 4
 
-# Scene id -> (columns, rows) for the levels that are not 60 × 20 tiles.
-MISSION_SIZES = {147: (110, 20), 108: (60, 272), 150: (150, 20)}
+# Scene id -> (columns, rows) for the levels that are not 60 × 20 tiles. The tutorial's course
+# (areas/tutorial.py) gives each of its steps some 3 s of walking.
+MISSION_SIZES = {147: (110, 20), 108: (60, 272), 150: (516, 20)}
 
 
 def scene_base(sid, name, width=SCREEN_W, height=SCREEN_H, gravity=(0, 0), background="#000000"):

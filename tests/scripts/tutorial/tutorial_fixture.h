@@ -26,7 +26,7 @@ class TutorialFixture : public ::testing::Test {
   static constexpr int kBarrier = 3, kGrenadeBox = 4, kCage = 7, kHostage = 8, kZombie = 9, kHm249 = 12;
   static constexpr int kHm249Region = 20;
   // Where the content puts the hero back at checkpoint 2: just past the HM249's region.
-  static constexpr double kCheckpoint2X = 74 * 16;
+  static constexpr double kCheckpoint2X = 226 * 16;
 
   // Enters the scene with these game attributes set over the content's defaults.
   void enter(const std::map<std::string, Value>& attributes = {}, int sceneId = kTutorial) {

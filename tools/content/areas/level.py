@@ -1,5 +1,5 @@
-"""The levels: what each mission and the tutorial hold beyond the template (terrain, props,
-enemies, bosses, elevators, gates and trigger regions)."""
+"""The levels: what each mission holds beyond the template (terrain, props, enemies, bosses,
+elevators, gates and trigger regions)."""
 
 from ..kit import TILE, Area, ground_y, place, place_row, region
 from ..scenes import COUNTED_ENEMY_ID
@@ -49,32 +49,6 @@ def rich_mission(s):
     for a in s["actors"]:
         if a["id"] == COUNTED_ENEMY_ID:
             a["x"] = 43 * TILE
-
-
-def tutorial(s):
-    """The tutorial's course, left to right in the order of its steps: the water, the ammunition
-    and grenade boxes, the barrier (a wall down to it, so only a grenade opens the way), the
-    caged hostage, the HM249 and the second checkpoint just past it, the ladder with its ledge,
-    then the zombie and the last two enemies."""
-    g = s["grid"]
-    gy = ground_y(s)
-    place(s, 1, 634, 30 * TILE, gy - 32, layer="FRONT")
-    place(s, 5, 1028, 20 * TILE, gy - 10)
-    place(s, 4, 1030, 38 * TILE, gy - 10)
-    place(s, 3, 1054, 50 * TILE, gy - 48)
-    g.fill(50, 0, 1, (gy - 48) // TILE)
-    place(s, 7, 1052, 58 * TILE, gy - 32)
-    place(s, 8, 1235, 58 * TILE + 5, gy - 30, layer="FRONT")
-    place(s, 12, 1112, 70 * TILE, gy - 32)      # the weapon-8 pickup stand
-    place(s, 2, 1032, 82 * TILE, gy - 64)
-    g.fill(81, 12, 4, 1)
-    place(s, 9, 537, 126 * TILE, gy - 30)
-    place(s, 10, 514, 140 * TILE, gy - 28)
-    place(s, 11, 516, 145 * TILE, gy - 28)
-    # The step regions, in step order (areas/tutorial.py names which step each one starts).
-    for i, col in enumerate((10, 18, 26, 78, 88, 98, 108, 134)):
-        region(s, 10 + i, f"Trigger {i + 1}", col * TILE, gy - 96, 32, 96)
-    region(s, 20, "HM249", 68 * TILE, gy - 64, 64, 64)
 
 
 def flare_gate(s):
@@ -152,5 +126,4 @@ def content():
         114: scene_30,
         116: both(enemies([510, 512, 513, 518, 519], [533, 539]), props(142, 143, 144, 287, 291)),
         147: scene_31,
-        150: tutorial,
     })

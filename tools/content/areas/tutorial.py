@@ -1,22 +1,62 @@
-"""The tutorial: the controller, the opening question, the thirteen steps and the spawner on
-scene 150 ("Tutorial"), pointed at the level's props and trigger regions (areas/level.py);
-and the skip button on the story intro (128)."""
+"""The tutorial: the course of scene 150 ("Tutorial") with its props and trigger regions, the
+controller, the opening question, the thirteen steps and the spawner pointed at them; and the
+skip button on the story intro (128)."""
 
-from ..kit import TILE, Area, script
+from ..kit import TILE, Area, ground_y, place, region, script
 
 TUTORIAL = 150
 STORY = 128
 
-# What the level puts into the tutorial (placed ids and region ids of areas/level.py).
-GRENADE_BOX, BARRIER, CAGE, HOSTAGE, ZOMBIE, HM249 = 4, 3, 7, 8, 9, 12
+# What the course puts into the tutorial: placed ids and region ids (layout() below).
+WATER, LADDER, BARRIER, GRENADE_BOX, AMMO_BOX = 1, 2, 3, 4, 5
+CAGE, HOSTAGE, ZOMBIE, WALKERS, HM249 = 7, 8, 9, (10, 11), 12
 TRIGGERS = {n: 10 + i for i, n in enumerate((3, 4, 5, 9, 10, 11, 12, 14))}
 HM249_REGION = 20
+
+# What each step's prompt sends the player to, by placed id: it comes into view while the
+# prompt is up (tests/content/tutorial_course_test.py walks the course to hold it so).
+NAMED = {2: (WATER,), 4: (AMMO_BOX,), 5: (GRENADE_BOX,), 6: (BARRIER,), 7: (CAGE,), 9: (LADDER,),
+         12: (ZOMBIE,), 14: WALKERS}
+
+# The course by column, left to right. At a walk the hero covers about twelve tiles a second,
+# so the forty tiles from one step's region to the next keep its prompt up some 3.3 s, long
+# enough to read both lines; what a prompt names stands a little ahead of where it comes up.
+_START, _CHECKPOINT_2 = 2, 226
+_REGION_COLUMNS = {3: 42, 4: 82, 5: 122, 9: 266, 10: 306, 11: 346, 12: 386, 14: 472}
+_HM249_COLUMN = 220
 
 # The floor of the 20-row level, and where the hero stands at each checkpoint: the start,
 # and just past the HM249's region.
 _FLOOR = 18 * TILE
-CHECKPOINTS = {"Checkpoint 1 X": 2 * TILE, "Checkpoint 1 Y": _FLOOR - 40,
-               "Checkpoint 2 X": 74 * TILE, "Checkpoint 2 Y": _FLOOR - 40}
+CHECKPOINTS = {"Checkpoint 1 X": _START * TILE, "Checkpoint 1 Y": _FLOOR - 40,
+               "Checkpoint 2 X": _CHECKPOINT_2 * TILE, "Checkpoint 2 Y": _FLOOR - 40}
+
+
+def layout(s):
+    """The tutorial's course, left to right in the order of its steps: the water in sight from
+    the start, the ammunition and grenade boxes, the barrier (a wall down to it, so only a
+    grenade opens the way), the caged hostage, the HM249 and the second checkpoint just past
+    it, the ladder with its ledge, then the zombie and the last two enemies."""
+    g = s["grid"]
+    gy = ground_y(s)
+    place(s, WATER, 634, 24 * TILE, gy - 32, layer="FRONT")
+    place(s, AMMO_BOX, 1028, 102 * TILE, gy - 10)
+    place(s, GRENADE_BOX, 1030, 162 * TILE, gy - 10)
+    place(s, BARRIER, 1054, 180 * TILE, gy - 48)
+    g.fill(180, 0, 1, (gy - 48) // TILE)
+    place(s, CAGE, 1052, 188 * TILE, gy - 32)
+    place(s, HOSTAGE, 1235, 188 * TILE + 5, gy - 30, layer="FRONT")
+    place(s, HM249, 1112, (_HM249_COLUMN + 2) * TILE, gy - 32)      # the weapon-8 pickup stand
+    place(s, LADDER, 1032, 286 * TILE, gy - 64)
+    g.fill(285, 12, 4, 1)
+    place(s, ZOMBIE, 537, 440 * TILE, gy - 30)
+    # The last two shuffle left from the start of the scene: by the time a player who walks
+    # straight on from checkpoint 2 reaches step 14's region, they are just ahead of it.
+    for aid, type_id, col in zip(WALKERS, (514, 516), (504, 509)):
+        place(s, aid, type_id, col * TILE, gy - 28)
+    for i, (number, rid) in enumerate(TRIGGERS.items()):
+        region(s, rid, f"Trigger {i + 1}", _REGION_COLUMNS[number] * TILE, gy - 96, 32, 96)
+    region(s, HM249_REGION, "HM249", _HM249_COLUMN * TILE, gy - 64, 64, 64)
 
 
 def step(cls, number, **values):
@@ -55,6 +95,7 @@ def scene_scripts():
 def content():
     return Area(
         "tutorial",
+        scenes={TUTORIAL: layout},
         scene_scripts={
             TUTORIAL: scene_scripts(),
             # The story intro can be skipped straight into the tutorial.
