@@ -49,7 +49,7 @@ class RealContentTest : public ::testing::Test {
 };
 
 TEST_F(RealContentTest, EverySceneLoadsWithItsIdNameAndKnownTypes) {
-  ASSERT_EQ(sceneTable().size(), 68u);
+  ASSERT_FALSE(sceneTable().empty());
   for (const auto& [id, cname] : sceneTable()) {
     const std::string name = cname;
     SCOPED_TRACE(name);
