@@ -157,6 +157,7 @@ TEST_F(EngineTiming, AnErrorInAHandlerIsLoggedAndTheNextHandlerRuns) {
   });
   step(1);
   EXPECT_TRUE(traced("Error in Probe: expected a number"));
+  ASSERT_FALSE(events().empty());
   EXPECT_EQ(events().back(), "second@1");
 }
 
