@@ -124,7 +124,7 @@ void SceneEvents_75::advance(bool byMouse) {
   setGameAttribute(ga::kLivesLost, 0);
   setGameAttribute(ga::kCompleteLevel, true);
   if (!byMouse || _Mobile) fl::unloadHeroAtlases(*this);
-  saveGame(fl::kSaveSlot, [this](bool) { fl::leaveFor(*this, fl::scene::kUnlock, kContinueFade); });
+  saveGame(game::kSaveSlot, [this](bool) { fl::leaveFor(*this, fl::scene::kUnlock, kContinueFade); });
 }
 
 }  // namespace dx
