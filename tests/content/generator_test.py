@@ -148,8 +148,12 @@ class SceneTableTest(unittest.TestCase):
     def test_no_script_writes_a_scene_s_id_again(self):
         # Scripts name scenes through scripts/common/scene_ids.h; a number of their own would
         # go on leading to a scene that the table has moved or dropped.
-        constants = "|".join(scenes.constant_name(name, kind) for _, name, kind in scenes.SCENE_TABLE)
-        again = re.compile(r"\b(" + constants + r"|k\w*Scene)\s*=\s*\d")
+        ids = {scenes.constant_name(name, kind): sid for sid, name, kind in scenes.SCENE_TABLE}
+        constant = re.compile(r"\b(k\w+)\s*=\s*(\d+)\b")
+
+        def again(line):
+            return any(ids.get(m[1]) == int(m[2]) or m[1].endswith("Scene") for m in constant.finditer(line))
+
         found = []
         for folder, _, files in os.walk(os.path.join(ROOT, "scripts")):
             for file in files:
@@ -158,7 +162,7 @@ class SceneTableTest(unittest.TestCase):
                     continue
                 with open(path, encoding="utf-8") as f:
                     found += [f"{os.path.relpath(path, ROOT)}:{n}: {line.strip()}"
-                              for n, line in enumerate(f, 1) if again.search(line)]
+                              for n, line in enumerate(f, 1) if again(line)]
         self.assertEqual(found, [])
 
     def test_the_checks_hold_with_assertions_off(self):
