@@ -20,7 +20,7 @@ BUILD = os.path.join(ROOT, "tools", "content", "build.py")
 sys.path.insert(0, os.path.join(ROOT, "tools"))
 sys.dont_write_bytecode = True
 
-from content import build, scenes  # noqa: E402
+from content import build, scenes, weapons  # noqa: E402
 from content.kit import Area, anim, place, script  # noqa: E402
 from content.resources import HERO_AVATAR_1, actor_type, actor_types  # noqa: E402
 
@@ -174,6 +174,25 @@ class SceneTableTest(unittest.TestCase):
                 done = subprocess.run([sys.executable, "-O", "-B", "-c", check, os.path.join(ROOT, "tools"),
                                        self.write_table(d, rows)], capture_output=True, text=True, check=True)
                 self.assertIn("table.inc:" + message, done.stdout)
+
+
+class WeaponTableTest(unittest.TestCase):
+    """The armoury's art names the weapons from the game's own weapon table."""
+
+    def test_the_art_reads_every_weapon_s_name_from_the_game_s_table(self):
+        self.assertEqual(weapons.read_weapons(), {1: "357", 2: "W33", 3: "MP99", 4: "USG", 5: "K4", 6: "LM15",
+                                                  7: "G54", 8: "HM249"})
+        self.assertEqual(len(weapons.WEAPON_NAMES), len(HERO_AVATAR_1), "a hero sheet for every weapon")
+
+    def test_a_table_it_cannot_read_is_refused(self):
+        for what, rows in [("no rows", ""), ("a weapon missing", '{1, "357", 6, 714, "right", "left", 28, 10, 27, 0, ""},\n'
+                                                               '{3, "MP99", 20, 439, "r", "l", 28, 10, 27, 4, "U"},')]:
+            with self.subTest(what), tempfile.TemporaryDirectory() as d:
+                path = os.path.join(d, "weapons.h")
+                with open(path, "w", encoding="utf-8") as f:
+                    f.write(rows + "\n")
+                with self.assertRaisesRegex(ValueError, "expected the weapons 1 to n"):
+                    weapons.read_weapons(path)
 
 
 class LineOfFireTest(unittest.TestCase):
