@@ -328,7 +328,7 @@ void Design_682_682_HUDRender::showTime(double elapsed) {
   setAndNotify(_timexSeconds, std::fmod(elapsed, 60));
   setAndNotify(_timexMinutes, std::floor(elapsed / 60));
   const double s = _timexSeconds;
-  setAndNotify(_displayseconds, (s >= 50 ? "0" : "") + num(59 - s));
+  setAndNotify(_displayseconds, std::string(s >= 50 ? "0" : "").append(num(59 - s)));
   setAndNotify(_displayminutes, num(_MinuteCounter - _timexMinutes));
 }
 

@@ -241,7 +241,8 @@ void SceneEvents_76::drawLabels(Graphics& g, bool touch) {
 }
 
 void SceneEvents_76::drawVersion(Graphics& g) {
-  std::string line = "b" + toText(getGameAttribute(game::ga::kAppVersion)) + "     " + menu::pages::kCopyrightLine;
+  std::string line = std::string("b").append(toText(getGameAttribute(game::ga::kAppVersion)));
+  line.append("     ").append(menu::pages::kCopyrightLine);
   menu::drawCentred(*this, g, kVersionFont, line, 255);
 }
 

@@ -27,7 +27,7 @@ std::string controlLabel(const Script& self, Action action) {
   const Value list = self.getGameAttribute(name);
   const auto index = static_cast<size_t>(action);
   if (!list.isList() || list.list().size() <= index) {
-    self.trace("\"" + std::string(name) + "\" holds no label for action " + std::to_string(index) +
+    self.trace(std::string("\"") + name + "\" holds no label for action " + std::to_string(index) +
                "; the prompt shows " + fallback);
     return fallback;
   }
