@@ -3,6 +3,7 @@
 
 import os
 import re
+import string
 
 from .kit import MISSION_GRAVITY, SCREEN_H, SCREEN_W, TILE, Grid, for_mission, place, region, terrain_layer
 
@@ -111,6 +112,40 @@ SCENE_IDS_HEADER = os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
                                 "scene_ids.h")
 
 
+_SCENE_IDS = string.Template("""\
+// The game's scenes for the scripts that switch to one or ask which one is on: each id named
+// after its scene ("PreOps" is kPreOps, mission "01" kMission01), and nameOf() for the name
+// a scene goes by. Written by tools/content/build.py from config/scene_table.inc: change the
+// table and run it again, never this file.
+#pragma once
+
+namespace dx::game::scene {
+
+// clang-format off
+$constants
+
+struct Row {
+  int id;
+  const char* name;
+};
+
+// Every scene, in the order the game registers them.
+inline constexpr Row kRows[] = {
+$rows
+};
+// clang-format on
+
+// The name the scene of this id goes by; an id the table does not hold does not compile.
+consteval const char* nameOf(int id) {
+  for (const Row& row : kRows)
+    if (row.id == id) return row.name;
+  throw "not a scene of config/scene_table.inc";
+}
+
+}  // namespace dx::game::scene
+""")
+
+
 def constant_name(name, kind):
     """The C++ name of a scene's id: "PreOps" is kPreOps, "Button Test" kButtonTest, mission
     "01" kMission01."""
@@ -131,40 +166,6 @@ def scene_ids_header(rows):
             raise ValueError(f"scenes {first[constant]} and {sid} both give the C++ name {constant}")
         first[constant] = sid
         constants.append((constant, sid, name))
-    lines = [
-        "// The game's scenes for the scripts that switch to one or ask which one is on: each id named",
-        "// after its scene (\"PreOps\" is kPreOps, mission \"01\" kMission01), and nameOf() for the name",
-        "// a scene goes by. Written by tools/content/build.py from config/scene_table.inc: change the",
-        "// table and run it again, never this file.",
-        "#pragma once",
-        "",
-        "namespace dx::game::scene {",
-        "",
-        "// clang-format off",
-    ]
-    lines += [f"inline constexpr int {constant} = {sid};" for constant, sid, _ in constants]
-    lines += [
-        "",
-        "struct Row {",
-        "  int id;",
-        "  const char* name;",
-        "};",
-        "",
-        "// Every scene, in the order the game registers them.",
-        "inline constexpr Row kRows[] = {",
-    ]
-    lines += [f"    {{{constant}, \"{name}\"}}," for constant, _, name in constants]
-    lines += [
-        "};",
-        "// clang-format on",
-        "",
-        "// The name the scene of this id goes by; an id the table does not hold does not compile.",
-        "consteval const char* nameOf(int id) {",
-        "  for (const Row& row : kRows)",
-        "    if (row.id == id) return row.name;",
-        "  throw \"not a scene of config/scene_table.inc\";",
-        "}",
-        "",
-        "}  // namespace dx::game::scene",
-    ]
-    return "\n".join(lines) + "\n"
+    return _SCENE_IDS.substitute(
+        constants="\n".join(f"inline constexpr int {constant} = {sid};" for constant, sid, _ in constants),
+        rows="\n".join(f'    {{{constant}, "{name}"}},' for constant, _, name in constants))
