@@ -13,6 +13,7 @@
 #include "platform/backend/sdl/sdl_backend.h"
 #include "platform/backend/sdl/sdl_image_file.h"
 #include "platform/engine/engine.h"
+#include "scripts/common/keys.h"
 
 namespace dx {
 
@@ -20,10 +21,6 @@ namespace {
 
 constexpr std::uintmax_t kMaxTextAssetBytes = 16u << 20;
 constexpr const char* kAssetPrefix = "assets/";
-// The one slot the game saves to. The title menu loads it on entry; a scene named on the
-// command line is entered straight away, so the start-up loads it first, or the scene's first
-// save would write a fresh career over the player's.
-constexpr const char* kGameSlot = "mySave";
 
 }  // namespace
 
@@ -221,7 +218,10 @@ void GameSession::startEngineRoot() {
   GameStartOptions start;
   start.imageSet = imageSet.name;
   start.firstScene = options_.scene;
-  if (!options_.scene.empty()) start.savedGame = kGameSlot;
+  // The title menu loads the game's slot on entry; a scene named on the command line is
+  // entered straight away, so the start-up loads it first, or the scene's first save would
+  // write a fresh career over the player's.
+  if (!options_.scene.empty()) start.savedGame = game::kSaveSlot;
   start.attributes = options_.sets;
   started_ = startGame(*engine_, *this, start);
   if (missingFiles_ > 0)

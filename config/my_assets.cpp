@@ -1,6 +1,7 @@
 #include "config/my_assets.h"
 
 #include <cmath>
+#include <ostream>
 
 #include "config/default_controls.h"
 #include "config/preload_list.h"
@@ -94,5 +95,7 @@ void MyAssets::loadScenes(std::map<int, std::string>& map, const PreloaderNotice
     if (progress) progress(90 + static_cast<int>(std::trunc(10 * static_cast<double>(k) / n)));
   }
 }
+
+void PrintTo(const ImageSet& set, std::ostream* os) { *os << '"' << set.name << "\" at " << set.scale; }
 
 }  // namespace dx

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <iosfwd>
 #include <map>
 #include <optional>
 #include <string>
@@ -26,6 +27,8 @@ struct ImageSet {
   double scale = 1;
   bool operator==(const ImageSet&) const = default;
 };
+// A test's failed comparison shows the set as its name and scale.
+void PrintTo(const ImageSet& set, std::ostream* os);
 
 // Receives the loading progress, an integer percentage; it has no visible effect on the desktop.
 using PreloaderNotice = std::function<void(int percent)>;

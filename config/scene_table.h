@@ -16,7 +16,7 @@ struct SceneRow {
   const char* name;
 };
 
-// All 68 rows, in registration order.
+// Every row, in registration order.
 const std::vector<SceneRow>& sceneTable();
 
 // The scene a command-line or debug text names: a scene name wins over an id, so "01" is

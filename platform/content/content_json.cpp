@@ -136,8 +136,9 @@ class TreeBuilder {
     std::string p;
     for (std::size_t i = 0; i + 1 < frames_.size(); ++i) {
       const Json& node = *frames_[i].node;
-      p += "/" + (node.is_array() ? std::to_string(node.size() - 1)
-                                  : pointerToken(node.get_ref<const Json::object_t&>().back().first));
+      p += '/';
+      p += node.is_array() ? std::to_string(node.size() - 1)
+                           : pointerToken(node.get_ref<const Json::object_t&>().back().first);
     }
     return p;
   }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <tuple>
@@ -581,5 +582,7 @@ int PhysicsWorld::groupOf(BodyId id, const ShapeDef* shape) const {
     if (info->shape == shape) return info->group;
   return slot->typeGroup;
 }
+
+void PrintTo(const BodyId& id, std::ostream* os) { *os << "body " << id.slot << " generation " << id.generation; }
 
 }  // namespace dx

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <iosfwd>
 #include <map>
 #include <memory>
 #include <unordered_set>
@@ -36,6 +37,8 @@ struct BodyId {
   bool valid() const { return slot >= 0; }
   bool operator==(const BodyId&) const = default;
 };
+// A test's failed comparison shows the handle's slot and generation.
+void PrintTo(const BodyId& id, std::ostream* os);
 
 // One touching pair of a step, sensors included. A terrain contact always has the terrain
 // as side B; all tiles an actor shape touches on one side form one record.

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -111,6 +112,12 @@ class Value {
                const Sound*, const Font*>
       v_;
 };
+
+// How a failed comparison in a test shows a value: its kind as well as its text, so the
+// number 3, the text "3" and a list of one 3 read apart ('3', '"3"', '[3]').
+void PrintTo(const Value& v, std::ostream* os);
+void PrintTo(const Group& g, std::ostream* os);
+void PrintTo(const ActorRef& a, std::ostream* os);
 
 // --- Truth tests -----------------------------------------------------------------------
 // "Counts as true": boolean true or the text "true".

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "scripts/common/CustomControls.h"
 #include "scripts/common/keys.h"
 
 namespace dx::game {
@@ -51,16 +52,27 @@ void restorePadBindings(Script& self) {
     return;
   }
   const ValueVector inputs = pads.list();
-  for (size_t i = 0; i < kActionControls.size(); ++i) {
+  for (size_t i = 0; i < kDefaultBindings.size(); ++i) {
+    const char* control = kDefaultBindings[i].control;
     // An empty entry: the player gave this action's input to another one.
     if (i < inputs.size() && inputs[i].isText() && inputs[i].text().empty()) continue;
     // Start and back keep their own work on every screen: a slot that gives one of them to
     // an action is not followed.
     if (i < inputs.size() && isPadInput(inputs[i]) && !isPadStart(inputs[i].text()) && !isPadBack(inputs[i].text()))
-      self.mapJoystickButton(inputs[i].text(), kActionControls[i]);
+      self.mapJoystickButton(inputs[i].text(), control);
     else
-      self.trace(std::string("Refused a saved pad binding for ") + kActionControls[i] + "; it keeps its binding.");
+      self.trace(std::string("Refused a saved pad binding for ") + control + "; it keeps its binding.");
   }
+}
+
+void bindDefaultKeys(Script& self) {
+  for (size_t i : {0, 1, 2, 4, 5, 6, 3})
+    CustomControls::setControl(self, kDefaultBindings[i].control, kDefaultBindings[i].key);
+  CustomControls::setControl(self, kPauseControl, kPauseKey);
+}
+
+void mapDefaultPad(Script& self) {
+  for (const DefaultBinding& b : kDefaultBindings) self.mapJoystickButton(b.padInput, b.control);
 }
 
 bool isPadStart(const std::string& padInput) { return padInput == "0, 7" || padInput == "0, 8"; }

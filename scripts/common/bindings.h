@@ -13,8 +13,50 @@
 
 namespace dx::game {
 
-inline constexpr std::array<const char*, 9> kActionControls = {"Fire",  "Grenades", "Jump", "Recon", "Reload",
-                                                               "Climb", "Duck",     "Left", "Right"};
+// The labels a default binding shows. The in-mission controls (and the tutorial's prompts)
+// and the preferences' controls tab write them in two sets: "RT_ARW" and "RT_TRIG" on the one,
+// "RT_AR" and "R_TR" on the other.
+struct BindingLabels {
+  const char* key;
+  const char* pad;
+};
+
+// An action's binding before the player changes it.
+struct DefaultBinding {
+  const char* control;
+  int key;  // 0: keeps the key the start-up gave it (Left and Right)
+  const char* padInput;
+  BindingLabels hud;
+  BindingLabels prefs;
+};
+
+// Every action, in the lists' order.
+inline constexpr std::array<DefaultBinding, 9> kDefaultBindings = {{
+    {"Fire", 88, "0, +axis 5", {"X", "RT_TRIG"}, {"X", "R_TR"}},
+    {"Grenades", 67, "0, +axis 2", {"C", "LT_TRIG"}, {"C", "L_TR"}},
+    {"Jump", 90, "0, 3", {"Z", "Y"}, {"Z", "Y"}},
+    {"Recon", 66, "0, 0", {"B", "A"}, {"B", "A"}},
+    {"Reload", 82, "0, 2", {"R", "X"}, {"R", "X"}},
+    {"Climb", 38, "0, up hat", {"UP_ARW", "DP_UP"}, {"UP_AR", "DP_UP"}},
+    {"Duck", 40, "0, down hat", {"DN_ARW", "DP_DN"}, {"DN_AR", "DP_DN"}},
+    {"Left", 0, "0, left hat", {"LT_ARW", "DP_LT"}, {"LT_AR", "DP_LT"}},
+    {"Right", 0, "0, right hat", {"RT_ARW", "DP_RT"}, {"RT_AR", "DP_RT"}},
+}};
+// The actions' controls alone, in the lists' order.
+inline constexpr std::array<const char*, 9> kActionControls = [] {
+  std::array<const char*, 9> controls{};
+  for (size_t i = 0; i < controls.size(); ++i) controls[i] = kDefaultBindings[i].control;
+  return controls;
+}();
+// The pause control and its key, bound after the actions, and the label both screens show.
+inline constexpr const char* kPauseControl = "ESC";
+inline constexpr int kPauseKey = 27;
+
+// Binds the default keys in their order (Fire, Grenades, Jump, Reload, Climb, Duck, Recon,
+// then the pause key); Left and Right keep the start-up's.
+void bindDefaultKeys(Script& self);
+// Maps every action's default pad input.
+void mapDefaultPad(Script& self);
 
 // Element i of the list as a label; the fallback (and one log line) when there is none.
 std::string bindingLabel(const Script& self, const char* list, size_t i, const std::string& fallback);

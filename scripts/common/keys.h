@@ -5,6 +5,9 @@
 
 namespace dx::game {
 
+// The one save slot, which holds the whole game-attribute store.
+inline constexpr const char* kSaveSlot = "mySave";
+
 // The number of the touch walker's on-screen joystick, which several screens take down on leaving.
 inline constexpr int kHeroJoystick = 1;
 

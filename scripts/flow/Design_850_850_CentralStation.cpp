@@ -86,7 +86,7 @@ void Design_850_850_CentralStation::reviewRoute() {
   // No review is asked for after the first missions; a name that is no number never asks.
   if (gameFlag(*this, ga::kCanReview) && _NextScene.get() > 2) {
     if (isTransitioning()) return;
-    saveGame(flow::kSaveSlot, [this](bool) { flow::leaveFor(*this, sc::kReviews, kPromptFade); });
+    saveGame(game::kSaveSlot, [this](bool) { flow::leaveFor(*this, sc::kReviews, kPromptFade); });
   } else {
     askForReturn();
   }
@@ -98,7 +98,7 @@ void Design_850_850_CentralStation::returnToOps() {
   // Two routes may ask for the return on one tick, and every tick asks again until the
   // switch is under way: once it is, there is nothing more to save.
   if (isTransitioning()) return;
-  saveGame(flow::kSaveSlot, [this](bool) { flow::leaveFor(*this, sc::kPreOps, kPromptFade); });
+  saveGame(game::kSaveSlot, [this](bool) { flow::leaveFor(*this, sc::kPreOps, kPromptFade); });
 }
 
 }  // namespace dx

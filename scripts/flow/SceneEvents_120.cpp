@@ -5,8 +5,10 @@
 
 #include "platform/script/actor.h"
 #include "platform/script/graphics.h"
+#include "scripts/common/career.h"
 #include "scripts/common/keys.h"
 #include "scripts/common/values.h"
+#include "scripts/common/weapons.h"
 #include "scripts/flow/flow_common.h"
 
 namespace dx {
@@ -28,38 +30,22 @@ constexpr Supply kGrenades5 = grenades(5, "UNLOCK: 5 Grenades"), kGrenades10 = g
 
 // The mission just won, and what winning it brings.
 constexpr Reward kRewards[] = {
-    {1, 2, "UNLOCK: W33 Pistol", kGrenades5, true},
-    {2, 0, nullptr, kBullets10, false},
-    {3, 0, nullptr, kGrenades5, false},
-    {4, 3, "UNLOCK: MP99 Submachinegun", kGrenades5, true},
-    {5, 0, nullptr, kBullets20, false},
-    {6, 0, nullptr, kBullets20, false},
-    {7, 0, nullptr, kGrenades10, false},
-    {8, 4, "UNLOCK: USG Submachinegun", kBullets20, true},
-    {9, 0, nullptr, kBullets20, false},
-    {10, 0, nullptr, kGrenades10, false},
-    {11, 5, "UNLOCK: K4 Assault Rifle", kBullets20, false},
-    {12, 0, nullptr, kBullets20, false},
-    {13, 0, nullptr, kGrenades10, false},
-    {14, 0, nullptr, kBullets50, false},
-    {15, 0, nullptr, kGrenades10, false},
-    {16, 6, "UNLOCK: LM15 Assault Rifle", kGrenades10, false},
-    {17, 0, nullptr, kBullets50, false},
-    {18, 0, nullptr, kGrenades10, false},
-    {19, 0, nullptr, kBullets100, false},
-    {20, 0, nullptr, kGrenades10, false},
-    {21, 7, "UNLOCK: G54 Assault Shotgun", kGrenades10, false},
-    {22, 0, nullptr, kBullets50, false},
-    {23, 0, nullptr, kBullets50, false},
-    {24, 0, nullptr, kGrenades10, false},
-    {25, 0, nullptr, kBullets100, false},
-    {26, 0, nullptr, kBullets100, false},
-    {27, 8, "UNLOCK: HM49 Machinegun", kGrenades10, false},
-    {28, 0, nullptr, kBullets100, false},
-    {29, 0, nullptr, kGrenades10, false},
-    {30, 0, nullptr, kBullets100, false},
+    {1, kGrenades5, true},    {2, kBullets10, false},   {3, kGrenades5, false},   {4, kGrenades5, true},
+    {5, kBullets20, false},   {6, kBullets20, false},   {7, kGrenades10, false},  {8, kBullets20, true},
+    {9, kBullets20, false},   {10, kGrenades10, false}, {11, kBullets20, false},  {12, kBullets20, false},
+    {13, kGrenades10, false}, {14, kBullets50, false},  {15, kGrenades10, false}, {16, kGrenades10, false},
+    {17, kBullets50, false},  {18, kGrenades10, false}, {19, kBullets100, false}, {20, kGrenades10, false},
+    {21, kGrenades10, false}, {22, kBullets50, false},  {23, kBullets50, false},  {24, kGrenades10, false},
+    {25, kBullets100, false}, {26, kBullets100, false}, {27, kGrenades10, false}, {28, kBullets100, false},
+    {29, kGrenades10, false}, {30, kBullets100, false},
 };
 constexpr const char* kBonusText = "BONUS:  50,000 points!";
+
+// The number of the weapon the row's mission unlocks; 0 on a supply row.
+int unlockedWeapon(const Reward& r) {
+  const Weapon* w = weaponUnlockedBy(r.row);
+  return w ? w->number : 0;
+}
 
 }  // namespace
 
@@ -104,19 +90,11 @@ void SceneEvents_120::placeIcon() {
 }
 
 void SceneEvents_120::addToCareer() {
-  const double kills = countAttribute(*this, ga::kEnemyKill);
   setGameAttribute(ga::kPlayerScore, countAttribute(*this, ga::kSceneScore) + countAttribute(*this, ga::kPlayerScore));
-  setGameAttribute(ga::kTotalKills, kills + countAttribute(*this, ga::kTotalKills));
-  // Enemies that a spawner added during the mission can outnumber those counted at its start;
-  // the misses never count below none.
-  const double missed = std::max(0.0, countAttribute(*this, ga::kEnemyCount) - kills);
-  setGameAttribute(ga::kTotalMisses, missed + countAttribute(*this, ga::kTotalMisses));
-  setGameAttribute(ga::kTotalDeaths, countAttribute(*this, ga::kLivesLost) + countAttribute(*this, ga::kTotalDeaths));
-  setGameAttribute(ga::kEnemyKill, 0);
+  addMissionToCareer(*this);
   // The score and the lives are in the career now; the final mission comes here without a
   // tally, and would otherwise count the last tally's score and its own deaths once more.
   setGameAttribute(ga::kSceneScore, 0);
-  setGameAttribute(ga::kLivesLost, 0);
   const double reached = asNumber(getGameAttribute(ga::kSceneName));
   const Value unlocked = getGameAttribute(ga::kLevelUnlock);
   if (!unlocked.isNull() && asNumber(unlocked) <= reached) setGameAttribute(ga::kLevelUnlock, reached);
@@ -125,17 +103,18 @@ void SceneEvents_120::addToCareer() {
 bool SceneEvents_120::weaponStaysLocked(const Reward& r) const {
   if (r.row == kMobileRow && isMobileTrue(*this)) return true;  // the touch build has no machine gun
   const Value unlocked = getGameAttribute(ga::kWeaponUnlock);
-  return unlocked.isNull() || !(asNumber(unlocked) < r.weapon);
+  return unlocked.isNull() || !(asNumber(unlocked) < unlockedWeapon(r));
 }
 
 void SceneEvents_120::grant(const Reward& r) {
-  if (r.weapon == 0 || weaponStaysLocked(r)) {
-    grantSupply(r.supply, r.weapon != 0 && r.supplyLater);
+  const int weapon = unlockedWeapon(r);
+  if (weapon == 0 || weaponStaysLocked(r)) {
+    grantSupply(r.supply, weapon != 0 && r.supplyLater);
     return;
   }
-  _Icon->setAnimation(std::to_string(r.weapon - 1));
-  setAndNotify(_UnlockWeapon, r.weapon);
-  runLater(kGrantMs, [this, weapon = r.weapon] {
+  _Icon->setAnimation(std::to_string(weapon - 1));
+  setAndNotify(_UnlockWeapon, weapon);
+  runLater(kGrantMs, [this, weapon] {
     setGameAttribute(ga::kWeaponUnlock, weapon);
     setGameAttribute(ga::kDidUnlockWeapon, true);
   });
@@ -161,9 +140,9 @@ std::string SceneEvents_120::rewardText() const {
   if (_UnlockIndex == kBonusRow) return kBonusText;
   const Reward* r = rewardFor(_UnlockIndex);
   if (!r) return "";
-  const bool weaponShown =
-      r->weapon != 0 && _UnlockWeapon == r->weapon && !(r->row == kMobileRow && isMobileTrue(*this));
-  return weaponShown ? r->weaponText : r->supply.text;
+  const Weapon* w = weaponUnlockedBy(r->row);
+  const bool weaponShown = w && _UnlockWeapon == w->number && !(r->row == kMobileRow && isMobileTrue(*this));
+  return weaponShown ? w->unlockText : r->supply.text;
 }
 
 void SceneEvents_120::leave() {

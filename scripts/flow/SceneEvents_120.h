@@ -17,8 +17,9 @@ class SceneEvents_120 : public SceneScript {
   static constexpr double kBonusPoints = 50000;
   static constexpr int kIconType = 1238, kRewardSound = 1240, kBonusRow = 31, kMobileRow = 27;
 
-  // One row of the reward table, by the number of the mission just won. A weapon row grants
-  // its weapon while it is still locked and otherwise its alternative supplies.
+  // One row of the reward table, by the number of the mission just won. A row whose mission
+  // unlocks a weapon (the weapon table says which) grants it while it is still locked and
+  // otherwise the row's supplies.
   struct Supply {
     const char* look;       // the icon's animation
     const char* attribute;  // "Ammunition" or "Grenades"
@@ -27,8 +28,6 @@ class SceneEvents_120 : public SceneScript {
   };
   struct Reward {
     int row;
-    int weapon;  // 0 on a supply row
-    const char* weaponText;
     Supply supply;     // the row's supplies, or the weapon row's alternative
     bool supplyLater;  // the alternative is added after 500 ms
   };

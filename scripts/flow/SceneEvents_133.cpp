@@ -28,7 +28,7 @@ void SceneEvents_133::enter() {
   setGameAttribute(game::ga::kSceneName, "00");
   // Nothing after this screen saves before the title menu loads the slot again: the last
   // reward and the campaign's new start are kept now.
-  saveGame(kSaveSlot, [](bool) {});
+  saveGame(game::kSaveSlot, [](bool) {});
 }
 
 void SceneEvents_133::registerTitle() {
@@ -43,7 +43,7 @@ void SceneEvents_133::registerTitle() {
 void SceneEvents_133::confirm(double fade) {
   setGameAttribute(game::ga::kMap20, false);
   setGameAttribute(game::ga::kMapOver, true);
-  saveGame(kSaveSlot, [this, fade](bool) { leaveFor(*this, scene::kCredits, fade); });
+  saveGame(game::kSaveSlot, [this, fade](bool) { leaveFor(*this, scene::kCredits, fade); });
 }
 
 }  // namespace dx

@@ -22,7 +22,9 @@ double SceneEvents_75::missionScore(bool easy, double kills, double ammunition, 
   return kills * w.kill + ammunition + timer + w.goal - livesLost * w.life;
 }
 
-std::string SceneEvents_75::paddedSeconds(double seconds) { return (seconds < 10 ? "0" : "") + numberToText(seconds); }
+std::string SceneEvents_75::paddedSeconds(double seconds) {
+  return std::string(seconds < 10 ? "0" : "").append(numberToText(seconds));
+}
 
 bool SceneEvents_75::easy() const { return isStrictTrue(getGameAttribute(ga::kDifficultyEasy)); }
 
@@ -124,7 +126,7 @@ void SceneEvents_75::advance(bool byMouse) {
   setGameAttribute(ga::kLivesLost, 0);
   setGameAttribute(ga::kCompleteLevel, true);
   if (!byMouse || _Mobile) fl::unloadHeroAtlases(*this);
-  saveGame(fl::kSaveSlot, [this](bool) { fl::leaveFor(*this, fl::scene::kUnlock, kContinueFade); });
+  saveGame(game::kSaveSlot, [this](bool) { fl::leaveFor(*this, fl::scene::kUnlock, kContinueFade); });
 }
 
 }  // namespace dx

@@ -15,7 +15,7 @@ Value nextMissionName(const Value& sceneName) {
   if (asNumber(sceneName) >= kLastMission) return sceneName;
   const double next = asNumber(sceneName) + 1;
   // The missions up to 09 are named by text; the number itself reads "10", "11" … as text.
-  if (next < 10) return Value("0" + numberToText(next));
+  if (next < 10) return Value(std::string("0").append(numberToText(next)));
   return Value(next);
 }
 
@@ -45,7 +45,7 @@ void emptyList(Script& self, const char* name) {
     v.list().clear();
     return;
   }
-  self.trace("\"" + std::string(name) + "\" holds " + toText(v) + ", which is no list; starting it empty");
+  self.trace(std::string("\"") + name + "\" holds " + toText(v) + ", which is no list; starting it empty");
   self.setGameAttribute(name, Value(makeList()));
 }
 

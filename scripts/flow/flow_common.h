@@ -5,20 +5,14 @@
 #include <string>
 
 #include "platform/script/script.h"
+#include "scripts/common/scene_ids.h"
 
 namespace dx::game::flow {
 
-// The scenes of the game flow, by id.
-namespace scene {
-inline constexpr int kPostScene = 75, kMainMenu = 76, kUnlock = 120, kOps = 121, kPrefs = 122;
-inline constexpr int kPreOps = 124, kPreMain = 126, kStory = 128;
-inline constexpr int kEnd00 = 129, kEnd05 = 130, kEnd10 = 131, kEnd20 = 132, kEndAll = 133;
-inline constexpr int kCredits = 137, kLoading = 140, kPostTutorial = 148, kTutorial = 150;
-inline constexpr int kPreTutorial = 151, kSteamVote = 153, kReviews = 156, kSwitcher = 157;
-}  // namespace scene
+// The scenes of the game flow, by id, as the scene table gives them.
+namespace scene = game::scene;
 
-inline constexpr const char* kSaveSlot = "mySave";
-inline constexpr const char* kTutorialName = "Tutorial";
+inline constexpr const char* kTutorialName = scene::nameOf(scene::kTutorial);
 inline constexpr int kLastMission = 31;
 
 // Fonts and the menu button types the flow screens draw with.

@@ -1,14 +1,12 @@
 #include "scripts/hero/Design_279_279_ReturntoMainSceneAfterTime.h"
 
-namespace dx {
+#include "scripts/common/scene_ids.h"
 
-namespace {
-constexpr int kPreMainScene = 126;
-}
+namespace dx {
 
 void Design_279_279_ReturntoMainSceneAfterTime::init() {
   runLater(2000, [this] {
-    if (isEnabled()) switchScene(Value(kPreMainScene), createFadeOut(1.0), createFadeIn(1.0));
+    if (isEnabled()) switchScene(Value(game::scene::kPreMain), createFadeOut(1.0), createFadeIn(1.0));
   });
 }
 

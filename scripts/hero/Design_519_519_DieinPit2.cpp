@@ -2,6 +2,7 @@
 
 #include "platform/script/actor.h"
 #include "scripts/common/keys.h"
+#include "scripts/common/scene_ids.h"
 #include "scripts/common/values.h"
 
 namespace dx {
@@ -32,7 +33,7 @@ void Design_519_519_DieinPit2::healthCheck() {
 }
 
 void Design_519_519_DieinPit2::tutorialReset() {
-  if (!isEnabled() || getCurrentSceneName() != "Tutorial") return;
+  if (!isEnabled() || getCurrentSceneName() != game::scene::nameOf(game::scene::kTutorial)) return;
   game::emptyList(*this, game::ga::kEnemyList);
   game::emptyList(*this, game::ga::kPickupList);
   setGameAttribute(game::ga::kTutorialIndex, 0);

@@ -6,6 +6,7 @@
 #include "scripts/common/keys.h"
 #include "scripts/common/sounds.h"
 #include "scripts/common/values.h"
+#include "scripts/common/weapons.h"
 
 namespace dx {
 
@@ -16,27 +17,9 @@ constexpr double kReloadMs = 1300;
 constexpr int kSpreadWeapon = 7;
 constexpr int kRapidWeapon = 8;  // fires at half the cool-down
 
-struct Weapon {
-  double magazine;
-  int sound;
-  const char* right;
-  const char* left;
-  double xOffset, yStanding, yDucking;
-};
-
-// Weapons 1 to 8. Weapon 7's bullets come from the spread table in spread().
-constexpr Weapon kWeapons[] = {
-    {6, 714, "right", "left", 28, 10, 27},    {12, 1225, "right2", "left2", 28, 10, 27},
-    {20, 439, "right1", "left1", 28, 10, 27}, {20, 713, "right", "left", 28, 10, 27},
-    {30, 715, "right2", "left2", 28, 10, 27}, {20, 645, "right", "left", 28, 10, 27},
-    {20, 716, "right3", "left3", 28, 10, 27}, {50, 715, "right1", "left1", 37, 14, 33},
-};
-
-const Weapon* weaponOf(double number) {
-  for (int w = 1; w <= 8; ++w)
-    if (number == w) return &kWeapons[w - 1];
-  return nullptr;
-}
+using game::Weapon;
+using game::weaponOf;
+// Weapon 7's bullets come from the spread table in spread(), not from its muzzle.
 
 }  // namespace
 
@@ -60,9 +43,9 @@ void Design_833_833_GunLogic::init() {
   setAndNotify(_WeaponArmed, asNumber(getGameAttribute(game::ga::kWeaponArmed)));
   runLater(
       300, [this] { magazineSetUp(); }, actor);
+  // Only a number arms a weapon's magazine: a saved text keeps the default size.
   const Value armed = getGameAttribute(game::ga::kWeaponArmed);
-  for (int w = 1; w <= 8; ++w)
-    if (armed == Value(w)) setAndNotify(_MagazineSize, kWeapons[w - 1].magazine);
+  if (const Weapon* w = armed.isNumber() ? weaponOf(armed.number()) : nullptr) setAndNotify(_MagazineSize, w->magazine);
   setAndNotify(_PlayerAmmo, game::countAttribute(*this, game::ga::kAmmunition));
   spareMagazinesFrom(std::floor(_PlayerAmmo / _MagazineSize));
   actor->setActorValue(game::av::kReload, false);
@@ -78,7 +61,7 @@ void Design_833_833_GunLogic::init() {
   }
   runLater(
       300, [this] { publishCounts(); }, actor);
-  if (const Weapon* w = weaponOf(_WeaponArmed)) setAndNotify(_GunFireSound, getSound(w->sound));
+  if (const Weapon* w = weaponOf(_WeaponArmed)) setAndNotify(_GunFireSound, getSound(w->shotSound));
 
   addKeyStateListener("Reload", [this](bool pressed, bool) {
     if (isEnabled() && pressed && !_Mobile) reloadStart();
@@ -138,12 +121,12 @@ void Design_833_833_GunLogic::makeBullet(double x, double y, const char* animati
 }
 
 void Design_833_833_GunLogic::shot(int weapon) {
-  const Weapon& w = kWeapons[weapon - 1];
+  const Weapon& w = *weaponOf(weapon);
   const bool right = isTrue(actor->getActorValue(game::av::kFacingRight));
   const bool duck = isTrue(actor->getActorValue(game::av::kDuck));
-  const double x = actor->getX(true) + (right ? w.xOffset : -w.xOffset);
-  const double y = actor->getY(true) + (duck ? w.yDucking : w.yStanding);
-  makeBullet(x, y, right ? w.right : w.left, right ? _BulletVelocity.get() : -_BulletVelocity, Value());
+  const double x = actor->getX(true) + (right ? w.muzzleX : -w.muzzleX);
+  const double y = actor->getY(true) + (duck ? w.muzzleDucking : w.muzzleStanding);
+  makeBullet(x, y, right ? w.rightShot : w.leftShot, right ? _BulletVelocity.get() : -_BulletVelocity, Value());
   startCoolDown(weapon);
 }
 

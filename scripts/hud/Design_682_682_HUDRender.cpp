@@ -7,7 +7,9 @@
 #include "platform/script/graphics.h"
 #include "platform/script/stage.h"
 #include "scripts/common/keys.h"
+#include "scripts/common/scene_ids.h"
 #include "scripts/common/values.h"
+#include "scripts/common/weapons.h"
 
 namespace dx {
 
@@ -26,8 +28,6 @@ constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr double kFlareIconX = 398, kFlareIconY = 18;
 constexpr double kTileY = -2;
 constexpr size_t kLongestLabel = 16;  // a saved binding label is cut to fit the HUD
-
-const char* const kWeaponNames[] = {"357", "W33", "MP99", "USG", "K4", "LM15", "G54", "HM249"};
 
 std::string num(double v) { return numberToText(v); }
 
@@ -87,9 +87,11 @@ const Row kRows[] = {
     // The hint speaks of the magazine: an unread one is no empty one.
     {10, kReloadFont, false, magazineEmpty, G::Magazine,
      [](const HUD& h) { return h._IsMobile ? std::string("RELOAD") : h._ReloadMessage.get(); }, true, noAnchor,
-     [](const HUD& h) { return h._IsMobile                             ? 47.0
-                               : h.getCurrentSceneName() == "Tutorial" ? 268.0
-                                                                       : 72.0; }},
+     [](const HUD& h) {
+       return h._IsMobile                                                              ? 47.0
+              : h.getCurrentSceneName() == game::scene::nameOf(game::scene::kTutorial) ? 268.0
+                                                                                       : 72.0;
+     }},
     {11, kTextFont, true, showGoal, G::None, [](const HUD& h) { return "GOAL: " + h._SceneGoal.get(); }, false,
      goalColumn, [](const HUD&) { return 45.0; }},
     {12, kTextFont, true, showHints, G::None,
@@ -117,9 +119,8 @@ bool Design_682_682_HUDRender::hasRead(Gauge g) const {
 }
 
 std::string Design_682_682_HUDRender::weaponName(double weapon) {
-  for (int w = 1; w <= 8; ++w)
-    if (weapon == w) return kWeaponNames[w - 1];
-  return {};
+  const game::Weapon* w = game::weaponOf(weapon);
+  return w ? w->name : std::string();
 }
 
 Design_682_682_HUDRender::Design_682_682_HUDRender(Engine& engine) : SceneScript(engine) {
@@ -327,7 +328,7 @@ void Design_682_682_HUDRender::showTime(double elapsed) {
   setAndNotify(_timexSeconds, std::fmod(elapsed, 60));
   setAndNotify(_timexMinutes, std::floor(elapsed / 60));
   const double s = _timexSeconds;
-  setAndNotify(_displayseconds, (s >= 50 ? "0" : "") + num(59 - s));
+  setAndNotify(_displayseconds, std::string(s >= 50 ? "0" : "").append(num(59 - s)));
   setAndNotify(_displayminutes, num(_MinuteCounter - _timexMinutes));
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/script/actor.h"
 #include "scripts/common/keys.h"
+#include "scripts/common/scene_ids.h"
 #include "scripts/common/values.h"
 
 namespace dx {
@@ -20,7 +21,6 @@ constexpr double kOffScreen = -300;
 constexpr double kDesktopOffMs = 100, kLayoutMs = 200, kLoadReadMs = 100, kPauseReadMs = 200;
 constexpr double kReloadShownMs = 900;
 constexpr double kPrefsX = 10, kPrefsY = 43;
-constexpr int kPrefsScene = 122;
 constexpr double kCrossfadeSeconds = 0.1;
 
 // The buttons in creation order, with their first looks.
@@ -225,7 +225,7 @@ void Design_775_775_MobileHUD::openPrefs(const Value& now) {
     setGameAttribute(ga::kCreatedJoystick, false);
   }
   stopAllSounds();
-  switchScene(Value(kPrefsScene), Transition{}, createCrossfadeTransition(kCrossfadeSeconds));
+  switchScene(Value(game::scene::kPrefs), Transition{}, createCrossfadeTransition(kCrossfadeSeconds));
 }
 
 }  // namespace dx

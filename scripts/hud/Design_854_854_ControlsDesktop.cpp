@@ -20,35 +20,7 @@ constexpr double kSensorCheckMs = 100;
 constexpr size_t kLongestLabel = 16;  // a label is drawn on the HUD: a saved long one is cut
 const char* const kPadStore = "ZUB_GAMEPAD";
 
-struct Action {
-  const char* control;
-  const char* keyLabel;
-  const char* padInput;
-  const char* padLabel;
-};
-
-// The nine actions in the label lists' order, with their default labels and pad inputs.
-// "Left" and "Right" keep the keys the start-up gave them.
-constexpr Action kActions[9] = {
-    {"Fire", "X", "0, +axis 5", "RT_TRIG"},
-    {"Grenades", "C", "0, +axis 2", "LT_TRIG"},
-    {"Jump", "Z", "0, 3", "Y"},
-    {"Recon", "B", "0, 0", "A"},
-    {"Reload", "R", "0, 2", "X"},
-    {"Climb", "UP_ARW", "0, up hat", "DP_UP"},
-    {"Duck", "DN_ARW", "0, down hat", "DP_DN"},
-    {"Left", "LT_ARW", "0, left hat", "DP_LT"},
-    {"Right", "RT_ARW", "0, right hat", "DP_RT"},
-};
-
-struct DefaultKey {
-  const char* control;
-  int code;
-};
-
-// The default keys, in the order they are bound.
-constexpr DefaultKey kDefaultKeys[] = {{"Fire", 88},  {"Grenades", 67}, {"Jump", 90},  {"Reload", 82},
-                                       {"Climb", 38}, {"Duck", 40},     {"Recon", 66}, {"ESC", 27}};
+using game::kDefaultBindings;
 
 }  // namespace
 
@@ -84,17 +56,17 @@ void Design_854_854_ControlsDesktop::init() {
 
 void Design_854_854_ControlsDesktop::installPad() {
   const auto labels = padLabels();
-  for (size_t i = 0; i < 9; ++i) mapJoystickButton(kActions[i].padInput, kActions[i].control);
-  for (size_t i = 0; i < 9; ++i) setAndNotify(*labels[i], std::string(kActions[i].padLabel));
+  game::mapDefaultPad(*this);
+  for (size_t i = 0; i < 9; ++i) setAndNotify(*labels[i], std::string(kDefaultBindings[i].hud.pad));
   saveJoystickConfig(kPadStore);
   runLater(kSaveMs, [this] { saveSlot(); });
 }
 
 void Design_854_854_ControlsDesktop::installKeys() {
-  for (const DefaultKey& k : kDefaultKeys) CustomControls::setControl(*this, k.control, k.code);
+  game::bindDefaultKeys(*this);
   const auto labels = keyLabels();
-  for (size_t i = 0; i < 9; ++i) setAndNotify(*labels[i], std::string(kActions[i].keyLabel));
-  setAndNotify(_tPause, std::string("ESC"));
+  for (size_t i = 0; i < 9; ++i) setAndNotify(*labels[i], std::string(kDefaultBindings[i].hud.key));
+  setAndNotify(_tPause, std::string(game::kPauseControl));
   setGameAttribute("controls", CustomControls::getControlConfig(*this));
   runLater(kSaveMs, [this] { saveSlot(); });
 }
@@ -112,7 +84,8 @@ void Design_854_854_ControlsDesktop::copyLabels(const char* list, const std::arr
   const ValueVector items = v.isList() ? v.list() : ValueVector{};
   if (items.size() < 9) trace(std::string(list) + " holds fewer than nine labels; the missing ones show the defaults.");
   for (size_t i = 0; i < 9; ++i) {
-    std::string label = i < items.size() ? toText(items[i]) : (pad ? kActions[i].padLabel : kActions[i].keyLabel);
+    std::string label =
+        i < items.size() ? toText(items[i]) : (pad ? kDefaultBindings[i].hud.pad : kDefaultBindings[i].hud.key);
     if (label.size() > kLongestLabel) label.resize(kLongestLabel);
     setAndNotify(*labels[i], label);
   }
@@ -120,7 +93,7 @@ void Design_854_854_ControlsDesktop::copyLabels(const char* list, const std::arr
 
 void Design_854_854_ControlsDesktop::saveSlot() {
   // The slot is the player's progress: a failed write is worth a line in the log.
-  saveGame("mySave", [this](bool ok) {
+  saveGame(game::kSaveSlot, [this](bool ok) {
     if (!ok) trace("The default controls could not be saved to mySave.");
   });
 }

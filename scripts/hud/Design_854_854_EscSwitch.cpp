@@ -2,6 +2,7 @@
 
 #include "scripts/common/bindings.h"
 #include "scripts/common/keys.h"
+#include "scripts/common/scene_ids.h"
 #include "scripts/common/values.h"
 
 namespace dx {
@@ -12,7 +13,6 @@ namespace ga = game::ga;
 namespace ev = game::ev;
 
 constexpr double kArmMs = 1000;
-constexpr int kPrefsScene = 122;
 constexpr double kCrossfadeSeconds = 0.1;
 }  // namespace
 
@@ -21,7 +21,7 @@ void Design_854_854_EscSwitch::init() {
     if (isEnabled()) setAndNotify(_SceneStarted, true);
   });
   const std::string scene = getCurrentSceneName();
-  setGameAttribute(ga::kSceneName, scene == "Tutorial" ? std::string("0") : scene);
+  setGameAttribute(ga::kSceneName, scene == game::scene::nameOf(game::scene::kTutorial) ? std::string("0") : scene);
   setAndNotify(_Mobile, game::gameFlag(*this, ga::kIsMobile));
   setGameAttribute(ga::kCentralStationReferrer, getGameAttribute(ga::kSceneName));
 
@@ -62,7 +62,7 @@ void Design_854_854_EscSwitch::leave() {
     setGameAttribute("CreatedJoystick", false);
   }
   stopAllSounds();
-  switchScene(Value(kPrefsScene), Transition{}, createCrossfadeTransition(kCrossfadeSeconds));
+  switchScene(Value(game::scene::kPrefs), Transition{}, createCrossfadeTransition(kCrossfadeSeconds));
 }
 
 }  // namespace dx

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/script/actor.h"
+#include "scripts/common/keys.h"
 
 namespace dx {
 
@@ -65,7 +66,7 @@ void Design_413_413_MenuButton::saveAndSwitch() {
   // a failed write still switches, so the player is never stuck on the menu (the store in
   // memory is unharmed). A button without a target scene is refused, with a trace, by the
   // scene switch itself.
-  saveGame("mySave", [this](bool) {
+  saveGame(game::kSaveSlot, [this](bool) {
     switchScene(Value(_SceneSwitcher.get()), createFadeOut(_FadeTime), createFadeIn(_FadeTime));
     if (_StopMusic) stopSoundOnChannel(kStopChannel);
   });

@@ -1,18 +1,18 @@
 #include "scripts/level/Design_682_682_Loader.h"
 
+#include "scripts/common/keys.h"
 #include "scripts/common/values.h"
 
 namespace dx {
 
 namespace {
 constexpr const char* kGameStart = "GameStart";
-constexpr const char* kSlot = "mySave";
 }  // namespace
 
 void Design_682_682_Loader::init() {
   addWhenUpdatedListener({}, [this](double, List) {
     if (!isEnabled() || !game::gameFlag(*this, kGameStart)) return;
-    loadGame(kSlot, [this](bool) { trace("LOADED"); });
+    loadGame(game::kSaveSlot, [this](bool) { trace("LOADED"); });
     // After the load, which may have brought a saved flag back with it.
     setGameAttribute(kGameStart, false);
   });

@@ -2,13 +2,13 @@
 
 #include "platform/script/actor.h"
 #include "scripts/common/keys.h"
+#include "scripts/common/scene_ids.h"
 #include "scripts/common/values.h"
 #include "scripts/level/level_script.h"
 
 namespace dx {
 
 namespace {
-constexpr int kTally = 75;
 constexpr double kSwitchDelayMs = 200;
 constexpr double kCrossfadeSeconds = 0.5;
 // Atlases 8 to 15 hold look 1 with weapons 1 to 8, atlases 16 to 23 look 2.
@@ -52,7 +52,7 @@ void Design_710_710_SceneLogic::foundGoal() {
   forgetMissionList(*this, game::ga::kPickupList);
   runLater(kSwitchDelayMs, [this] {
     stopAllSounds();
-    switchScene(kTally, {}, createCrossfadeTransition(kCrossfadeSeconds));
+    switchScene(game::scene::kPostScene, {}, createCrossfadeTransition(kCrossfadeSeconds));
     if (game::isMobileTrue(*this) && game::gameFlag(*this, "CreatedJoystick")) {
       removeJoystick(game::kHeroJoystick);
       setGameAttribute("CreatedJoystick", false);

@@ -1,12 +1,12 @@
 #include "scripts/level/Design_755_755_DEBUGGER.h"
 
 #include "scripts/common/keys.h"
+#include "scripts/common/scene_ids.h"
 #include "scripts/common/values.h"
 
 namespace dx {
 
 namespace {
-constexpr int kMusicTests = 139, kFirstMission = 39, kHubIntro = 124;
 constexpr const char* kCompleteLevel = "CompleteLevel";
 }  // namespace
 
@@ -67,9 +67,9 @@ void Design_755_755_DEBUGGER::moreMissions() {
   reload(0.2);
 }
 
-void Design_755_755_DEBUGGER::toMusicTests() { leaveFor(kMusicTests); }
-void Design_755_755_DEBUGGER::toFirstMission() { leaveFor(kFirstMission); }
-void Design_755_755_DEBUGGER::toHub() { leaveFor(kHubIntro); }
+void Design_755_755_DEBUGGER::toMusicTests() { leaveFor(game::scene::kMusicTests); }
+void Design_755_755_DEBUGGER::toFirstMission() { leaveFor(game::scene::kMission01); }
+void Design_755_755_DEBUGGER::toHub() { leaveFor(game::scene::kPreOps); }
 
 void Design_755_755_DEBUGGER::report() {
   trace("LEVEL UNLOCK: " + toText(getGameAttribute(game::ga::kLevelUnlock)));

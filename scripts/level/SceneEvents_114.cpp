@@ -1,10 +1,10 @@
 #include "scripts/level/SceneEvents_114.h"
 
-#include <algorithm>
-
 #include "platform/script/actor.h"
 #include "scripts/common/actors.h"
+#include "scripts/common/career.h"
 #include "scripts/common/keys.h"
+#include "scripts/common/scene_ids.h"
 #include "scripts/common/sounds.h"
 #include "scripts/common/values.h"
 
@@ -12,7 +12,7 @@ namespace dx {
 
 namespace {
 constexpr int kEnemyGroups[] = {27, 4};
-constexpr int kHidden = 474, kExit = 6, kExitSound = 1240, kFinalMission = 147;
+constexpr int kHidden = 474, kExit = 6, kExitSound = 1240;
 constexpr double kFinalFlares = 9;
 // The touch walker's joystick, taken down before the final mission puts up its own.
 constexpr double kJoystickUp = 10;
@@ -66,7 +66,7 @@ void SceneEvents_114::leave(const ActorRef& hero) {
     runLater(1000, [this] {
       closeMission();
       stopAllSounds();
-      switchScene(kFinalMission, {}, createCrossfadeTransition(0.5));
+      switchScene(game::scene::kMission31, {}, createCrossfadeTransition(0.5));
     });
   });
 }
@@ -78,14 +78,7 @@ void SceneEvents_114::leave(const ActorRef& hero) {
 // mission's actors that share their ids with this one's would start gone.
 void SceneEvents_114::closeMission() {
   using namespace game::ga;
-  using game::countAttribute;
-  const double kills = countAttribute(*this, kEnemyKill);
-  const double missed = std::max(0.0, countAttribute(*this, kEnemyCount) - kills);
-  setGameAttribute(kTotalKills, countAttribute(*this, kTotalKills) + kills);
-  setGameAttribute(kTotalMisses, countAttribute(*this, kTotalMisses) + missed);
-  setGameAttribute(kTotalDeaths, countAttribute(*this, kTotalDeaths) + countAttribute(*this, kLivesLost));
-  setGameAttribute(kEnemyKill, 0);
-  setGameAttribute(kLivesLost, 0);
+  game::addMissionToCareer(*this);
   setGameAttribute(kSceneSeconds, 0);
   setGameAttribute(kCheckpoint, 1);
   forgetMissionList(*this, kEnemyList);

@@ -6,6 +6,7 @@
 #include "platform/script/graphics.h"
 #include "scripts/common/actors.h"
 #include "scripts/common/keys.h"
+#include "scripts/common/scene_ids.h"
 #include "scripts/common/sounds.h"
 #include "scripts/common/values.h"
 
@@ -15,7 +16,7 @@ namespace {
 constexpr const char* kKillBeast = "_customEvent_KillBeast";
 constexpr const char* kScene31Open = "Scene31Open";
 constexpr int kShortcut = 50, kBeast = 73, kFlarePickup = 0, kFlareZone = 1;
-constexpr int kFlare = 1001, kBossMusic = 735, kFlareDrop = 1240, kPickup = 925, kReward = 120;
+constexpr int kFlare = 1001, kBossMusic = 735, kFlareDrop = 1240, kPickup = 925;
 constexpr double kFlareX = 1366, kFlareY = 81;
 constexpr double kFlares = 9, kDebugFlares = 91;
 constexpr double kLatchMs = 200, kRewardAfterMs = 5000;
@@ -107,7 +108,7 @@ void SceneEvents_147::beastKilled() {
   setAndNotify(_HideHealth, true);
   runLater(kRewardAfterMs, [this] {
     stopAllSounds();
-    switchScene(kReward, {}, createCrossfadeTransition(0.5));
+    switchScene(game::scene::kUnlock, {}, createCrossfadeTransition(0.5));
   });
 }
 

@@ -114,14 +114,14 @@ void SceneEvents_153::vote() {
   menu::saveThen(*this, "Vote prompt", [this] {
     runLater(kVoteDelay, [this] {
       openURLInBrowser(menu::pages::kVotePage);
-      menu::leaveTo(*this, kVote, kLeaveFade);
+      menu::leaveTo(*this, game::scene::kVote, kLeaveFade);
     });
   });
 }
 
 void SceneEvents_153::notNow() {
   setGameAttribute(game::ga::kCanVote, true);
-  menu::saveThen(*this, "Vote prompt", [this] { menu::leaveTo(*this, kPreOps, kLeaveFade); });
+  menu::saveThen(*this, "Vote prompt", [this] { menu::leaveTo(*this, game::scene::kPreOps, kLeaveFade); });
 }
 
 }  // namespace dx

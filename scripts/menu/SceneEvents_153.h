@@ -11,7 +11,6 @@ namespace dx {
 
 class SceneEvents_153 : public SceneScript {
  public:
-  static constexpr int kVote = 154, kPreOps = 124;
   static constexpr int kMusic = 1227;
 
   explicit SceneEvents_153(Engine& engine);

@@ -7,7 +7,7 @@ namespace dx {
 void SceneEvents_155::init() {
   menu::saveThen(*this, "Save and return", [] {});
   runPeriodically(2000, [this] {
-    if (isEnabled()) menu::crossfadeTo(*this, kMainMenu, 0.1);
+    if (isEnabled()) menu::crossfadeTo(*this, game::scene::kMainMenu, 0.1);
   });
 }
 

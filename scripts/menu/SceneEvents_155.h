@@ -8,7 +8,6 @@ namespace dx {
 
 class SceneEvents_155 : public SceneScript {
  public:
-  static constexpr int kMainMenu = 76;
   explicit SceneEvents_155(Engine& engine) : SceneScript(engine) {}
   void init() override;
 };

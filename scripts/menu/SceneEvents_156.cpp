@@ -111,7 +111,7 @@ void SceneEvents_156::leave(bool liked) {
   setGameAttribute("canReview", false);
   menu::saveThen(*this, "Review prompt", [this, liked] {
     openURLInBrowser(liked ? menu::pages::kReviewPage : menu::pages::kFeedbackPage);
-    runLater(kLeaveDelay, [this] { menu::leaveTo(*this, kVote, kLeaveFade); });
+    runLater(kLeaveDelay, [this] { menu::leaveTo(*this, game::scene::kVote, kLeaveFade); });
   });
 }
 

@@ -11,8 +11,6 @@ namespace dx {
 
 class SceneEvents_156 : public SceneScript {
  public:
-  static constexpr int kVote = 154;
-
   explicit SceneEvents_156(Engine& engine);
   void init() override;
 

@@ -13,7 +13,7 @@ void SceneEvents_158::init() {
   });
   // The music that plays carries on into the mission.
   addAnyKeyPressedListener([this](const KeyEvent&) {
-    if (isEnabled() && isKeyDown("ESC")) menu::crossfadeTo(*this, kMissionOne, 0.1);
+    if (isEnabled() && isKeyDown("ESC")) menu::crossfadeTo(*this, game::scene::kMission01, 0.1);
   });
 }
 

@@ -7,7 +7,6 @@ namespace dx {
 
 class SceneEvents_158 : public SceneScript {
  public:
-  static constexpr int kMissionOne = 39;
   explicit SceneEvents_158(Engine& engine) : SceneScript(engine) {}
   void init() override;
 };

@@ -21,9 +21,9 @@ struct Answer {
   double delay;
 };
 constexpr Answer kAnswers[] = {
-    {"_Yes", true, SceneEvents_159::kVote, kYesDelay},
-    {"_No", false, SceneEvents_159::kPreOps, kLaterDelay},
-    {"_AskAgain", true, SceneEvents_159::kPreOps, kLaterDelay},
+    {"_Yes", true, game::scene::kVote, kYesDelay},
+    {"_No", false, game::scene::kPreOps, kLaterDelay},
+    {"_AskAgain", true, game::scene::kPreOps, kLaterDelay},
 };
 }  // namespace
 

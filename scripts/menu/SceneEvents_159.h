@@ -9,8 +9,6 @@ namespace dx {
 
 class SceneEvents_159 : public SceneScript {
  public:
-  static constexpr int kVote = 154, kPreOps = 124;
-
   explicit SceneEvents_159(Engine& engine);
   void init() override;
 

@@ -50,7 +50,7 @@ void SceneEvents_76::init() {
   createButtons();
   runLater(kLayoutDelay, [this] { setAndNotify(_ResetGame, false); });
   runLater(kPageDelay, [this] { placePageButtons(); });
-  loadGame(menu::kSaveSlot, [this](bool ok) { onLoaded(ok); });
+  loadGame(game::kSaveSlot, [this](bool ok) { onLoaded(ok); });
   _Mobile = isTrue(getGameAttribute(game::ga::kIsMobile));
   // Entering the menu always starts the next mission from its beginning, unpaused.
   setGameAttribute(game::ga::kCheckpoint, 1);
@@ -241,7 +241,8 @@ void SceneEvents_76::drawLabels(Graphics& g, bool touch) {
 }
 
 void SceneEvents_76::drawVersion(Graphics& g) {
-  std::string line = "b" + toText(getGameAttribute(game::ga::kAppVersion)) + "     " + menu::pages::kCopyrightLine;
+  std::string line = std::string("b").append(toText(getGameAttribute(game::ga::kAppVersion)));
+  line.append("     ").append(menu::pages::kCopyrightLine);
   menu::drawCentred(*this, g, kVersionFont, line, 255);
 }
 
@@ -283,11 +284,11 @@ void SceneEvents_76::openPage() {
   int n = static_cast<int>(_SocialNumber);
   if (n == 3 && isTrue(getGameAttribute(game::ga::kDebug))) {
     // The developers' way into the frame-rate test pages.
-    menu::leaveTo(*this, kFrameRateTest, kStoryFade);
+    menu::leaveTo(*this, game::scene::kFPS01, kStoryFade);
   } else if (n >= 1 && n <= 6) {
     openURLInBrowser(kPages[n - 1]);
   }
-  runLater(kAfterPageDelay, [this] { menu::leaveTo(*this, kVote, kStoryFade); });
+  runLater(kAfterPageDelay, [this] { menu::leaveTo(*this, game::scene::kVote, kStoryFade); });
 }
 
 // --- Pad ---------------------------------------------------------------------------------
@@ -362,7 +363,7 @@ void SceneEvents_76::padConfirm() {
 
 // --- Ways out ----------------------------------------------------------------------------
 
-void SceneEvents_76::goToStory() { menu::leaveTo(*this, kStory, kStoryFade); }
+void SceneEvents_76::goToStory() { menu::leaveTo(*this, game::scene::kStory, kStoryFade); }
 
 void SceneEvents_76::releaseAtlases(std::initializer_list<int> ids) {
   for (int id : ids)
@@ -379,14 +380,14 @@ void SceneEvents_76::newGameThenStoryLater() {
 }
 
 void SceneEvents_76::continueByMouse() {
-  menu::leaveTo(*this, kPreOps, kPreOpsFadeByMouse);
+  menu::leaveTo(*this, game::scene::kPreOps, kPreOpsFadeByMouse);
   releaseAtlases({1, 3, 4, 5, 6, 7, 8, 9, 10});
 }
 
 void SceneEvents_76::continueByPad() {
   // The career goes on where it was saved, as it does by mouse: "SceneName" holds the next
   // mission, and the hub's CONTINUE and the level list start from it.
-  menu::saveThen(*this, "Title menu", [this] { menu::leaveTo(*this, kPreOps, kPreOpsFadeByPad); });
+  menu::saveThen(*this, "Title menu", [this] { menu::leaveTo(*this, game::scene::kPreOps, kPreOpsFadeByPad); });
 }
 
 void SceneEvents_76::quit() {
@@ -395,7 +396,7 @@ void SceneEvents_76::quit() {
   menu::saveThen(*this, "Title menu", [this] {
     runLater(kLeaveDelay, [this] {
       if (_Mobile) {
-        menu::leaveTo(*this, kPrefs, kStoryFade);
+        menu::leaveTo(*this, game::scene::kPrefs, kStoryFade);
         return;
       }
       stopAllSounds();

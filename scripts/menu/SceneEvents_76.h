@@ -15,7 +15,6 @@ class Graphics;
 class SceneEvents_76 : public SceneScript {
  public:
   // Scenes the menu leaves to.
-  static constexpr int kStory = 128, kPreOps = 124, kVote = 154, kFrameRateTest = 141, kPrefs = 122;
   // Actor types of its buttons.
   static constexpr int kMenuButton = 1101, kConfirmButton = 1097, kPageButton = 1114;
   // Fonts of the button labels, the confirmation labels and the version line.

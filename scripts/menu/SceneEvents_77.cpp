@@ -151,7 +151,7 @@ void SceneEvents_77::leaveUnnamed() {
 void SceneEvents_77::leave() {
   if (confirmed_) return;
   confirmed_ = true;
-  runLater(kLeaveDelay, [this] { menu::leaveTo(*this, kPreOps, kLeaveFade); });
+  runLater(kLeaveDelay, [this] { menu::leaveTo(*this, game::scene::kPreOps, kLeaveFade); });
 }
 
 }  // namespace dx

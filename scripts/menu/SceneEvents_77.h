@@ -14,7 +14,6 @@ struct KeyEvent;
 
 class SceneEvents_77 : public SceneScript {
  public:
-  static constexpr int kPreOps = 124;
   static constexpr int kNameFont = 854;
   static constexpr int kMaxLength = 10;
   // The key regions: 0 to 35 type a character, 36 deletes, 37 confirms.

@@ -37,7 +37,7 @@ bool padIs(const std::string& input, std::initializer_list<const char*> group) {
 }
 
 void saveThen(Script& s, const std::string& who, std::function<void()> next) {
-  s.saveGame(kSaveSlot, [&s, who, next = std::move(next)](bool ok) {
+  s.saveGame(game::kSaveSlot, [&s, who, next = std::move(next)](bool ok) {
     if (!ok) s.trace(who + ": the game could not be saved; it is kept in memory until the next save");
     next();
   });

@@ -9,11 +9,12 @@
 #include "platform/script/actor.h"
 #include "platform/script/graphics.h"
 #include "platform/script/script.h"
+#include "scripts/common/keys.h"
+#include "scripts/common/scene_ids.h"
 
 namespace dx::menu {
 
 // The slot every screen saves to.
-inline constexpr const char* kSaveSlot = "mySave";
 // The pad sensitivity the menus set when they turn pad input on.
 inline constexpr double kPadSensitivity = 0.15;
 // Focus marks: the focused button is opaque, the others half see-through.

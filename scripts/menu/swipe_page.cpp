@@ -20,7 +20,7 @@ void SwipePage::init() {
     if (isEnabled() && swipedUp()) leaveTo(*this, nextPage_, kPageFade);
   });
   addSwipeListener([this] {
-    if (isEnabled() && swipedDown()) leaveTo(*this, kMainMenu, kPageFade);
+    if (isEnabled() && swipedDown()) leaveTo(*this, game::scene::kMainMenu, kPageFade);
   });
 }
 

@@ -9,7 +9,6 @@ namespace dx::menu {
 
 class SwipePage : public SceneScript {
  public:
-  static constexpr int kMainMenu = 76;
   SwipePage(Engine& engine, int nextPage) : SceneScript(engine), nextPage_(nextPage) {}
   void init() override;
 

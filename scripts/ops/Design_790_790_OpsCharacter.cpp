@@ -5,6 +5,7 @@
 #include "scripts/common/bindings.h"
 #include "scripts/common/keys.h"
 #include "scripts/common/ops_tabs.h"
+#include "scripts/common/scene_ids.h"
 #include "scripts/common/values.h"
 #include "scripts/ops/hub_actors.h"
 
@@ -12,7 +13,6 @@ namespace dx {
 
 namespace {
 constexpr int kAvatarType = 838, kButtonType = 1101, kMenuClick = 1151, kNameFont = 1269;
-constexpr int kNameEntry = 77;
 constexpr double kSmall = 0.35, kGrowSeconds = 0.1, kFadeSeconds = 0.1;
 }  // namespace
 
@@ -104,7 +104,7 @@ void Design_790_790_OpsCharacter::switchLook() {
 
 void Design_790_790_OpsCharacter::enterName() {
   stopAllSounds();
-  switchScene(Value(kNameEntry), {}, createCrossfadeTransition(kFadeSeconds));
+  switchScene(Value(game::scene::kKeyboardScene), {}, createCrossfadeTransition(kFadeSeconds));
 }
 
 }  // namespace dx

@@ -6,6 +6,7 @@
 #include "scripts/common/bindings.h"
 #include "scripts/common/keys.h"
 #include "scripts/common/ops_tabs.h"
+#include "scripts/common/scene_ids.h"
 #include "scripts/common/values.h"
 #include "scripts/ops/hub_actors.h"
 #include "scripts/ops/weapon_arming.h"
@@ -14,14 +15,13 @@ namespace dx {
 
 namespace {
 constexpr int kButtonType = 955, kArrowType = 1101, kHeaderType = 1289, kPageClick = 1151;
-constexpr int kPreMain = 126, kPrefs = 122, kStory = 128, kLoading = 140;
+namespace sc = game::scene;
 constexpr int kOpenAll = 31;  // the developer unlock: every mission of the list open
 constexpr double kParked = -100, kArrowsWaiting = -500, kMenuRowY = 195, kHeaderY = 39;
 constexpr double kLeaveMs = 200, kNameMs = 200, kSwitchMs = 400, kFocusMs = 100;
 constexpr double kLeaveFade = 0.1, kLoadingFade = 0.2;
 // Column offsets from the centre, for places 1 to 5 of each row.
 constexpr double kColumns[5] = {-130, -65, 0, 65, 130};
-const char* const kSlot = "mySave";
 }  // namespace
 
 Design_790_790_OpsSceneIndex::Design_790_790_OpsSceneIndex(Engine& engine)
@@ -97,7 +97,7 @@ void Design_790_790_OpsSceneIndex::init() {
     Attr<ActorRef>* button;
     int scene;
   };
-  for (Exit e : {Exit{&_sceneMain, kPreMain}, Exit{&_sceneStory, kStory}, Exit{&_scenePrefs, kPrefs}})
+  for (Exit e : {Exit{&_sceneMain, sc::kPreMain}, Exit{&_sceneStory, sc::kStory}, Exit{&_scenePrefs, sc::kPrefs}})
     addMousePressedListener([this, e] {
       if (!shown() || !(*e.button)->isMouseDown() || isTransitioning()) return;
       saveThen([this, e] { runLater(kLeaveMs, [this, e] { leaveFor(e.scene); }); });
@@ -236,12 +236,12 @@ void Design_790_790_OpsSceneIndex::restoreAlpha(const Value& v) {
 void Design_790_790_OpsSceneIndex::saveThen(std::function<void()> next) {
   // What follows a save runs whether or not the slot could be written: the progress in memory
   // is whole, and a full disk must not keep the player in the hub.
-  saveGame(kSlot, [next = std::move(next)](bool) { next(); });
+  saveGame(game::kSaveSlot, [next = std::move(next)](bool) { next(); });
 }
 
 void Design_790_790_OpsSceneIndex::leaveFor(int scene) {
   // The preferences' RETURN leads back to where they were opened from: here, through "PreOps".
-  if (scene == kPrefs) setGameAttribute(game::ga::kCentralStationReferrer, "OPS");
+  if (scene == sc::kPrefs) setGameAttribute(game::ga::kCentralStationReferrer, "OPS");
   stopAllSounds();
   switchScene(Value(scene), {}, createCrossfadeTransition(kLeaveFade));
 }
@@ -266,7 +266,7 @@ void Design_790_790_OpsSceneIndex::startChosen(const Value& v) {
       const int mission = checkedInt(_SceneSwitchIndex);
       if (mission >= 1 && mission <= kMissions) setGameAttribute(game::ga::kSceneName, twoDigits(mission));
     });
-    runLater(kSwitchMs, [this] { switchScene(Value(kLoading), {}, createCrossfadeTransition(kLoadingFade)); });
+    runLater(kSwitchMs, [this] { switchScene(Value(sc::kLoading), {}, createCrossfadeTransition(kLoadingFade)); });
   });
 }
 
@@ -296,11 +296,11 @@ void Design_790_790_OpsSceneIndex::confirmFocus() {
     if (f >= 1 && f <= kPerPage && page())
       pickOnPage(page(), f);
     else if (f == kFocusMain)
-      leaveFor(kPreMain);
+      leaveFor(sc::kPreMain);
     else if (f == kFocusPrefs)
-      runLater(kLeaveMs, [this] { leaveFor(kPrefs); });
+      runLater(kLeaveMs, [this] { leaveFor(sc::kPrefs); });
     else if (f == kFocusStory)
-      runLater(kLeaveMs, [this] { leaveFor(kStory); });
+      runLater(kLeaveMs, [this] { leaveFor(sc::kStory); });
   });
 }
 

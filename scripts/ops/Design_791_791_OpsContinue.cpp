@@ -5,6 +5,7 @@
 #include "scripts/common/bindings.h"
 #include "scripts/common/keys.h"
 #include "scripts/common/ops_tabs.h"
+#include "scripts/common/scene_ids.h"
 #include "scripts/common/values.h"
 #include "scripts/ops/hub_actors.h"
 #include "scripts/ops/weapon_arming.h"
@@ -13,7 +14,6 @@ namespace dx {
 
 namespace {
 constexpr int kButtonType = 1097, kArrowType = 1277, kCaptionFont = 1218;
-constexpr int kSwitcher = 157;
 constexpr double kParked = -100, kFadeSeconds = 0.2;
 }  // namespace
 
@@ -76,7 +76,7 @@ void Design_791_791_OpsContinue::carryOn() {
   setGameAttribute(game::ga::kCompleteLevel, false);
   setGameAttribute(game::ga::kCentralStationReferrer, "OPS");
   stopAllSounds();
-  switchScene(Value(kSwitcher), {}, createCrossfadeTransition(kFadeSeconds));
+  switchScene(Value(game::scene::kSwitcher), {}, createCrossfadeTransition(kFadeSeconds));
 }
 
 void Design_791_791_OpsContinue::traceState() {

@@ -19,6 +19,7 @@ namespace {
 
 namespace ga = game::ga;
 namespace bh = game::bh;
+using game::kDefaultBindings;
 
 using P = Design_798_798_PrefsControlsDesktop;
 
@@ -37,7 +38,6 @@ const char* const kPausePrompt = "CLICK BUTTON TO CHANGE CONTROL";
 // PAUSE: shown in the first column's third row, never picked, never given the focus.
 constexpr double kPauseColumn = 0.25;
 constexpr int kPauseRow = 3;
-constexpr int kPauseKey = 27;
 
 // The keys that type no character, each watched through its own control.
 struct SpecialKey {
@@ -86,19 +86,17 @@ constexpr PadLabel kPadLabels[] = {
 
 }  // namespace
 
+// In the order of the default bindings.
 const std::array<P::Action, 9> P::kActions = {{
-    {"Fire", &P::_cFire, &P::_tFire, &P::_pFire, &P::_setFire, "FIRE", 0.25, 1, 1, 88, "X", "0, +axis 5", "R_TR"},
-    {"Grenades", &P::_cGrenades, &P::_tGrenades, &P::_pGrenades, &P::_setGrenades, "GREN", 0.25, 2, 4, 67, "C",
-     "0, +axis 2", "L_TR"},
-    {"Jump", &P::_cJump, &P::_tJump, &P::_pJump, &P::_setJump, "JUMP", 0.75, 1, 3, 90, "Z", "0, 3", "Y"},
-    {"Recon", &P::_cRecon, &P::_tRecon, &P::_pRecon, &P::_setRecon, "RECON", 0.75, 3, 8, 66, "B", "0, 0", "A"},
-    {"Reload", &P::_cReload, &P::_tReload, &P::_pReload, &P::_setReload, "RELOAD", 0.75, 2, 6, 82, "R", "0, 2", "X"},
-    {"Climb", &P::_cClimb, &P::_tClimb, &P::_pClimb, &P::_setClimb, "CLIMB", 0.5, 1, 2, 38, "UP_AR", "0, up hat",
-     "DP_UP"},
-    {"Duck", &P::_cDuck, &P::_tDuck, &P::_pDuck, &P::_setDuck, "DUCK", 0.5, 2, 5, 40, "DN_AR", "0, down hat", "DP_DN"},
-    {"Left", &P::_cLeft, &P::_tLeft, &P::_pLeft, &P::_setLeft, "LEFT", 0.5, 3, 7, 0, "LT_AR", "0, left hat", "DP_LT"},
-    {"Right", &P::_cRight, &P::_tRight, &P::_pRight, &P::_setRight, "RIGHT", 0.5, 4, 9, 0, "RT_AR", "0, right hat",
-     "DP_RT"},
+    {kDefaultBindings[0], &P::_cFire, &P::_tFire, &P::_pFire, &P::_setFire, "FIRE", 0.25, 1, 1},
+    {kDefaultBindings[1], &P::_cGrenades, &P::_tGrenades, &P::_pGrenades, &P::_setGrenades, "GREN", 0.25, 2, 4},
+    {kDefaultBindings[2], &P::_cJump, &P::_tJump, &P::_pJump, &P::_setJump, "JUMP", 0.75, 1, 3},
+    {kDefaultBindings[3], &P::_cRecon, &P::_tRecon, &P::_pRecon, &P::_setRecon, "RECON", 0.75, 3, 8},
+    {kDefaultBindings[4], &P::_cReload, &P::_tReload, &P::_pReload, &P::_setReload, "RELOAD", 0.75, 2, 6},
+    {kDefaultBindings[5], &P::_cClimb, &P::_tClimb, &P::_pClimb, &P::_setClimb, "CLIMB", 0.5, 1, 2},
+    {kDefaultBindings[6], &P::_cDuck, &P::_tDuck, &P::_pDuck, &P::_setDuck, "DUCK", 0.5, 2, 5},
+    {kDefaultBindings[7], &P::_cLeft, &P::_tLeft, &P::_pLeft, &P::_setLeft, "LEFT", 0.5, 3, 7},
+    {kDefaultBindings[8], &P::_cRight, &P::_tRight, &P::_pRight, &P::_setRight, "RIGHT", 0.5, 4, 9},
 }};
 
 Design_798_798_PrefsControlsDesktop::Design_798_798_PrefsControlsDesktop(Engine& engine) : SceneScript(engine) {
@@ -203,7 +201,7 @@ void Design_798_798_PrefsControlsDesktop::init() {
   });
   addAnyGamepadPressedListener([this](const std::string& button) {
     if (!isEnabled() || !_Gamepad || !_tabControls || padPressTaken_ || !game::isPadStart(button)) return;
-    saveGame(prefs::kSlot, [this](bool ok) {
+    saveGame(game::kSaveSlot, [this](bool ok) {
       // A slot that cannot be written must not leave the pad unable to pick an action.
       if (!ok) trace("Could not save the bindings to mySave before picking an action.");
       for (const Action& a : kActions)
@@ -214,19 +212,16 @@ void Design_798_798_PrefsControlsDesktop::init() {
 }
 
 void Design_798_798_PrefsControlsDesktop::installDefaultPad() {
-  for (const Action& a : kActions) mapJoystickButton(a.defaultPadInput, a.control);
-  for (const Action& a : kActions) setAndNotify(this->*a.padLabel, std::string(a.defaultPadLabel));
+  game::mapDefaultPad(*this);
+  for (const Action& a : kActions) setAndNotify(this->*a.padLabel, std::string(a.binding.prefs.pad));
   saveJoystickConfig(kPadStore);
   runLater(kSaveMs, [this] { prefs::saveSlot(*this, "the default pad bindings"); });
 }
 
 void Design_798_798_PrefsControlsDesktop::installDefaultKeys() {
-  // Bound in this order; Left and Right keep the keys the start-up gave them.
-  for (size_t i : {0, 1, 2, 4, 5, 6, 3}) CustomControls::setControl(*this, kActions[i].control, kActions[i].defaultKey);
-  CustomControls::setControl(*this, "ESC", kPauseKey);
-  for (size_t i : {0, 1, 2, 3, 4, 5, 6, 7, 8})
-    setAndNotify(this->*kActions[i].keyLabel, std::string(kActions[i].defaultKeyLabel));
-  setAndNotify(_tPause, std::string("ESC"));
+  game::bindDefaultKeys(*this);
+  for (const Action& a : kActions) setAndNotify(this->*a.keyLabel, std::string(a.binding.prefs.key));
+  setAndNotify(_tPause, std::string(game::kPauseControl));
   setGameAttribute(ga::kControls, CustomControls::getControlConfig(*this));
   runLater(kSaveMs, [this] { prefs::saveSlot(*this, "the default keys"); });
 }
@@ -235,7 +230,8 @@ void Design_798_798_PrefsControlsDesktop::copyLabels(const char* list, Attr<std:
                                                      bool pad) {
   for (size_t i = 0; i < kActions.size(); ++i) {
     const Action& a = kActions[i];
-    setAndNotify(this->*(a.*label), game::bindingLabel(*this, list, i, pad ? a.defaultPadLabel : a.defaultKeyLabel));
+    setAndNotify(this->*(a.*label),
+                 game::bindingLabel(*this, list, i, pad ? a.binding.prefs.pad : a.binding.prefs.key));
   }
 }
 
@@ -348,7 +344,7 @@ void Design_798_798_PrefsControlsDesktop::captureKey(const KeyEvent& e) {
   for (size_t i = 0; i < kActions.size(); ++i) {
     const Action& a = kActions[i];
     if (!(this->*a.capture)) continue;
-    CustomControls::setControl(*this, a.control, e.keyCode);
+    CustomControls::setControl(*this, a.binding.control, e.keyCode);
     game::setBindingElement(*this, ga::kKeyboardList, i, upper);
     setAndNotify(this->*a.keyLabel, typed);
     setAndNotify(this->*a.capture, false);
@@ -362,7 +358,7 @@ void Design_798_798_PrefsControlsDesktop::captureSpecialKey(int keyCode, const c
   for (size_t i : kSpecialKeyOrder) {
     const Action& a = kActions[i];
     if (!(this->*a.capture)) continue;
-    CustomControls::setControl(*this, a.control, keyCode);
+    CustomControls::setControl(*this, a.binding.control, keyCode);
     game::setBindingElement(*this, ga::kKeyboardList, i, label);
     setAndNotify(this->*a.keyLabel, std::string(label));
     setAndNotify(this->*a.capture, false);
@@ -408,7 +404,7 @@ void Design_798_798_PrefsControlsDesktop::capturePad(const std::string& input) {
     for (size_t i = 0; i < kActions.size(); ++i) {
       const Action& a = kActions[i];
       if (!(this->*a.capture)) continue;
-      mapJoystickButton(input, a.control);
+      mapJoystickButton(input, a.binding.control);
       game::setBindingElement(*this, ga::kGamepadList, i, _pTextHolder);
       game::setBindingElement(*this, ga::kGamepadControls, i, input);
       setAndNotify(this->*a.padLabel, _pTextHolder.get());

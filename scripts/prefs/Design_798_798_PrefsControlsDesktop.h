@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/script/script.h"
+#include "scripts/common/bindings.h"
 
 namespace dx {
 
@@ -79,19 +80,15 @@ class Design_798_798_PrefsControlsDesktop : public SceneScript {
   using Self = Design_798_798_PrefsControlsDesktop;
   // One of the nine actions, in the binding lists' order.
   struct Action {
-    const char* control;
+    const game::DefaultBinding& binding;  // its control and what it is bound to by default
     Attr<ActorRef> Self::*button;
     Attr<std::string> Self::*keyLabel;
     Attr<std::string> Self::*padLabel;
     Attr<bool> Self::*capture;
     const char* text;
-    double column;   // the button's centre, as a share of the screen's width
-    int row;         // 1 to 4
-    int focus;       // the pad focus that picks it
-    int defaultKey;  // 0: keeps the key the start-up gave it
-    const char* defaultKeyLabel;
-    const char* defaultPadInput;
-    const char* defaultPadLabel;
+    double column;  // the button's centre, as a share of the screen's width
+    int row;        // 1 to 4
+    int focus;      // the pad focus that picks it
   };
   static const std::array<Action, 9> kActions;
 

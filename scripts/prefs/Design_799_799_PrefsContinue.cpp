@@ -4,6 +4,7 @@
 #include "platform/script/graphics.h"
 #include "scripts/common/bindings.h"
 #include "scripts/common/keys.h"
+#include "scripts/common/scene_ids.h"
 #include "scripts/common/values.h"
 #include "scripts/prefs/pad_check.h"
 #include "scripts/prefs/prefs_slot.h"
@@ -14,6 +15,7 @@ namespace {
 
 namespace ga = game::ga;
 namespace ev = game::ev;
+namespace sc = game::scene;
 
 constexpr int kButtonType = 1097;
 constexpr int kLabelFont = 1218;
@@ -44,9 +46,9 @@ Design_799_799_PrefsContinue::Design_799_799_PrefsContinue(Engine& engine) : Sce
 }
 
 int Design_799_799_PrefsContinue::returnScene(const Value& referrer) {
-  if (referrer.isText() && referrer.text() == "OPS") return kPreOps;
-  if (referrer.isText() && referrer.text() == "Tutorial") return kPreTutorial;
-  return kLoading;
+  if (referrer.isText() && referrer.text() == "OPS") return sc::kPreOps;
+  if (referrer.isText() && referrer.text() == "Tutorial") return sc::kPreTutorial;
+  return sc::kLoading;
 }
 
 void Design_799_799_PrefsContinue::init() {
@@ -76,7 +78,8 @@ void Design_799_799_PrefsContinue::init() {
       if (isEnabled() && isTrue(v) && !_Mobile && _Gamepad) highlight();
     });
   addMousePressedListener([this] {
-    if (isEnabled() && _tabContinue && _mMainMenu->isMouseDown() && !isTransitioning()) leave(kPreMain, kMouseWaitMs);
+    if (isEnabled() && _tabContinue && _mMainMenu->isMouseDown() && !isTransitioning())
+      leave(sc::kPreMain, kMouseWaitMs);
   });
   addMousePressedListener([this] {
     if (isEnabled() && _tabContinue && _mContinue->isMouseDown() && !isTransitioning())
@@ -98,7 +101,7 @@ void Design_799_799_PrefsContinue::init() {
       // The pause-aware behaviours re-read "IsPaused" on the way out.
       setGameAttribute(ga::kIsPaused, false);
       shoutToScene(ev::kPrefs);
-      leave(kPreMain, kMouseWaitMs);
+      leave(sc::kPreMain, kMouseWaitMs);
     }
   });
   prefs::checkPadOnEveryButton(*this, _Gamepad);
@@ -124,9 +127,9 @@ void Design_799_799_PrefsContinue::leave(int scene, double waitMs) {
   setGameAttribute(ga::kIsPaused, false);
   prefs::keepPreferences(*this);
   // The hub and the menus have no gravity of their own.
-  if (scene == kPreOps || scene == kPreMain) setGravity(0, 0);
+  if (scene == sc::kPreOps || scene == sc::kPreMain) setGravity(0, 0);
   // MAIN MENU from a preferences tab that stands over a scene of play takes the walker's joystick with it.
-  if (_Mobile && scene == kPreMain && getCurrentSceneName() != "Prefs" &&
+  if (_Mobile && scene == sc::kPreMain && getCurrentSceneName() != sc::nameOf(sc::kPrefs) &&
       getJoystickRadius(game::kHeroJoystick) > kJoystickUp)
     removeJoystick(game::kHeroJoystick);
   if (_Mobile)

@@ -28,7 +28,6 @@ class Design_799_799_PrefsContinue : public SceneScript {
 
   // Where RETURN leads from a referrer, and MAIN MENU always.
   static int returnScene(const Value& referrer);
-  static constexpr int kPreOps = 124, kPreTutorial = 151, kLoading = 140, kPreMain = 126;
 
  private:
   void place();

@@ -7,8 +7,8 @@
 namespace dx::prefs {
 
 void saveSlot(Script& self, const std::string& what) {
-  self.saveGame(kSlot, [&self, what](bool ok) {
-    if (!ok) self.trace("Could not save " + what + " to " + kSlot + ".");
+  self.saveGame(game::kSaveSlot, [&self, what](bool ok) {
+    if (!ok) self.trace("Could not save " + what + " to " + game::kSaveSlot + ".");
   });
 }
 

@@ -1,4 +1,4 @@
-// The preferences' writes to the save slot "mySave". A write that fails is logged: the
+// The preferences' writes to the game's save slot. A write that fails is logged: the
 // player's bindings and settings would otherwise be lost without a word.
 #pragma once
 
@@ -7,8 +7,6 @@
 #include "platform/script/script.h"
 
 namespace dx::prefs {
-
-inline constexpr const char* kSlot = "mySave";
 
 // Saves the whole store; what names the change for the log line of a failed write.
 void saveSlot(Script& self, const std::string& what);

@@ -20,7 +20,6 @@ constexpr double kItemOffset = 125, kItemTop = 80, kRowStep = 40;
 constexpr double kConfirmTop = 100, kDenyTop = 170;
 constexpr double kPadStepMs = 100;
 constexpr double kFocused = 1.0, kDimmed = 0.5;
-constexpr const char* kSlot = "mySave";
 
 // The faces' lists, row by row. A row with font 0 keeps the font of the row before.
 enum class Place { Centred, LeftColumn, StockAmount, Price, LeftOfMiddle, RightOfMiddle };
@@ -319,8 +318,9 @@ void StoreTab::close() {
 // nothing in play: the score and the goods stay together in memory, and the next save of
 // any screen stores both, so the purchase is neither lost nor granted again.
 void StoreTab::save() {
-  saveGame(kSlot, [this](bool ok) {
-    if (!ok) trace("The store could not save the purchase to " + std::string(kSlot) + "; the next save keeps it.");
+  saveGame(game::kSaveSlot, [this](bool ok) {
+    if (!ok)
+      trace("The store could not save the purchase to " + std::string(game::kSaveSlot) + "; the next save keeps it.");
   });
 }
 

@@ -4,6 +4,7 @@
 #include "platform/script/graphics.h"
 #include "scripts/common/bindings.h"
 #include "scripts/common/keys.h"
+#include "scripts/common/scene_ids.h"
 #include "scripts/common/values.h"
 
 namespace dx {
@@ -109,7 +110,7 @@ void Design_807_807_SkipButton::leave() {
     trace("The skip button of " + getCurrentSceneName() + " names no scene to skip to; it stays");
     return;
   }
-  if (getCurrentSceneName() == "Story") setGameAttribute(game::ga::kTutorialIndex, 0);
+  if (getCurrentSceneName() == game::scene::nameOf(game::scene::kStory)) setGameAttribute(game::ga::kTutorialIndex, 0);
   setGameAttribute(game::ga::kCheckpoint, 1);
   stopAllSounds();
   switchScene(Value(_SkiptoScene.get()), {}, createCrossfadeTransition(0.5));

@@ -11,8 +11,8 @@ void Design_827_827_Tutorial02::init() {
     if (!_Timer) drawLine(g, _Mobile ? _Text2M : _Text2D, _Y2);
   });
   whenTrue(_02, [this] {
-    setAndNotify(_ControlText, tutorial::controlLabel(*this, tutorial::kRight, "RT_ARW", "DP_RT"));
-    setAndNotify(_ControlText2, tutorial::controlLabel(*this, tutorial::kJump, "Z", "Y"));
+    setAndNotify(_ControlText, tutorial::controlLabel(*this, tutorial::kRight));
+    setAndNotify(_ControlText2, tutorial::controlLabel(*this, tutorial::kJump));
     if (!_Mobile) {
       setAndNotify(_Text1D, replaceAll(_Text1D, "@", _ControlText));
       setAndNotify(_Text2D, replaceAll(_Text2D, "@", _ControlText2));

@@ -19,7 +19,7 @@ void Design_827_827_Tutorial06::init() {
 }
 
 void Design_827_827_Tutorial06::takeLabel() {
-  setAndNotify(_ControlText, tutorial::controlLabel(*this, tutorial::kGrenades, "C", "LT_TRIG"));
+  setAndNotify(_ControlText, tutorial::controlLabel(*this, tutorial::kGrenades));
 }
 
 }  // namespace dx

@@ -11,7 +11,7 @@ void Design_827_827_Tutorial11::init() {
     if (!_Timer) drawLine(g, _Mobile ? _Text2M : _Text2D, _Y2);
   });
   whenTrue(_11, [this] {
-    setAndNotify(_ControlText, tutorial::controlLabel(*this, tutorial::kRecon, "B", "A"));
+    setAndNotify(_ControlText, tutorial::controlLabel(*this, tutorial::kRecon));
     if (!_Mobile) setAndNotify(_Text2D, replaceAll(_Text2D, "@", _ControlText));
     armTimer(_Timer);
   });

@@ -8,7 +8,7 @@ void Design_829_829_Tutorial12::init() {
   beginStep();
   drawWhenShowing([this](Graphics& g) { drawLine(g, _Mobile ? _Text1mobile : _Text1, _Y1); });
   whenTrue(_12, [this] {
-    setAndNotify(_ControlText, tutorial::controlLabel(*this, tutorial::kFire, "X", "RT_TRIG"));
+    setAndNotify(_ControlText, tutorial::controlLabel(*this, tutorial::kFire));
     if (!_Mobile) setAndNotify(_Text1, replaceAll(_Text1, "@", _ControlText));
     armTimer(_Timer);
   });

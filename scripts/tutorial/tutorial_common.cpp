@@ -1,7 +1,9 @@
 #include "scripts/tutorial/tutorial_common.h"
 
 #include "platform/script/actor.h"
+#include "scripts/common/bindings.h"
 #include "scripts/common/keys.h"
+#include "scripts/common/scene_ids.h"
 #include "scripts/common/values.h"
 
 namespace dx::tutorial {
@@ -16,16 +18,16 @@ bool indexIs(const Script& self, double n) {
   return v.isNumber() && v.number() == n;
 }
 
-std::string controlLabel(const Script& self, Action action, const std::string& keyDefault,
-                         const std::string& padDefault) {
+std::string controlLabel(const Script& self, Action action) {
   const bool pad = game::gameFlag(self, game::ga::kGamepad);
-  const std::string& fallback = pad ? padDefault : keyDefault;
+  const game::BindingLabels& labels = game::kDefaultBindings[static_cast<size_t>(action)].hud;
+  const std::string fallback = pad ? labels.pad : labels.key;
   if (!game::gameFlag(self, game::ga::kChangedControls)) return fallback;
   const char* name = pad ? game::ga::kGamepadList : game::ga::kKeyboardList;
   const Value list = self.getGameAttribute(name);
   const auto index = static_cast<size_t>(action);
   if (!list.isList() || list.list().size() <= index) {
-    self.trace("\"" + std::string(name) + "\" holds no label for action " + std::to_string(index) +
+    self.trace(std::string("\"") + name + "\" holds no label for action " + std::to_string(index) +
                "; the prompt shows " + fallback);
     return fallback;
   }
@@ -58,7 +60,7 @@ bool reloadHintShows(const Script& self) {
 
 void leaveForResult(Script& self) {
   self.stopAllSounds();
-  self.switchScene(Value(kPostTutorial), {}, Script::createCrossfadeTransition(0.1));
+  self.switchScene(Value(game::scene::kPostTutorial), {}, Script::createCrossfadeTransition(0.1));
 }
 
 }  // namespace dx::tutorial

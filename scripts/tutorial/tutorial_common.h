@@ -19,8 +19,6 @@ inline constexpr const char* kTutorialEnd = "_customEvent_TutorialEnd";
 inline constexpr const char* kPrefsTab = "_customEvent_PREFSTAB";
 // The opening question, which the controller switches off after a reload.
 inline constexpr const char* kQuestion = "Tutorial_01";
-// The tutorial's result screen.
-inline constexpr int kPostTutorial = 148;
 // The font of the prompts and the answers.
 inline constexpr int kPromptFont = 567;
 // The prompts stand this much lower on the desktop than on touch screens.
@@ -36,10 +34,10 @@ double tutorialIndex(const Script& self);
 bool indexIs(const Script& self, double n);
 
 // The label of an action as the player sees it: from the binding lists once the controls
-// were rebound (the pad's list while a pad is in use), otherwise the given default. A list
-// too short to hold the action gives the default, with a trace line.
-std::string controlLabel(const Script& self, Action action, const std::string& keyDefault,
-                         const std::string& padDefault);
+// were rebound (the pad's list while a pad is in use), otherwise its default binding's label
+// as the in-mission controls show it. A list too short to hold the action gives the default,
+// with a trace line.
+std::string controlLabel(const Script& self, Action action);
 
 // Draws one line in the prompt font centred on the screen; y is the touch position, the
 // desktop's is kDesktopDrop lower.

@@ -180,6 +180,7 @@ TEST(TutorialFrames, AfterADeathOrThePreferencesThePromptsStillStandOneAtAPlace)
       // The way a deadly fall ends the hero: the checkpoint starts again, the step kept.
       run.hero()->shout("_customEvent_ElevatorKill");
       run.stepsUntil([&] { return run.engine().switches().size() > switches; }, 200);
+      ASSERT_FALSE(run.engine().switches().empty());
       EXPECT_EQ(run.engine().switches().back().to, kTutorial);
       EXPECT_EQ(run.game("TutorialIndex"), Value(c.index));
     } else {

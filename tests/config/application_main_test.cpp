@@ -55,6 +55,7 @@ TEST(ApplicationMainTest, AFailedWorkingDirectoryChangeDoesNotStopStartUp) {
   layer.failWorkingDirectory = true;
   RecordingSystem system;
   EXPECT_EQ(runProgram(layer, system, {}), 0);
+  ASSERT_FALSE(layer.calls.empty());
   EXPECT_EQ(layer.calls.back(), "callRootStatic main");
   EXPECT_TRUE(system.boxes.empty());
 }
@@ -63,6 +64,7 @@ TEST(ApplicationMainTest, WithoutARootMainTheDocumentClassJoinsTheRoot) {
   testing::FakeDisplayLayer layer;
   layer.statics = {"init", "mainLoop"};
   ApplicationMain::main(layer);
+  ASSERT_FALSE(layer.calls.empty());
   EXPECT_EQ(layer.calls.back(), "addChild");
   ASSERT_EQ(layer.children.size(), 1u);
   auto doc = std::dynamic_pointer_cast<DocumentClass>(layer.children[0]);

@@ -84,7 +84,7 @@ class PreloadTest : public ::testing::Test {
 
 TEST_F(PreloadTest, AllKeysAreStoredEvenWhenEveryFileIsMissing) {
   load("3x");
-  EXPECT_EQ(map.size(), 233u);
+  ASSERT_EQ(map.size(), 233u);
   EXPECT_EQ(map.keys().front(), "1084.fnt");
   EXPECT_EQ(map.keys()[1], "1084.png");
   EXPECT_EQ(map.keys().back(), "1007-0.png");
@@ -118,6 +118,7 @@ TEST_F(PreloadTest, ReadsFontsAsTextAndImagesUncachedFromTheImageSetFolder) {
   }
   EXPECT_EQ(texts, 15);
   EXPECT_EQ(bitmaps, 218);
+  ASSERT_FALSE(layer.calls.empty());
   EXPECT_EQ(layer.calls[0], "getText assets/graphics/2x/font-1084.fnt");
   EXPECT_EQ(layer.calls[1], "getBitmapData assets/graphics/2x/font-1084.png uncached");
 }

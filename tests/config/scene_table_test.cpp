@@ -18,8 +18,10 @@ std::map<int, std::string> loadedTable(std::vector<int>* progress = nullptr) {
   return map;
 }
 
+// The one place that pins how many scenes the game has; the other tests follow the table.
 TEST(SceneTableTest, HoldsSixtyEightUniqueScenes) {
   auto map = loadedTable();
+  EXPECT_EQ(sceneTable().size(), 68u);
   EXPECT_EQ(map.size(), 68u);
   std::set<std::string> names;
   for (const auto& [id, name] : map) {
@@ -45,7 +47,7 @@ TEST(SceneTableTest, IdsAndNames) {
 
 TEST(SceneTableTest, RegistrationOrderAndProgress) {
   const auto& rows = sceneTable();
-  ASSERT_EQ(rows.size(), 68u);
+  ASSERT_FALSE(rows.empty());
   EXPECT_EQ(rows.front().id, 128);
   EXPECT_EQ(rows.back().id, 127);
   auto at = [&rows](int id) {
@@ -56,7 +58,7 @@ TEST(SceneTableTest, RegistrationOrderAndProgress) {
   EXPECT_LT(at(144), at(145));  // FPS05 before FPS04
   std::vector<int> progress;
   loadedTable(&progress);
-  ASSERT_EQ(progress.size(), 68u);
+  ASSERT_EQ(progress.size(), rows.size());
   EXPECT_EQ(progress.front(), 90);
   EXPECT_EQ(progress.back(), 99);
   EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));

@@ -7,6 +7,7 @@ cannot define the same thing.
 
 import filecmp
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -19,7 +20,7 @@ BUILD = os.path.join(ROOT, "tools", "content", "build.py")
 sys.path.insert(0, os.path.join(ROOT, "tools"))
 sys.dont_write_bytecode = True
 
-from content import build, scenes  # noqa: E402
+from content import build, scenes, weapons  # noqa: E402
 from content.kit import Area, anim, place, script  # noqa: E402
 from content.resources import HERO_AVATAR_1, actor_type, actor_types  # noqa: E402
 
@@ -35,6 +36,12 @@ class CommittedContentTest(unittest.TestCase):
             self.assertEqual(differ + errors, [],
                              "assets/data/ differs from the generator: run python3 tools/content/build.py "
                              "and commit its output, never edit the JSON by hand")
+
+    def test_the_scripts_scene_ids_are_the_scene_table_s(self):
+        with open(scenes.SCENE_IDS_HEADER, encoding="utf-8") as f:
+            committed = f.read()
+        self.assertEqual(committed, scenes.scene_ids_header(scenes.SCENE_TABLE),
+                         "scripts/common/scene_ids.h is not the scene table's: run python3 tools/content/build.py")
 
 
 def area(name, **fields):
@@ -99,21 +106,93 @@ class DefinedTwiceTest(unittest.TestCase):
 
 
 class SceneTableTest(unittest.TestCase):
-    def test_the_game_s_table_gives_68_scenes_of_known_kinds(self):
+    # How many scenes there are is pinned once, by tests/config/scene_table_test.cpp.
+    def test_the_game_s_table_reads_in_registration_order(self):
         rows = scenes.read_scene_table()
-        self.assertEqual(len({sid for sid, _, _ in rows}), 68)
         self.assertEqual(rows[0], (128, "Story", "menu"))
         self.assertIn((39, "01", "mission"), rows)
 
-    def test_a_row_it_cannot_read_names_its_line(self):
-        for what, row, message in [("a malformed row", 'DX_SCENE(7, Seven, menu)', "2: expected DX_SCENE"),
-                                   ("an unknown kind", 'DX_SCENE(7, "Seven", lobby)', "2: unknown kind 'lobby'")]:
+    BAD_TABLES = [
+        ("a malformed row", ['DX_SCENE(7, Seven, menu)'], "2: expected DX_SCENE"),
+        ("an unknown kind", ['DX_SCENE(7, "Seven", lobby)'], "2: unknown kind 'lobby'"),
+        ("an id listed twice", ['DX_SCENE(7, "Seven", menu)', 'DX_SCENE(7, "Eight", menu)'],
+         "3: scene id 7 is listed twice, first on line 2"),
+        ("a name listed twice", ['DX_SCENE(7, "Seven", menu)', 'DX_SCENE(8, "Seven", mission)'],
+         "3: scene name 'Seven' is listed twice, first on line 2"),
+    ]
+
+    def write_table(self, folder, rows):
+        path = os.path.join(folder, "table.inc")
+        with open(path, "w", encoding="utf-8") as f:
+            f.write("// scenes\n" + "\n".join(rows) + "\n")
+        return path
+
+    def test_a_row_it_cannot_read_or_a_scene_listed_twice_names_its_line(self):
+        for what, rows, message in self.BAD_TABLES:
             with self.subTest(what), tempfile.TemporaryDirectory() as d:
-                path = os.path.join(d, "table.inc")
-                with open(path, "w", encoding="utf-8") as f:
-                    f.write('// scenes\n' + row + "\n")
                 with self.assertRaisesRegex(ValueError, "table.inc:" + message):
-                    scenes.read_scene_table(path)
+                    scenes.read_scene_table(self.write_table(d, rows))
+
+    def test_each_scene_s_id_gets_a_c_name_of_its_own(self):
+        for name, kind, constant in [("PreOps", "menu", "kPreOps"), ("01", "mission", "kMission01"),
+                                     ("Button Test", "debug", "kButtonTest"), ("z_ClearGame", "menu", "kZClearGame"),
+                                     ("speedtester 3", "debug", "kSpeedtester3")]:
+            with self.subTest(name):
+                self.assertEqual(scenes.constant_name(name, kind), constant)
+        for what, rows, message in [("two names, one C++ name", [(7, "Pre Ops", "menu"), (8, "PreOps", "menu")],
+                                     "scenes 7 and 8 both give the C\\+\\+ name kPreOps"),
+                                    ("a name of digits", [(7, "01", "menu")], "scene 7 \\('01'\\) gives no C\\+\\+ name")]:
+            with self.subTest(what), self.assertRaisesRegex(ValueError, message):
+                scenes.scene_ids_header(rows)
+
+    def test_no_script_writes_a_scene_s_id_again(self):
+        # Scripts name scenes through scripts/common/scene_ids.h; a number of their own would
+        # go on leading to a scene that the table has moved or dropped.
+        ids = {scenes.constant_name(name, kind): sid for sid, name, kind in scenes.SCENE_TABLE}
+        constant = re.compile(r"\b(k\w+)\s*=\s*(\d+)\b")
+
+        def again(line):
+            return any(ids.get(m[1]) == int(m[2]) or m[1].endswith("Scene") for m in constant.finditer(line))
+
+        found = []
+        for folder, _, files in os.walk(os.path.join(ROOT, "scripts")):
+            for file in files:
+                path = os.path.join(folder, file)
+                if path == os.path.abspath(scenes.SCENE_IDS_HEADER) or not file.endswith((".h", ".cpp")):
+                    continue
+                with open(path, encoding="utf-8") as f:
+                    found += [f"{os.path.relpath(path, ROOT)}:{n}: {line.strip()}"
+                              for n, line in enumerate(f, 1) if again(line)]
+        self.assertEqual(found, [])
+
+    def test_the_checks_hold_with_assertions_off(self):
+        # python3 -O drops assert statements; the table's checks must not be among them.
+        check = ("import sys; sys.path.insert(0, sys.argv[1]); from content import scenes\n"
+                 "try:\n    scenes.read_scene_table(sys.argv[2])\nexcept ValueError as e:\n    print(e)")
+        for what, rows, message in self.BAD_TABLES:
+            with self.subTest(what), tempfile.TemporaryDirectory() as d:
+                done = subprocess.run([sys.executable, "-O", "-B", "-c", check, os.path.join(ROOT, "tools"),
+                                       self.write_table(d, rows)], capture_output=True, text=True, check=True)
+                self.assertIn("table.inc:" + message, done.stdout)
+
+
+class WeaponTableTest(unittest.TestCase):
+    """The armoury's art names the weapons from the game's own weapon table."""
+
+    def test_the_art_reads_every_weapon_s_name_from_the_game_s_table(self):
+        self.assertEqual(weapons.read_weapons(), {1: "357", 2: "W33", 3: "MP99", 4: "USG", 5: "K4", 6: "LM15",
+                                                  7: "G54", 8: "HM249"})
+        self.assertEqual(len(weapons.WEAPON_NAMES), len(HERO_AVATAR_1), "a hero sheet for every weapon")
+
+    def test_a_table_it_cannot_read_is_refused(self):
+        for what, rows in [("no rows", ""), ("a weapon missing", '{1, "357", 6, 714, "right", "left", 28, 10, 27, 0, ""},\n'
+                                                               '{3, "MP99", 20, 439, "r", "l", 28, 10, 27, 4, "U"},')]:
+            with self.subTest(what), tempfile.TemporaryDirectory() as d:
+                path = os.path.join(d, "weapons.h")
+                with open(path, "w", encoding="utf-8") as f:
+                    f.write(rows + "\n")
+                with self.assertRaisesRegex(ValueError, "expected the weapons 1 to n"):
+                    weapons.read_weapons(path)
 
 
 class LineOfFireTest(unittest.TestCase):

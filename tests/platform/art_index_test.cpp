@@ -162,6 +162,7 @@ TEST_F(CommittedArtTest, AWalkingHerosDrawnFrameStepsWithItsAnimationClock) {
   for (int i = 0; i < walk->frames; ++i) expected.push_back(i);
   expected.push_back(0);  // it loops
   EXPECT_EQ(seen, expected);
+  ASSERT_GE(xs.size(), 2u);
   EXPECT_NE(xs[0], xs[1]);
   EXPECT_EQ(xs.front(), xs.back());
 }

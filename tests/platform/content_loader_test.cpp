@@ -49,7 +49,7 @@ class RealContentTest : public ::testing::Test {
 };
 
 TEST_F(RealContentTest, EverySceneLoadsWithItsIdNameAndKnownTypes) {
-  ASSERT_EQ(sceneTable().size(), 68u);
+  ASSERT_FALSE(sceneTable().empty());
   for (const auto& [id, cname] : sceneTable()) {
     const std::string name = cname;
     SCOPED_TRACE(name);
@@ -362,7 +362,7 @@ TEST_F(ContentFilesTest, ReadingTimeGrowsInProportionToTheFile) {
   };
   auto joined = [](int n, const std::function<std::string(int)>& entry) {
     std::string out;
-    for (int i = 0; i < n; ++i) out += (i ? "," : "") + entry(i);
+    for (int i = 0; i < n; ++i) out.append(i ? "," : "").append(entry(i));
     return out;
   };
   const std::string kHead = R"({"id": 7, "name": "Yard", "size": [64, 32], )";

@@ -65,10 +65,11 @@ TEST_F(EngineScripts, ChangeNotificationIsSynchronousNestedAndCarriesItsValue) {
     auto& p = static_cast<SceneProbe&>(s);
     s.propertyChanged("_Speed", 1);  // before any listener: reaches nobody
     s.addPropertyChangeListener("_Speed", [&](const Value& v) {
-      seen.push_back("a" + toText(v));
+      seen.push_back(std::string("a").append(toText(v)));
       if (v == Value(2)) p.setAndNotify(p._Speed, 3);  // a nested notification
     });
-    p.onChange(p._Speed, [&](const Value& v) { seen.push_back("b" + toText(v)); });  // by the attribute
+    p.onChange(p._Speed,
+               [&](const Value& v) { seen.push_back(std::string("b").append(toText(v))); });  // by the attribute
     p.setAndNotify(p._Speed, 2);
     p.setAndNotify(p._Speed, 3);  // unchanged value: listeners run again
   };

@@ -32,11 +32,13 @@ TEST_F(EngineTiming, OneShotDelaysRoundUpToWholeSteps) {
   };
   const Case cases[] = {{0, 1}, {10, 1}, {11, 2}, {75, 8}, {100, 10}, {99.9, 10}};
   startWith([&](Script& s) {
-    for (const Case& c : cases) s.runLater(c.ms, [this, ms = c.ms] { mark("t" + numberToText(ms)); });
+    for (const Case& c : cases)
+      s.runLater(c.ms, [this, ms = c.ms] { mark(std::string("t").append(numberToText(ms))); });
   });
   step(12);
   for (const Case& c : cases)
-    EXPECT_NE(std::find(events().begin(), events().end(), "t" + numberToText(c.ms) + "@" + std::to_string(c.firesAt)),
+    EXPECT_NE(std::find(events().begin(), events().end(),
+                        std::string("t").append(numberToText(c.ms)).append("@").append(std::to_string(c.firesAt))),
               events().end())
         << c.ms;
 }
@@ -157,6 +159,7 @@ TEST_F(EngineTiming, AnErrorInAHandlerIsLoggedAndTheNextHandlerRuns) {
   });
   step(1);
   EXPECT_TRUE(traced("Error in Probe: expected a number"));
+  ASSERT_FALSE(events().empty());
   EXPECT_EQ(events().back(), "second@1");
 }
 

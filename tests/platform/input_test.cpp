@@ -480,6 +480,7 @@ TEST_F(InputTest, SimulatedPressesActLikeRealOnes) {
   EXPECT_TRUE(step("SPACE").down);  // stays down until released
 
   input.simulateKeyRelease("SPACE", hooks);
+  ASSERT_FALSE(calls.empty());
   EXPECT_EQ(calls.back(), "release 32 up released");
   EXPECT_EQ(edgeText(stepEdges()), "SPACE-");
 
@@ -511,6 +512,7 @@ TEST_F(InputTest, SimulatedReleaseLetsGoOfTheKeyItPressed) {
   input.codes("Fire")->assign({67});
   input.simulateKeyRelease("Fire", hooks);
   EXPECT_FALSE(input.isKeyDown("Fire"));
+  ASSERT_FALSE(calls.empty());
   EXPECT_EQ(calls.back(), "release 219");
 }
 

@@ -52,6 +52,7 @@ TEST_F(MixerTest, AClipFreesItsChannelWhenItsLengthHasRun) {
   steps(1);
   EXPECT_FALSE(mixer.isChannelPlaying(0));
   EXPECT_TRUE(mixer.isChannelPlaying(1));
+  ASSERT_FALSE(audio.calls().empty());
   EXPECT_EQ(audio.calls().back().op, "stop");
   mixer.playSound(&click);
   EXPECT_EQ(channelOfLastPlay(), 0);
@@ -71,6 +72,7 @@ TEST_F(MixerTest, WithEveryChannelBusyPlaySoundIsSkippedWithATrace) {
   size_t audioCalls = audio.calls().size();
   EXPECT_FALSE(mixer.playSound(&click));
   EXPECT_EQ(audio.calls().size(), audioCalls);
+  ASSERT_FALSE(mixer.log().empty());
   EXPECT_EQ(mixer.log().back().op, "skip");
   ASSERT_EQ(traces.size(), 1u);
   EXPECT_NE(traces[0].find("menu click"), std::string::npos);
@@ -122,6 +124,7 @@ TEST_F(MixerTest, ChannelVolumesPersistAcrossSoundsAndStops) {
   mixer.stopAllSounds();
   mixer.playSoundOnChannel(&click, 1);
   EXPECT_DOUBLE_EQ(audio.volume(1), 0.4);
+  ASSERT_FALSE(mixer.log().empty());
   EXPECT_DOUBLE_EQ(mixer.log().back().volume, 0.4);
   struct Case {
     double in, kept;
@@ -170,6 +173,7 @@ TEST_F(MixerTest, TheLogKeepsOnlyTheRecentRecords) {
   }
   EXPECT_LE(mixer.log().size(), Mixer::kLogLimit + Mixer::kLogLimit / 10);
   EXPECT_GE(mixer.log().size(), Mixer::kLogLimit);
+  ASSERT_FALSE(mixer.log().empty());
   EXPECT_EQ(mixer.log().back().step, 29999);
   EXPECT_EQ(mixer.log().back().sound, 1151);
   // The snapshot says how many went; they went in whole blocks.
@@ -180,6 +184,7 @@ TEST_F(MixerTest, TheLogKeepsOnlyTheRecentRecords) {
   // a volume set long before them.
   EXPECT_EQ(audio.calls().size(), HeadlessAudio::kKeep);
   EXPECT_GT(audio.dropped(), 0u);
+  ASSERT_FALSE(audio.calls().empty());
   EXPECT_EQ(audio.calls().back().op, "play");
   audio.setVolume(7, 0.25);
   for (std::size_t i = 0; i < HeadlessAudio::kKeep + 5; ++i) audio.stop(1);

@@ -89,6 +89,7 @@ TEST_F(PhysicsTest, FallingBoxLandsOnTerrainWithBottomContact) {
   }
 
   // The terrain side sees the same contact mirrored.
+  ASSERT_FALSE(world.contacts().empty());
   const RawContact& raw = world.contacts()[0];
   EXPECT_EQ(raw.ownerB, kTerrainOwner);
   Collision terrainSide = PhysicsWorld::makeCollision(raw, false, {}, {});
@@ -292,6 +293,7 @@ TEST(PhysicsCollisionRecord, SideFlagsFollowTheNormal) {
     EXPECT_EQ(b.thisFromRight, a.otherFromRight);
     EXPECT_EQ(b.thisFromTop, a.otherFromTop);
     EXPECT_EQ(b.thisFromBottom, a.otherFromBottom);
+    ASSERT_FALSE(b.points.empty());
     EXPECT_EQ(b.points[0].normalY, -c.ny);
     EXPECT_EQ(b.points[0].x, 1);
   }

@@ -636,7 +636,7 @@ TEST_F(SavedRangesTest, AValueOutsideItsRangeIsRefusedAsAWrongKindIs) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.name) + " = " + c.json);
     fs::remove_all(dir);
-    writeText(mainFile(), slotWith("\"" + std::string(c.name) + "\": " + c.json));
+    writeText(mainFile(), slotWith(std::string("\"") + c.name + "\": " + c.json));
     SaveSlot session = gameSlot();
     GameAttributes store = freshStore();
     logs.clear();

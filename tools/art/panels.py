@@ -6,6 +6,7 @@ import math
 from art.pixels import Canvas, OUTLINE, mix, shade
 from art.glyphs import write_centred
 from art.figures import HERO_COLOURS, SKIN, humanoid
+from content.weapons import WEAPON_NAMES
 
 
 INK = (240, 240, 235)
@@ -208,9 +209,9 @@ def social(w, h, which):
     return c
 
 
-# The weapons as the HUD names them, with the shape of each.
-WEAPONS = {1: ("357", "revolver"), 2: ("W33", "pistol"), 3: ("MP99", "smg"), 4: ("USG", "shotgun"),
-           5: ("K4", "rifle"), 6: ("LM15", "marksman"), 7: ("G54", "launcher"), 8: ("HM249", "mg")}
+# The weapons as the HUD names them (the game's weapon table), with the shape of each.
+SHAPES = {1: "revolver", 2: "pistol", 3: "smg", 4: "shotgun", 5: "rifle", 6: "marksman", 7: "launcher", 8: "mg"}
+WEAPONS = {number: (name, SHAPES[number]) for number, name in WEAPON_NAMES.items()}
 
 
 def gun_shape(c, kind, x, y, w, h, metal):

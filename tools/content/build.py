@@ -2,10 +2,12 @@
 """Writes the stand-in content of DURVANTEX into assets/data/ from the shared tables and the
 areas' modules.
 
-    python3 tools/content/build.py [--out DIR]
+    python3 tools/content/build.py [--out DIR] [--scene-ids FILE]
 
 The generated files are committed; run this again after changing a table or an area. The
 format is described in assets/data/README.md; how an area adds content, in README.md here.
+It also writes the scripts' header of scene ids (scripts/common/scene_ids.h) from the scene
+table.
 """
 
 import argparse
@@ -15,10 +17,13 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(HERE))
 
-from content import crossing, game, resources, scenes  # noqa: E402
-from content.areas import (  # noqa: E402
-    actors, enemies, enemy_ai, flow, hero, hud, level, menus, missions, ops, prefs, sound, store, tutorial)
-from content.kit import write  # noqa: E402
+try:
+    from content import crossing, game, resources, scenes  # noqa: E402
+    from content.areas import (  # noqa: E402
+        actors, enemies, enemy_ai, flow, hero, hud, level, menus, missions, ops, prefs, sound, store, tutorial)
+    from content.kit import write  # noqa: E402
+except ValueError as e:  # the scene table is read as the modules load: a bad row stops here
+    sys.exit(f"build.py: {e}")
 
 DEFAULT_OUT = os.path.join(HERE, "..", "..", "assets", "data")
 
@@ -140,18 +145,19 @@ def check_levels(files):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", default=DEFAULT_OUT, help="the data folder to write")
+    parser.add_argument("--scene-ids", default=scenes.SCENE_IDS_HEADER, help="the scripts' scene id header to write")
     args = parser.parse_args()
-    ids = [sid for sid, _, _ in scenes.SCENE_TABLE]
-    names = [name for _, name, _ in scenes.SCENE_TABLE]
-    assert len(ids) == 68 and len(set(ids)) == 68 and len(set(names)) == 68, "the scene table must hold 68 scenes"
     try:
+        header = scenes.scene_ids_header(scenes.SCENE_TABLE)
         files = build(AREAS)
         check_levels(files)
-    except (DefinedTwice, KeyError, crossing.LevelFault) as e:
+    except (DefinedTwice, KeyError, ValueError, crossing.LevelFault) as e:
         sys.exit(f"build.py: {e.args[0] if e.args else e}")
     os.makedirs(args.out, exist_ok=True)
     for name, value in files.items():
         write(args.out, name, value)
+    with open(args.scene_ids, "w", encoding="utf-8") as f:
+        f.write(header)
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@
 
 import os
 import re
+import string
 
 from .kit import MISSION_GRAVITY, SCREEN_H, SCREEN_W, TILE, Grid, for_mission, place, region, terrain_layer
 
@@ -83,8 +84,9 @@ def finish(s, kind, scripts, mission_scripts):
 
 def read_scene_table(path=SCENE_TABLE_FILE):
     """(id, name, kind) rows from the game's scene table, in registration order. The game
-    includes the same file, so a row added there is a scene here."""
-    rows = []
+    includes the same file, so a row added there is a scene here. A row that cannot be read,
+    an unknown kind, or an id or a name listed twice raises ValueError naming the line."""
+    rows, line_of_id, line_of_name = [], {}, {}
     with open(path, encoding="utf-8") as f:
         for number, line in enumerate(f, 1):
             line = line.strip()
@@ -93,10 +95,77 @@ def read_scene_table(path=SCENE_TABLE_FILE):
             m = _ROW.fullmatch(line)
             if not m:
                 raise ValueError(f"{path}:{number}: expected DX_SCENE(id, \"name\", kind), not {line!r}")
-            if m["kind"] not in KINDS:
-                raise ValueError(f"{path}:{number}: unknown kind {m['kind']!r}, expected one of {', '.join(KINDS)}")
-            rows.append((int(m["id"]), m["name"], m["kind"]))
+            sid, name, kind = int(m["id"]), m["name"], m["kind"]
+            if kind not in KINDS:
+                raise ValueError(f"{path}:{number}: unknown kind {kind!r}, expected one of {', '.join(KINDS)}")
+            for what, key, seen in (("id", sid, line_of_id), ("name", name, line_of_name)):
+                if key in seen:
+                    raise ValueError(f"{path}:{number}: scene {what} {key!r} is listed twice, first on line {seen[key]}")
+                seen[key] = number
+            rows.append((sid, name, kind))
     return rows
 
 
 SCENE_TABLE = read_scene_table()
+
+SCENE_IDS_HEADER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "common",
+                                "scene_ids.h")
+
+
+_SCENE_IDS = string.Template("""\
+// The game's scenes for the scripts that switch to one or ask which one is on: each id named
+// after its scene ("PreOps" is kPreOps, mission "01" kMission01), and nameOf() for the name
+// a scene goes by. Written by tools/content/build.py from config/scene_table.inc: change the
+// table and run it again, never this file.
+#pragma once
+
+namespace dx::game::scene {
+
+// clang-format off
+$constants
+
+struct Row {
+  int id;
+  const char* name;
+};
+
+// Every scene, in the order the game registers them.
+inline constexpr Row kRows[] = {
+$rows
+};
+// clang-format on
+
+// The name the scene of this id goes by; an id the table does not hold does not compile.
+consteval const char* nameOf(int id) {
+  for (const Row& row : kRows)
+    if (row.id == id) return row.name;
+  throw "not a scene of config/scene_table.inc";
+}
+
+}  // namespace dx::game::scene
+""")
+
+
+def constant_name(name, kind):
+    """The C++ name of a scene's id: "PreOps" is kPreOps, "Button Test" kButtonTest, mission
+    "01" kMission01."""
+    words = re.findall(r"[A-Za-z0-9]+", name)
+    joined = "".join(w[0].upper() + w[1:] for w in words)
+    return "k" + ("Mission" if kind == "mission" else "") + joined
+
+
+def scene_ids_header(rows):
+    """The scripts' header of scene ids and names, from the scene table's rows. Two scenes whose
+    names give one C++ name raise ValueError."""
+    constants, first = [], {}
+    for sid, name, kind in rows:
+        constant = constant_name(name, kind)
+        if not constant[1:] or constant[1].isdigit():
+            raise ValueError(f"scene {sid} ({name!r}) gives no C++ name; start its name with a letter")
+        if constant in first:
+            raise ValueError(f"scenes {first[constant]} and {sid} both give the C++ name {constant}")
+        first[constant] = sid
+        constants.append((constant, sid, name))
+    return _SCENE_IDS.substitute(
+        constants="\n".join(f"inline constexpr int {constant} = {sid};" for constant, sid, _ in constants),
+        rows="\n".join(f'    {{{constant}, "{name}"}},' for constant, _, name in constants))

@@ -69,6 +69,7 @@ TEST(GunLogic, HoldingFireShootsOncePerPressOrOncePerCoolDownByWeapon) {
     scene.step(100);
     EXPECT_EQ(scene.actorsOfType(kBullet).size(), c.bullets);
     if (c.bullets) {
+      ASSERT_FALSE(scene.played().empty());
       EXPECT_EQ(scene.played().front(), c.sound);
     }
   }

@@ -25,6 +25,7 @@ TEST(Walking, HoldingRightPushesUpToTheWalkingSpeedAndThenStopsPushing) {
     const double gain = speeds[i] - speeds[i - 1];
     EXPECT_TRUE(std::abs(gain) < 1e-6 || std::abs(gain - 0.85) < 1e-6) << "step " << i << " gained " << gain;
   }
+  ASSERT_FALSE(speeds.empty());
   EXPECT_GE(speeds.back(), 20);
   EXPECT_LT(speeds.back(), 20.85);
   EXPECT_TRUE(scene.heroFlag("Facing Right?"));

@@ -91,6 +91,7 @@ TEST_F(MobileHud, EachButtonSendsItsEventAndOnlyItsOwnFingerTakesItBack) {
   EXPECT_EQ(heard(), (std::vector<std::string>{"FIREON", "JUMPON"}));
   EXPECT_EQ(eventCount("UpdateLoad"), 1);
   lift(8, 30);  // lifting the jump finger does not stop firing
+  ASSERT_FALSE(heard().empty());
   EXPECT_EQ(heard().back(), "JUMPOFF");
   lift(7, 150);
   EXPECT_EQ(heard().back(), "FIREOFF");

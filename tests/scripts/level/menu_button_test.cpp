@@ -103,6 +103,7 @@ TEST_P(MenuButtonFade, ReleaseOverTheButtonSavesThenSwitchesFadingOutAndIn) {
   EXPECT_FALSE(fireHeld());
   EXPECT_EQ(look(), "up");
   EXPECT_FALSE(down());
+  ASSERT_FALSE(downNotices().empty());
   EXPECT_EQ(downNotices().back(), Value(false));
   EXPECT_EQ(saved("PlayerScore"), Value(1234));
   EXPECT_TRUE(engine().isTransitioning());
