@@ -139,7 +139,7 @@ void GameSession::queueReplay() {
   for (const DeviceEvent& e : replay_.take(engine_->stepCount(), engine_->input(), &complaints))
     engine_->queueDeviceEvent(e);
   for (const std::string& line : complaints) {
-    std::cerr << line << '\n';
+    if (!options_.trace) std::cerr << line << '\n';  // --trace prints it with the trace
     engine_->trace(line);
   }
 }

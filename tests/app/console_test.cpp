@@ -57,6 +57,24 @@ TEST_F(ConsoleTest, TheTraceOptionBringsTheTraceBackToTheTerminal) {
   }
 }
 
+// A replay line the game cannot play is the player's to mend: the terminal shows it once, with
+// the trace or without it.
+TEST_F(ConsoleTest, AReplayLineThatDoesNothingIsShownOnceWithOrWithoutTheTrace) {
+  writeText(dir_ / "bad.txt", "10 press NoSuchControl\n");
+  const std::string complaint = "Replay line 1: the control \"NoSuchControl\" has no keys; the line does nothing.\n";
+  for (const char* more : {"", " --trace"}) {
+    SCOPED_TRACE(more);
+    RunResult r = run(std::string("--headless --scene 01 --steps 30 --save-dir save --input bad.txt") + more);
+    ASSERT_EQ(r.code, 0) << r.output;
+    if (*more)
+      EXPECT_EQ(r.output.find(complaint), r.output.rfind(complaint)) << r.output;
+    else
+      EXPECT_EQ(r.output, complaint);
+    EXPECT_NE(r.output.find(complaint), std::string::npos);
+    EXPECT_NE(readText(logFile()).find(complaint), std::string::npos);
+  }
+}
+
 // A log that cannot be opened is one line on the terminal; the mission still plays and saves.
 TEST_F(ConsoleTest, ALogThatCannotBeOpenedIsOneLineAndTheGamePlaysOn) {
   fs::create_directories(logFile());  // a folder where the log would be
