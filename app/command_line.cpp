@@ -185,6 +185,8 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
       cl.windowed = true;
     } else if (flag == "--stdin") {
       cl.stdinInput = true;
+    } else if (flag == "--trace") {
+      cl.trace = true;
     } else if (flag == "--scene" || flag == "--steps" || flag == "--set" || flag == "--input" || flag == "--dump" ||
                flag == "--seed" || flag == "--save-dir" || flag == "--screenshot" || flag == "--record") {
       if (!value(v)) return fail(flag + " needs a value");
@@ -247,9 +249,10 @@ std::string usageText() {
          "                        requests from standard input, answered on standard output\n"
          "  --dump FILE           at exit write a JSON snapshot of the game\n"
          "  --seed N              seed the random source\n"
-         "  --save-dir DIR        where the save slot lives\n"
+         "  --save-dir DIR        where the save slot and the log file durvantex.log live\n"
          "  --screenshot FILE     at exit write the last frame as PNG (window only)\n"
          "  --record FILE         write the input played as a replay for --input (window only)\n"
+         "  --trace               print the debug trace on standard error too\n"
          "  --help                show this text\n";
 }
 

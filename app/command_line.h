@@ -26,6 +26,7 @@ struct CommandLine {
   std::filesystem::path saveDir;
   std::filesystem::path screenshot;
   std::filesystem::path record;  // the window's input, written in the replay format
+  bool trace = false;            // the debug trace on stderr too, not only in the log file
   bool help = false;
 };
 

@@ -136,7 +136,7 @@ void GameSession::queueReplay() {
   for (const DeviceEvent& e : replay_.take(engine_->stepCount(), engine_->input(), &complaints))
     engine_->queueDeviceEvent(e);
   for (const std::string& line : complaints) {
-    std::cerr << line << '\n';
+    if (!options_.trace) std::cerr << line << '\n';  // --trace prints it with the trace
     engine_->trace(line);
   }
 }
@@ -207,13 +207,14 @@ void GameSession::startEngineRoot() {
   config.scale = imageSet.scale;
   config.screenResolutionX = screenW;
   config.screenResolutionY = screenH;
-  config.echoTrace = !options_.headless;
+  config.echoTrace = options_.trace;
 
   Backend backend = sdl_ ? sdl_->backend() : headless_.backend();
   if (!sdl_) backend.system = &console_;
   engine_ = std::make_unique<Engine>(registry_, backend, config);
-  // A window echoes the whole trace; a headless run shows at least what cost a save.
-  if (options_.headless) engine_->saveSlot().setFailureSink([](const std::string& line) { std::cerr << line << '\n'; });
+  keepTraceFile();
+  // The terminal shows what cost a save, also when it does not show the whole trace.
+  if (!options_.trace) engine_->saveSlot().setFailureSink([](const std::string& line) { std::cerr << line << '\n'; });
 
   GameStartOptions start;
   start.imageSet = imageSet.name;
@@ -227,8 +228,21 @@ void GameSession::startEngineRoot() {
   if (missingFiles_ > 0)
     // The stand-in content ships its sprites and scenes as the art sheets of assets/art, not as
     // the single frames of the preload list; a font missing here is named on its own line.
-    std::cerr << missingFiles_ << " preloaded files are not in " << (assetRoot_ / "graphics").string()
-              << " (the first: " << firstMissing_ << "); actors and scenes are drawn from the art sheets instead.\n";
+    engine_->trace(std::to_string(missingFiles_) + " preloaded files are not in " + (assetRoot_ / "graphics").string() +
+                   " (the first: " + firstMissing_ + "); actors and scenes are drawn from the art sheets instead.");
+}
+
+void GameSession::keepTraceFile() {
+  // The log belongs to the save folder the run holds; one that cannot be written costs the
+  // log only, never the game.
+  std::string problem;
+  if (!traceFile_.open(engine_->saveSlot().dir(), problem)) {
+    std::cerr << "The debug log is not kept: " << problem << ".\n";
+    return;
+  }
+  engine_->log().setCopy([this](const std::string& line) {
+    if (!traceFile_.write(line)) std::cerr << "The debug log stops here: " << traceFile_.writeProblem() << ".\n";
+  });
 }
 
 // --- Files -------------------------------------------------------------------------------

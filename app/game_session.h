@@ -17,6 +17,7 @@
 #include "config/display_layer.h"
 #include "config/game_start.h"
 #include "platform/backend/headless/headless_backend.h"
+#include "platform/engine/trace_file.h"
 #include "platform/script/class_registry.h"
 
 namespace dx {
@@ -62,6 +63,8 @@ class GameSession : public DisplayLayer, public Stage {
  private:
   // The engine root's start: full screen, screen fitting, the engine and the game's start.
   void startEngineRoot();
+  // Copies the engine's trace to the log file of the save folder.
+  void keepTraceFile();
   void runHeadless();
   // One headless step after its replay events; its frame is built only when it is read:
   // where `frameRead`, asked after the step's logic, says so, and where the run ends (a
@@ -85,6 +88,7 @@ class GameSession : public DisplayLayer, public Stage {
   ConsoleSystem console_;
   std::unique_ptr<System> errorBox_;
   std::unique_ptr<SdlBackend> sdl_;
+  TraceFile traceFile_;  // outlives the engine, whose trace it copies
   std::unique_ptr<Engine> engine_;
   GameStartResult started_;
   PackageRecord package_;

@@ -25,25 +25,21 @@ Engine::Engine(const ClassRegistry& registry, Backend backend, EngineConfig conf
     : registry_(registry),
       backend_(backend),
       config_(std::move(config)),
-      mixer_(backend.audio),
+      traceSink_([this](const std::string& line) { trace(line); }),
+      mixer_(backend.audio, traceSink_),
       fonts_(orDefault(config_.assetDir, config_.dataDir.parent_path()).string()),
       graphics_(fonts_, config_.scale),
       rng_(config_.seed) {
   log_.setEcho(config_.echoTrace);
-  setValueTraceSink([this](const std::string& line) { trace(line); });
   errorSink_ = [this](const Script* owner, const std::exception* e) { logHandlerError(owner, e); };
-  saveSlot_ = std::make_unique<SaveSlot>(orDefault(config_.saveDir, SaveSlot::defaultDir()),
-                                         [this](const std::string& line) { trace(line); });
+  saveSlot_ = std::make_unique<SaveSlot>(orDefault(config_.saveDir, SaveSlot::defaultDir()), traceSink_);
   if (!config_.dataDir.empty()) loader_ = std::make_unique<ContentLoader>(config_.dataDir);
-  input_.setLogSink([this](const std::string& line) { trace(line); });
+  input_.setLogSink(traceSink_);
   camera_.setView(kStageWidth, kStageHeight);
   input_.enable();  // the keyboard is always on; the start-up enabling again changes nothing
 }
 
-Engine::~Engine() {
-  leaveScene();
-  setValueTraceSink(nullptr);
-}
+Engine::~Engine() { leaveScene(); }
 
 void Engine::logHandlerError(const Script* owner, const std::exception* e) {
   std::string who = owner ? owner->behaviourName() : std::string("engine");
@@ -456,7 +452,8 @@ void Engine::loadGame(const std::string& slot, const std::function<void(bool)>& 
 
 int Engine::randomInt(double lo, double hi) {
   if (!std::isfinite(lo) || !std::isfinite(hi)) return 0;
-  long long a = checkedInt(std::floor(std::min(lo, hi))), b = checkedInt(std::floor(std::max(lo, hi)));
+  long long a = checkedInt(std::floor(std::min(lo, hi)), 0, traceSink_),
+            b = checkedInt(std::floor(std::max(lo, hi)), 0, traceSink_);
   std::uniform_int_distribution<long long> d(a, b);
   return static_cast<int>(d(rng_));  // between two ints
 }

@@ -119,6 +119,8 @@ class Engine {
   const EngineConfig& config() const { return config_; }
   Backend& backend() { return backend_; }
   void trace(const std::string& line) const { log_.add(line); }
+  // This engine's trace as a sink, for what it owns and for the value conversions.
+  const TraceSink& traceSink() const { return traceSink_; }
   void logHandlerError(const Script* owner, const std::exception* e);
   const HandlerErrorSink& errorSink() const { return errorSink_; }
 
@@ -244,6 +246,7 @@ class Engine {
   Backend backend_;
   EngineConfig config_;
   mutable TraceLog log_;
+  TraceSink traceSink_;
   HandlerErrorSink errorSink_;
   GameData gameData_;
   Resources resources_;

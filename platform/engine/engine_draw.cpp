@@ -111,8 +111,10 @@ void Engine::buildFrame(Frame& f) {
 
   // Tiles in view.
   const double tw = d.tileWidth, th = d.tileHeight;
-  int c0 = checkedInt(std::floor(camX / tw)), c1 = checkedInt(std::ceil((camX + kStageWidth) / tw));
-  int r0 = checkedInt(std::floor(camY / th)), r1 = checkedInt(std::ceil((camY + kStageHeight) / th));
+  int c0 = checkedInt(std::floor(camX / tw), 0, traceSink_);
+  int c1 = checkedInt(std::ceil((camX + kStageWidth) / tw), 0, traceSink_);
+  int r0 = checkedInt(std::floor(camY / th), 0, traceSink_);
+  int r1 = checkedInt(std::ceil((camY + kStageHeight) / th), 0, traceSink_);
   for (const TileLayer& layer : d.tileLayers) {
     double alpha = sc.tileLayerAlpha.count(layer.name) ? sc.tileLayerAlpha.at(layer.name) : layer.alpha;
     if (alpha <= 0) continue;

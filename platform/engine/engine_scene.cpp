@@ -83,7 +83,7 @@ bool Engine::enterScene(int id, Transition enter, std::string* error) {
   for (const TileLayer& l : d->tileLayers) sc.tileLayerAlpha[l.name] = l.alpha;
 
   // 1. The world: physics and terrain, regions, placed actors (their scripts wait), camera.
-  sc.physics = std::make_unique<PhysicsWorld>(gameData_);
+  sc.physics = std::make_unique<PhysicsWorld>(gameData_, traceSink_);
   sc.physics->setGravity(d->gravityX, d->gravityY);
   sc.physics->addTerrain(*d);
   sc.terrain = std::make_shared<Actor>(this, &terrainType(), -1, 0, BACK);
@@ -201,7 +201,7 @@ void Engine::startActorScripts(const std::shared_ptr<Actor>& a,
 void Engine::switchScene(const Value& sceneId, Transition leave, Transition enter) {
   if (transitioning_) return;  // a request during a transition is ignored
   double d = sceneId.isNumber() ? sceneId.number() : std::nan("");
-  int id = checkedInt(d, -1);
+  int id = checkedInt(d, -1, traceSink_);
   if (!std::isfinite(d) || (!sceneTable_.count(id) && !sceneCache_.count(id))) {
     trace("Cannot switch to scene " + toText(sceneId) + ": no such scene");
     return;

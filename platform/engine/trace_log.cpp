@@ -6,6 +6,7 @@ namespace dx {
 
 void TraceLog::add(const std::string& line) {
   if (echo_) std::fprintf(stderr, "%s\n", line.c_str());
+  if (copy_) copy_(line);
   lines_.push_back(line);
   if (lines_.size() > kKeep) lines_.pop_front();
 }

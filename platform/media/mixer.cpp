@@ -16,7 +16,7 @@ double fadeMs(double seconds) { return std::isfinite(seconds) && seconds > 0 ? s
 int Mixer::channelIndex(double channel, const char* op) const {
   double c = std::trunc(channel);
   if (!(c >= 0 && c < kChannels)) {  // also NaN
-    valueTrace(std::string(op) + ": no sound channel " + numberToText(channel));
+    trace(std::string(op) + ": no sound channel " + numberToText(channel));
     return -1;
   }
   return checkedInt(c);
@@ -60,7 +60,7 @@ bool Mixer::playSound(const Sound* sound) {
       return true;
     }
   }
-  valueTrace("playSound: every sound channel is busy, \"" + sound->name + "\" skipped");
+  trace("playSound: every sound channel is busy, \"" + sound->name + "\" skipped");
   record("skip", sound, -1, 0);
   return false;
 }
@@ -93,7 +93,7 @@ void Mixer::setVolumeForChannel(double volume, double channel) {
   int c = channelIndex(channel, "setVolumeForChannel");
   if (c < 0) return;
   if (std::isnan(volume)) {
-    valueTrace("setVolumeForChannel: volume is not a number, channel " + std::to_string(c) + " unchanged");
+    trace("setVolumeForChannel: volume is not a number, channel " + std::to_string(c) + " unchanged");
     return;
   }
   channels_[c].volume = std::clamp(volume, 0.0, 1.0);

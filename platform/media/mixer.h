@@ -5,11 +5,13 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/backend/backend.h"
 #include "platform/content/resources.h"
 #include "platform/engine/tween.h"
+#include "platform/script/value.h"
 
 namespace dx {
 
@@ -26,7 +28,8 @@ class Mixer {
   static constexpr int kChannels = 32;
   static constexpr size_t kLogLimit = 10000;
 
-  explicit Mixer(AudioOut* out = nullptr) : out_(out) {}
+  // `trace` is told about channels out of range, a full mixer and volumes that are no number.
+  explicit Mixer(AudioOut* out = nullptr, TraceSink trace = {}) : out_(out), trace_(std::move(trace)) {}
   // The backend is chosen after the engine exists; null plays nothing audible.
   void setOutput(AudioOut* out) { out_ = out; }
 
@@ -72,8 +75,12 @@ class Mixer {
   void pushVolumes();
   void record(const char* op, const Sound* sound, int channel, double volume);
   double effectiveVolume(int channel) const { return channels_[channel].volume * fade_.value(); }
+  void trace(const std::string& line) const {
+    if (trace_) trace_(line);
+  }
 
   AudioOut* out_;
+  TraceSink trace_;
   std::array<Channel, kChannels> channels_{};
   Tween fade_{1, 1, 0, 0, Easing::Linear};
   std::vector<SoundRecord> log_;

@@ -66,8 +66,6 @@ bool usablePolygon(const std::vector<std::pair<double, double>>& pts) {
   return false;
 }
 
-void logProblem(const std::string& what) { valueTrace("physics: " + what); }
-
 // A rectangle of solid cells, inclusive.
 struct TerrainBox {
   int firstRow, lastRow, firstCol, lastCol;
@@ -145,8 +143,10 @@ class PhysicsWorld::ResponseSuppressor : public b2ContactListener {
   const std::unordered_set<const b2Body*>& bodies_;
 };
 
-PhysicsWorld::PhysicsWorld(const GameData& game)
-    : suppressor_(std::make_unique<ResponseSuppressor>(noResponse_)), world_(std::make_unique<b2World>(b2Vec2(0, 0))) {
+PhysicsWorld::PhysicsWorld(const GameData& game, TraceSink log)
+    : log_(std::move(log)),
+      suppressor_(std::make_unique<ResponseSuppressor>(noResponse_)),
+      world_(std::make_unique<b2World>(b2Vec2(0, 0))) {
   for (const auto& [a, b] : game.collidingGroups) collidingPairs_.insert(pairKey(a, b));
   filter_ = std::make_unique<GroupFilter>(collidingPairs_);
   world_->SetContactFilter(filter_.get());
@@ -161,6 +161,10 @@ PhysicsWorld::PhysicsWorld(const GameData& game)
 }
 
 PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::logProblem(const std::string& what) const {
+  if (log_) log_("physics: " + what);
+}
 
 void PhysicsWorld::setGravity(double x, double y) {
   if (!allFinite({x, y})) {

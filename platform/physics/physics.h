@@ -54,7 +54,8 @@ struct RawContact {
 
 class PhysicsWorld {
  public:
-  explicit PhysicsWorld(const GameData& game);
+  // `log` is told about bodies and terrain that cannot be built as given.
+  explicit PhysicsWorld(const GameData& game, TraceSink log = {});
   ~PhysicsWorld();
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
@@ -138,7 +139,9 @@ class PhysicsWorld {
   bool addShape(BodySlot& slot, const ShapeDef& shape, int owner);
   const ShapeDef* defaultBox(double width, double height);
   void gatherContacts();
+  void logProblem(const std::string& what) const;
 
+  TraceSink log_;
   // The callbacks Box2D holds read these, so they are declared before (and outlive) world_.
   std::unordered_set<uint64_t> collidingPairs_;
   std::unordered_set<const b2Body*> noResponse_;

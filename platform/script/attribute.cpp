@@ -17,13 +17,12 @@ AttributeBase::AttributeBase(Script* owner, const char* field, const char* edito
 // Content values come as null, booleans, numbers, texts and lists; references come as ids.
 
 template <>
-double AttributeKind<double>::fromContent(Engine&, const Value& v) {
-  return asNumber(v);
+double AttributeKind<double>::fromContent(Engine& e, const Value& v) {
+  return asNumber(v, e.traceSink());
 }
 template <>
-int AttributeKind<int>::fromContent(Engine&, const Value& v) {
-  double d = asNumber(v);
-  return checkedInt(d);
+int AttributeKind<int>::fromContent(Engine& e, const Value& v) {
+  return checkedInt(asNumber(v, e.traceSink()), 0, e.traceSink());
 }
 template <>
 bool AttributeKind<bool>::fromContent(Engine&, const Value& v) {
@@ -53,37 +52,37 @@ List AttributeKind<List>::fromContent(Engine&, const Value& v) {
 template <>
 ActorRef AttributeKind<ActorRef>::fromContent(Engine& e, const Value& v) {
   if (v.isActor()) return v.actor();
-  if (v.isNumber()) return e.getActor(checkedInt(v.number(), -1));
+  if (v.isNumber()) return e.getActor(checkedInt(v.number(), -1, e.traceSink()));
   return {};
 }
 template <>
 const ActorType* AttributeKind<const ActorType*>::fromContent(Engine& e, const Value& v) {
   if (v.kind() == Value::Kind::ActorType) return v.actorType();
-  if (v.isNumber()) return e.actorType(checkedInt(v.number(), -1));
+  if (v.isNumber()) return e.actorType(checkedInt(v.number(), -1, e.traceSink()));
   return nullptr;
 }
 template <>
-Group AttributeKind<Group>::fromContent(Engine&, const Value& v) {
+Group AttributeKind<Group>::fromContent(Engine& e, const Value& v) {
   if (v.kind() == Value::Kind::Group) return v.group();
-  return Group{checkedInt(asNumber(v), -1)};
+  return Group{checkedInt(asNumber(v, e.traceSink()), -1, e.traceSink())};
 }
 template <>
 RegionRef AttributeKind<RegionRef>::fromContent(Engine& e, const Value& v) {
   if (v.kind() == Value::Kind::Region) return v.region();
-  if (v.isNumber()) return e.getRegion(checkedInt(v.number(), -1));
+  if (v.isNumber()) return e.getRegion(checkedInt(v.number(), -1, e.traceSink()));
   return nullptr;
 }
 template <>
 const Sound* AttributeKind<const Sound*>::fromContent(Engine& e, const Value& v) {
   if (v.kind() == Value::Kind::Sound) return v.sound();
-  if (v.isNumber()) return e.resources().sound(checkedInt(v.number(), -1));
+  if (v.isNumber()) return e.resources().sound(checkedInt(v.number(), -1, e.traceSink()));
   if (v.isText()) return e.resources().soundByName(v.text());
   return nullptr;
 }
 template <>
 const Font* AttributeKind<const Font*>::fromContent(Engine& e, const Value& v) {
   if (v.kind() == Value::Kind::Font) return v.font();
-  if (v.isNumber()) return e.resources().font(checkedInt(v.number(), -1));
+  if (v.isNumber()) return e.resources().font(checkedInt(v.number(), -1, e.traceSink()));
   return nullptr;
 }
 

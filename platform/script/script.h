@@ -100,6 +100,11 @@ class Script : public std::enable_shared_from_this<Script> {
   // ===================== Engine services, under the game's names ========================
   // Log
   void trace(const std::string& text) const;
+  // The value conversions, tracing to this script's engine, and that trace as a sink for
+  // the helpers that convert on a script's behalf.
+  double asNumber(const Value& v) const;
+  int checkedInt(double d, int fallback = 0) const;
+  const TraceSink& traceSink() const;
 
   // Game attributes
   Value getGameAttribute(const std::string& name) const;

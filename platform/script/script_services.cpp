@@ -28,12 +28,13 @@ bool nullTarget(const Script& s, bool isNull, const char* what) {
   return true;
 }
 
-int channelOf(double c) { return checkedInt(c, -1); }
-
 }  // namespace
 
 // --- Log and game attributes ----------------------------------------------------------
 void Script::trace(const std::string& text) const { engine_.trace(text); }
+double Script::asNumber(const Value& v) const { return dx::asNumber(v, engine_.traceSink()); }
+int Script::checkedInt(double d, int fallback) const { return dx::checkedInt(d, fallback, engine_.traceSink()); }
+const TraceSink& Script::traceSink() const { return engine_.traceSink(); }
 Value Script::getGameAttribute(const std::string& name) const { return engine_.gameAttributes().get(name); }
 void Script::setGameAttribute(const std::string& name, const Value& v) const { engine_.gameAttributes().set(name, v); }
 void Script::saveGame(const std::string& slot, std::function<void(bool)> done) { engine_.saveGame(slot, done); }
@@ -300,11 +301,11 @@ const Sound* Script::getSoundByName(const std::string& name) const { return engi
 void Script::playSound(const Sound* s) {
   if (s && !engine_.mixer().playSound(s)) trace("No free channel for sound " + s->name);
 }
-void Script::playSoundOnChannel(const Sound* s, double c) { engine_.mixer().playSoundOnChannel(s, channelOf(c)); }
-void Script::loopSoundOnChannel(const Sound* s, double c) { engine_.mixer().loopSoundOnChannel(s, channelOf(c)); }
-void Script::stopSoundOnChannel(double c) { engine_.mixer().stopSoundOnChannel(channelOf(c)); }
+void Script::playSoundOnChannel(const Sound* s, double c) { engine_.mixer().playSoundOnChannel(s, checkedInt(c, -1)); }
+void Script::loopSoundOnChannel(const Sound* s, double c) { engine_.mixer().loopSoundOnChannel(s, checkedInt(c, -1)); }
+void Script::stopSoundOnChannel(double c) { engine_.mixer().stopSoundOnChannel(checkedInt(c, -1)); }
 void Script::stopAllSounds() { engine_.mixer().stopAllSounds(); }
-void Script::setVolumeForChannel(double v, double c) { engine_.mixer().setVolumeForChannel(v, channelOf(c)); }
+void Script::setVolumeForChannel(double v, double c) { engine_.mixer().setVolumeForChannel(v, checkedInt(c, -1)); }
 void Script::fadeInForAllSounds(double s) { engine_.mixer().fadeInForAllSounds(s); }
 void Script::fadeOutForAllSounds(double s) { engine_.mixer().fadeOutForAllSounds(s); }
 double Script::getSoundLength(const Sound* s) const { return engine_.mixer().getSoundLength(s); }

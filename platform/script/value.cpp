@@ -17,21 +17,15 @@ namespace dx {
 List makeList(std::initializer_list<Value> items) { return std::make_shared<ValueVector>(items); }
 
 namespace {
-TraceSink& traceSink() {
-  static TraceSink sink;
-  return sink;
-}
-
 [[noreturn]] void kindError(const char* wanted, const Value& v) {
   throw ValueKindError(std::string("expected ") + wanted + ", got " +
                        (v.isNull() ? std::string("null") : "\"" + toText(v) + "\""));
 }
-}  // namespace
 
-void setValueTraceSink(TraceSink sink) { traceSink() = std::move(sink); }
-void valueTrace(const std::string& line) {
-  if (traceSink()) traceSink()(line);
+void traceTo(const TraceSink& log, const std::string& line) {
+  if (log) log(line);
 }
+}  // namespace
 
 Value::Kind Value::kind() const {
   switch (v_.index()) {
@@ -177,17 +171,18 @@ double parseFloatPrefix(const std::string& s) {
   return std::strtod(s.substr(start, i - start).c_str(), nullptr);
 }
 
-int checkedInt(double d, int fallback) {
+int checkedInt(double d, int fallback, const TraceSink& log) {
   // Both ends are exact doubles; anything strictly between them truncates into range.
   constexpr double kLow = -2147483648.0, kHigh = 2147483648.0;
   if (std::isnan(d)) return fallback;
   if (std::isinf(d)) {
-    valueTrace("The number " + numberToText(d) + " is not a whole number; " + std::to_string(fallback) + " is used");
+    traceTo(log, "The number " + numberToText(d) + " is not a whole number; " + std::to_string(fallback) + " is used");
     return fallback;
   }
   if (d > kLow - 1 && d < kHigh) return static_cast<int>(d);
   int end = d < 0 ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
-  valueTrace("The number " + numberToText(d) + " is too large for a whole number; " + std::to_string(end) + " is used");
+  traceTo(log,
+          "The number " + numberToText(d) + " is too large for a whole number; " + std::to_string(end) + " is used");
   return end;
 }
 
@@ -198,7 +193,7 @@ int parseIntOr0(const std::string& s) {
   return checkedInt(d);
 }
 
-double asNumber(const Value& v) {
+double asNumber(const Value& v, const TraceSink& log) {
   switch (v.kind()) {
     case Value::Kind::Null:
       return 0;
@@ -209,7 +204,7 @@ double asNumber(const Value& v) {
     case Value::Kind::Text:
       return parseFloatPrefix(v.text());
     default:
-      valueTrace(toText(v) + " is not a number!");
+      traceTo(log, toText(v) + " is not a number!");
       return 0;
   }
 }

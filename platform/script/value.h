@@ -22,6 +22,10 @@ struct Font;
 class Value;
 
 using ValueVector = std::vector<Value>;
+
+// Where a trace line goes: each engine hands its own to what it owns (the save slot, the
+// mixer, the physics), and scripts reach it through their engine.
+using TraceSink = std::function<void(const std::string&)>;
 // Lists are reference types: every holder sees an in-place change.
 using List = std::shared_ptr<ValueVector>;
 List makeList(std::initializer_list<Value> items = {});
@@ -130,8 +134,10 @@ bool isNonZero(const Value& v);
 
 // --- Numbers and texts -----------------------------------------------------------------
 // null → 0; number → itself; true/false → 1/0; text → parsed from its start like parseFloat
-// (NaN when no number starts it); any other kind → 0 after the trace "<text> is not a number!".
-double asNumber(const Value& v);
+// (NaN when no number starts it); any other kind → 0 after the trace "<text> is not a number!"
+// to `log`, if one is given. Scripts call their own `asNumber`, which traces to their engine;
+// the engine's own code hands its trace in.
+double asNumber(const Value& v, const TraceSink& log = {});
 // Like "%.15g": whole numbers print without a decimal point.
 std::string numberToText(double d);
 // The text form: numbers as numberToText, booleans "true"/"false", null "null", a group its id.
@@ -152,18 +158,14 @@ std::string charFromCharCode(int code);  // empty for codes < 32 and 127-159
 // A number from content, a save, the input or a script as an int: truncated toward zero, NaN
 // and infinities give `fallback`, and a value past either end of int's range is clamped to
 // that end. A clamped or infinite number leaves a trace line, so a hostile value is seen and
-// never reaches a conversion C++ leaves undefined.
-int checkedInt(double d, int fallback = 0);
+// never reaches a conversion C++ leaves undefined. Without a `log` the clamp is silent: for
+// numbers already kept in range, and for the backends, which have no trace of their own.
+int checkedInt(double d, int fallback = 0, const TraceSink& log = {});
 
 // Halves up: floor(v + 0.5), for negative values too.
 double roundHalfUp(double v);
 
 constexpr double kDegreesPerRadian = 57.29577951308402;
 constexpr double kRadiansPerDegree = 0.01745329251994278;
-
-// Where "is not a number!" and other value traces go; the engine points it at its trace log.
-using TraceSink = std::function<void(const std::string&)>;
-void setValueTraceSink(TraceSink sink);
-void valueTrace(const std::string& line);
 
 }  // namespace dx

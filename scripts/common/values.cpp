@@ -25,7 +25,7 @@ bool isMobileSwitchedOn(const Script& self) { return gameSwitch(self, ga::kIsMob
 
 double countAttribute(const Script& self, const std::string& name) {
   const Value v = self.getGameAttribute(name);
-  const double n = asNumber(v);
+  const double n = self.asNumber(v);
   if (std::isfinite(n)) return n;
   self.trace("\"" + name + "\" holds " + toText(v) + ", which is no count; reading it as 0");
   return 0;

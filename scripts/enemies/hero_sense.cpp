@@ -14,8 +14,8 @@ double centreDistance(const ActorRef& a, const ActorRef& b) {
 }
 
 AimPoint heroAimPoint(const Script& self) {
-  return {asNumber(self.getGameAttribute(game::ga::kPlayerX)),
-          asNumber(self.getGameAttribute(game::ga::kPlayerY)) + 25};
+  return {self.asNumber(self.getGameAttribute(game::ga::kPlayerX)),
+          self.asNumber(self.getGameAttribute(game::ga::kPlayerY)) + 25};
 }
 
 void watchRange(ActorScript& self, double ms, Attr<ActorRef>& hero, Attr<double>& distance, Attr<bool>& ranger,

@@ -56,7 +56,7 @@ void SceneEvents_140::markHeroAtlas() {
     if (asNumber(weapon) == 1) loadAtlas(kTutorialAtlas);
     return;
   }
-  if (int atlas = flow::heroAtlas(getGameAttribute(ga::kPlayerAvatar), weapon)) loadAtlas(atlas);
+  if (int atlas = flow::heroAtlas(getGameAttribute(ga::kPlayerAvatar), weapon, traceSink())) loadAtlas(atlas);
 }
 
 void SceneEvents_140::enterNamedScene() {

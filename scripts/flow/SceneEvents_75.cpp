@@ -122,7 +122,7 @@ void SceneEvents_75::replay(bool byMouse) {
 void SceneEvents_75::advance(bool byMouse) {
   chosen_ = true;
   setGameAttribute(ga::kTotalDeaths, countAttribute(*this, ga::kTotalDeaths) + countAttribute(*this, ga::kLivesLost));
-  setGameAttribute(ga::kSceneName, fl::nextMissionName(getGameAttribute(ga::kSceneName)));
+  setGameAttribute(ga::kSceneName, fl::nextMissionName(getGameAttribute(ga::kSceneName), traceSink()));
   setGameAttribute(ga::kLivesLost, 0);
   setGameAttribute(ga::kCompleteLevel, true);
   if (!byMouse || _Mobile) fl::unloadHeroAtlases(*this);

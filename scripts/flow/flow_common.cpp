@@ -9,11 +9,11 @@ namespace dx::game::flow {
 
 std::string missionName(int mission) { return twoDigits(mission); }
 
-Value nextMissionName(const Value& sceneName) {
+Value nextMissionName(const Value& sceneName, const TraceSink& log) {
   // The final mission has no next one: it keeps its own name, so the reward screen after
   // its tally still knows it and leads on to the victory screen.
-  if (asNumber(sceneName) >= kLastMission) return sceneName;
-  const double next = asNumber(sceneName) + 1;
+  if (asNumber(sceneName, log) >= kLastMission) return sceneName;
+  const double next = asNumber(sceneName, log) + 1;
   // The missions up to 09 are named by text; the number itself reads "10", "11" … as text.
   if (next < 10) return Value(std::string("0").append(numberToText(next)));
   return Value(next);
@@ -26,8 +26,8 @@ bool isPlayableSceneName(const std::string& name) {
   return n >= 1 && n <= kLastMission;
 }
 
-int heroAtlas(const Value& avatar, const Value& weapon) {
-  const double a = asNumber(avatar), w = asNumber(weapon);
+int heroAtlas(const Value& avatar, const Value& weapon, const TraceSink& log) {
+  const double a = asNumber(avatar, log), w = asNumber(weapon, log);
   if (w != std::floor(w) || w < 1 || w > 8) return 0;
   if (a == 1) return 7 + static_cast<int>(w);
   if (a == 2) return 15 + static_cast<int>(w);

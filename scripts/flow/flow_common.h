@@ -23,12 +23,12 @@ inline constexpr int kMenuButton = 1097, kPlainButton = 1101;
 std::string missionName(int mission);
 // "SceneName" after the tally's CONTINUE: the text "0" and the digit below 10, the number
 // itself from 10 on ("05" gives "06", "09" gives 10).
-Value nextMissionName(const Value& sceneName);
+Value nextMissionName(const Value& sceneName, const TraceSink& log);
 // A scene name a mission or the tutorial goes by: "01" to "31" or "Tutorial".
 bool isPlayableSceneName(const std::string& name);
 
 // The hero's picture sheet for an avatar (1, 2) and a weapon (1 to 8); 0 for any other pair.
-int heroAtlas(const Value& avatar, const Value& weapon);
+int heroAtlas(const Value& avatar, const Value& weapon, const TraceSink& log);
 inline constexpr int kFirstHeroAtlas = 8, kLastHeroAtlas = 23;
 // Marks every loaded hero sheet to go with the next switch.
 void unloadHeroAtlases(Script& self);

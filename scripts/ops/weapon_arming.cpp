@@ -20,7 +20,7 @@ void armWeapon(const Script& self, double selected) {
 }
 
 double weaponsTabSelector(const Script& self) {
-  return asNumber(self.getValueForScene(game::bh::kOpsWeapons, "_WeaponSelector"));
+  return self.asNumber(self.getValueForScene(game::bh::kOpsWeapons, "_WeaponSelector"));
 }
 
 }  // namespace dx::ops

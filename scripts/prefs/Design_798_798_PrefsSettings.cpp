@@ -55,7 +55,7 @@ const std::array<S::Switch, 5> S::kSwitches = {{
     {&S::_sScanlines, ga::kScanlines, &S::_bScanlines, nullptr},
 }};
 
-bool Design_798_798_PrefsSettings::settingOn(const Value& v) {
+bool Design_798_798_PrefsSettings::settingOn(const Value& v) const {
   const double n = asNumber(v);
   return std::isfinite(n) && std::trunc(n) != 0;
 }

@@ -58,7 +58,7 @@ class Design_798_798_PrefsSettings : public SceneScript {
   // In the order they are created.
   static const std::array<Switch, 5> kSwitches;
   // A setting is on when its value, as a whole number, is not 0 (the boolean true is 1).
-  static bool settingOn(const Value& v);
+  bool settingOn(const Value& v) const;
 
  private:
   const Switch* upper() const;  // of the open page, or null

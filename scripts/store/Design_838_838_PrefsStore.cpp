@@ -44,10 +44,11 @@ void Design_838_838_PrefsStore::registerFirst() {
 void Design_838_838_PrefsStore::parkExtras() { park(_Store_Background); }
 
 std::optional<std::pair<std::string, double>> Design_838_838_PrefsStore::progressReport(const Value& sceneName,
-                                                                                        const Value& levelUnlock) {
-  const double mission = asNumber(sceneName);
+                                                                                        const Value& levelUnlock,
+                                                                                        const TraceSink& log) {
+  const double mission = dx::asNumber(sceneName, log);
   if (levelUnlock.isText()) return std::nullopt;
-  if (mission != asNumber(levelUnlock) + 1) return std::nullopt;
+  if (mission != dx::asNumber(levelUnlock, log) + 1) return std::nullopt;
   for (int k = 1; k <= kLastMission; ++k)
     if (mission == k) return std::pair{std::string("gameFinished"), std::floor(kPercentPerMission * k)};
   if (mission > kLastMission) return std::pair{std::string("Winner!"), 100.0};
@@ -56,7 +57,8 @@ std::optional<std::pair<std::string, double>> Design_838_838_PrefsStore::progres
 
 void Design_838_838_PrefsStore::report() {
   gameCenterSubmitScore(_PlayerScore, "playerScore");
-  if (auto progress = progressReport(getGameAttribute(game::ga::kSceneName), getGameAttribute(game::ga::kLevelUnlock)))
+  if (auto progress =
+          progressReport(getGameAttribute(game::ga::kSceneName), getGameAttribute(game::ga::kLevelUnlock), traceSink()))
     gameCenterSubmitAchievement(progress->first, progress->second);
 }
 

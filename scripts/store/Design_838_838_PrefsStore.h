@@ -24,7 +24,8 @@ class Design_838_838_PrefsStore : public game::StoreTab {
   // The progress report for the mission named by "SceneName", when that mission is the one
   // after "LevelUnlock": "gameFinished" with its share of the campaign, or "Winner!" with 100
   // past the last mission. None for any other scene.
-  static std::optional<std::pair<std::string, double>> progressReport(const Value& sceneName, const Value& levelUnlock);
+  static std::optional<std::pair<std::string, double>> progressReport(const Value& sceneName, const Value& levelUnlock,
+                                                                      const TraceSink& log);
 
   static constexpr int kGameCenterReady = 300;
 

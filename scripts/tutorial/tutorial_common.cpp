@@ -51,7 +51,7 @@ double hudLoad(const Script& self) {
   // Asked only where it runs: a scene without it counts an empty magazine, as its missing
   // value would, without a warning at every shot.
   if (!self.isBehaviorEnabledForScene(game::bh::kHudRender)) return 0;
-  return asNumber(self.getValueForScene(game::bh::kHudRender, "_Load"));
+  return self.asNumber(self.getValueForScene(game::bh::kHudRender, "_Load"));
 }
 
 bool reloadHintShows(const Script& self) {

@@ -19,6 +19,7 @@ TEST(CommandLineTest, NoArgumentsPlaysInFullScreenFromTheFirstScene) {
   EXPECT_FALSE(cl.steps);
   EXPECT_TRUE(cl.sets.empty());
   EXPECT_TRUE(cl.dump.empty());
+  EXPECT_FALSE(cl.trace);  // the trace goes to the log file, not the terminal
 }
 
 TEST(CommandLineTest, EveryFlagWithItsValue) {
@@ -36,6 +37,7 @@ TEST(CommandLineTest, EveryFlagWithItsValue) {
   EXPECT_TRUE(parsed({"--windowed", "--screenshot", "a.png"}).screenshot.is_absolute());
   EXPECT_EQ(parsed({"--windowed", "--record", "play.txt"}).record, std::filesystem::current_path() / "play.txt");
   EXPECT_TRUE(parsed({"--help"}).help);
+  EXPECT_TRUE(parsed({"--headless", "--trace"}).trace);
 }
 
 TEST(CommandLineTest, SetTakesJsonValuesInOrder) {

@@ -15,9 +15,7 @@ class MixerTest : public ::testing::Test {
   MixerTest() {
     click = {1151, "menu click", "", 50};
     music = {1173, "m_Main", "", 60000};
-    setValueTraceSink([this](const std::string& line) { traces.push_back(line); });
   }
-  ~MixerTest() override { setValueTraceSink(nullptr); }
 
   void steps(int n) {
     for (int i = 0; i < n; ++i) mixer.advance(10);
@@ -25,9 +23,9 @@ class MixerTest : public ::testing::Test {
   int channelOfLastPlay() const { return mixer.log().back().channel; }
 
   HeadlessAudio audio;
-  Mixer mixer{&audio};
-  Sound click, music;
   std::vector<std::string> traces;
+  Mixer mixer{&audio, [this](const std::string& line) { traces.push_back(line); }};
+  Sound click, music;
 };
 
 TEST_F(MixerTest, PlaySoundTakesTheFirstIdleChannel) {

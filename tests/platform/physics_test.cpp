@@ -416,8 +416,7 @@ TEST(PhysicsBodies, NoBodyKindAndDestroyedBodiesAreInert) {
 
 TEST(PhysicsBodies, MalformedContentIsLoggedAndSkipped) {
   std::vector<std::string> log;
-  setValueTraceSink([&](const std::string& line) { log.push_back(line); });
-  PhysicsWorld world(testGame());
+  PhysicsWorld world(testGame(), [&](const std::string& line) { log.push_back(line); });
   world.setGravity(0, 50);
 
   ActorType type = boxType(0);
@@ -446,7 +445,6 @@ TEST(PhysicsBodies, MalformedContentIsLoggedAndSkipped) {
 
   EXPECT_FALSE(world.createBody(2, boxType(0), std::nan(""), 0, 16, 16).valid());
   EXPECT_EQ(log.size(), 6u);
-  setValueTraceSink(nullptr);
 
   for (int i = 0; i < 150; ++i) world.step();
   EXPECT_NEAR(world.top(body), 144, 0.2);  // the good shape still lands on the defaulted tiles

@@ -75,9 +75,7 @@ TEST(ValueNumbers, AsNumberParsesLikeParseFloat) {
 
 TEST(ValueNumbers, OtherKindsTraceAndGiveZero) {
   std::vector<std::string> lines;
-  setValueTraceSink([&](const std::string& l) { lines.push_back(l); });
-  EXPECT_EQ(asNumber(makeList({1})), 0);
-  setValueTraceSink(nullptr);
+  EXPECT_EQ(asNumber(makeList({1}), [&](const std::string& l) { lines.push_back(l); }), 0);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0], "[1] is not a number!");
 }
@@ -106,9 +104,7 @@ TEST(ValueNumbers, CheckedIntTruncatesFallsBackAndClamps) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.d);
     std::vector<std::string> lines;
-    setValueTraceSink([&](const std::string& l) { lines.push_back(l); });
-    EXPECT_EQ(checkedInt(c.d, 7), c.expected);
-    setValueTraceSink(nullptr);
+    EXPECT_EQ(checkedInt(c.d, 7, [&](const std::string& l) { lines.push_back(l); }), c.expected);
     EXPECT_EQ(lines.size(), c.traced ? 1u : 0u);
   }
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the game in a real window under Xvfb on mission "01", runs two seconds, writes a
 # screenshot and checks that it shows the scene: neither blank nor black, and the hero drawn
-# from its sprite (more than a handful of colours in its box), not as a flat box.
+# from its sprite (more than a handful of colours in its box), not as a flat box; the terminal
+# shows none of the debug trace, which the save folder's log keeps.
 #   window_smoke.sh PATH/TO/durvantex
 set -eu
 bin="${1:?usage: window_smoke.sh PATH/TO/durvantex}"
@@ -27,8 +28,13 @@ if ! "${run[@]}" timeout 60 "$bin" --windowed --scene 01 --steps 200 --save-dir 
   exit 1
 fi
 
-python3 - "$work/shot.png" "$work/dump.json" <<'PY'
+python3 - "$work/shot.png" "$work/dump.json" "$work/log" "$work/save/durvantex.log" <<'PY'
 import json, struct, sys, zlib
+trace = json.load(open(sys.argv[2]))["trace"]
+terminal, kept = open(sys.argv[3]).read().splitlines(), open(sys.argv[4]).read().splitlines()
+assert trace and all(line in kept for line in trace), "the log file misses the trace"
+shown = [line for line in terminal if line in trace]
+assert not shown, f"a window run prints its trace: {shown[:5]}"
 data = open(sys.argv[1], "rb").read()
 assert data[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG"
 pos, idat, width, height, ctype = 8, b"", 0, 0, 0

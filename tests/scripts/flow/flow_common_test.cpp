@@ -12,7 +12,7 @@ TEST(FlowRules, TheNextMissionIsNamedByTextBelowTenAndByNumberFromTen) {
                                            {"30", 31},   {Value(), "01"}, {"00", "01"}, {"31", "31"}};
   for (const auto& [from, to] : cases) {
     SCOPED_TRACE(toText(from));
-    EXPECT_EQ(nextMissionName(from), to);
+    EXPECT_EQ(nextMissionName(from, {}), to);
   }
 }
 
@@ -24,7 +24,7 @@ TEST(FlowRules, EachAvatarAndWeaponHasItsOwnSheetAndOthersNone) {
                {0, 1, 0}, {3, 1, 0},  {1, 0, 0},  {1, 9, 0},  {1, 2.5, 0}, {Value(), 1, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(toText(c.avatar) + " " + toText(c.weapon));
-    EXPECT_EQ(heroAtlas(c.avatar, c.weapon), c.atlas);
+    EXPECT_EQ(heroAtlas(c.avatar, c.weapon, {}), c.atlas);
   }
 }
 

@@ -495,7 +495,7 @@ TEST(PrefsStore, TheProgressReportNamesTheMissionAfterTheLastOneWon) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(toText(c.scene) + " / " + toText(c.unlock));
-    const auto report = Design_838_838_PrefsStore::progressReport(c.scene, c.unlock);
+    const auto report = Design_838_838_PrefsStore::progressReport(c.scene, c.unlock, {});
     ASSERT_EQ(report.has_value(), c.id != nullptr);
     if (!report) continue;
     EXPECT_EQ(report->first, c.id);

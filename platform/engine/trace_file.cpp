@@ -1,0 +1,97 @@
+#include "platform/engine/trace_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+
+namespace dx {
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string lastError() { return std::strerror(errno); }
+
+std::string runStartLine() {
+  std::time_t now = std::time(nullptr);
+  char when[64] = "";
+  if (std::tm local{}; localtime_r(&now, &local)) std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S", &local);
+  return std::string("--- durvantex started ") + when;
+}
+}  // namespace
+
+TraceFile::~TraceFile() { close(); }
+
+bool TraceFile::open(const fs::path& folder, std::string& problem) {
+  close();
+  path_ = folder / kFileName;
+  writeProblem_.clear();
+  if (!openFile(false, problem)) return false;
+  write(runStartLine());
+  return isOpen();
+}
+
+bool TraceFile::openFile(bool fresh, std::string& problem) {
+  // Never through a link planted in the folder, never waiting on a FIFO put in its place.
+  const int flags = O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | (fresh ? O_TRUNC : 0);
+  int fd = ::open(path_.c_str(), flags, 0644);
+  if (fd < 0) {
+    problem = "cannot open " + path_.string() + ": " + lastError();
+    return false;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    problem = path_.string() + " is not a regular file";
+    return false;
+  }
+  fd_ = fd;
+  size_ = static_cast<std::uintmax_t>(info.st_size);
+  return true;
+}
+
+bool TraceFile::write(const std::string& line) {
+  if (!isOpen()) return true;
+  std::string bytes = line.size() < maxBytes_ ? line : line.substr(0, static_cast<size_t>(maxBytes_ - 1));
+  bytes += '\n';
+  if (size_ + bytes.size() > maxBytes_) rotate();
+  if (isOpen() && append(bytes)) return true;
+  if (writeProblem_.empty()) writeProblem_ = "cannot write " + path_.string() + ": " + lastError();
+  close();
+  return false;
+}
+
+bool TraceFile::append(const std::string& bytes) {
+  const char* p = bytes.data();
+  size_t left = bytes.size();
+  while (left > 0) {
+    ssize_t n = ::write(fd_, p, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    p += n;
+    left -= static_cast<size_t>(n);
+    size_ += static_cast<std::uintmax_t>(n);
+  }
+  return true;
+}
+
+void TraceFile::rotate() {
+  close();
+  const fs::path old = path_.string() + kOldSuffix;
+  if (::rename(path_.c_str(), old.c_str()) != 0) {
+    writeProblem_ = "cannot move " + path_.string() + " to " + old.string() + ": " + lastError();
+    return;
+  }
+  std::string problem;
+  if (!openFile(true, problem)) writeProblem_ = problem;
+}
+
+void TraceFile::close() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
+}  // namespace dx
