@@ -6,10 +6,10 @@ sheet for the terrain, a backdrop for each group of scenes, and the index the re
 
 Every actor type and every animation name in assets/data/resources.json gets an image, so a
 type added to the content later is drawn once this runs again. Figures and things are drawn by
-what their names say (art/figures.py); the looks of the menus, the HUD and the pictures by
-LOOKS (art/looks.py), one table of what each look shows on the screen that uses it (a switch on
-or off, an item to buy, a locked mission, a tab's icon, …), never by writing the look's own
-name on it, from the pieces in art/panels.py and art/pictures.py. Types neither knows get a
+what their names say, pickups by what they give (art/figures.py); the looks of the menus, the
+HUD and the pictures by LOOKS (art/looks.py), one table of what each look shows on the screen
+that uses it (a switch on or off, an item to buy, a locked mission, a tab's icon, …), never by
+writing the look's own name on it, from the pieces in art/panels.py and art/pictures.py. Types neither knows get a
 generic look that still tells them apart: a bevelled body in the content's colour with a
 pattern chosen by the type's collision group and a mark chosen by its id. The terrain tiles
 and the backdrops are drawn in art/backdrops.py; this script writes the sheets and the index.

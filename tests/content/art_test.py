@@ -80,6 +80,27 @@ TOLD_APART = [
 ]
 STORY_PICTURES = [930, 938, 932, 934, 936, 947, 949]
 
+# The pickups a mission holds or a dying enemy leaves, by what each gives. The content's
+# behaviours say what a box or a drop gives; the health kit gives health to whoever touches it.
+PICKUPS = [(1028, "rounds"), (1090, "rounds"), (555, "rounds"), (1030, "grenades"), (527, "grenades"),
+           (1034, "health")]
+GIVEN_BY = {"Ammo Pickup": "rounds", "Grenade Pickup": "grenades"}
+
+
+def colours(cell):
+    """The share of a look's pixels in each coarse colour, over the pixels a player sees as colour:
+    the transparent ones and the near-black outline left out."""
+    seen = [p for p in cell[2] if p[3] >= 128 and max(p[:3]) >= 64]
+    shares = {}
+    for p in seen:
+        key = (p[0] // 64, p[1] // 64, p[2] // 64)
+        shares[key] = shares.get(key, 0) + 1 / len(seen)
+    return shares
+
+
+def colours_shared(a, b):
+    return sum(min(a.get(k, 0), b.get(k, 0)) for k in set(a) | set(b))
+
 
 class LooksTest(unittest.TestCase):
     @classmethod
@@ -106,6 +127,22 @@ class LooksTest(unittest.TestCase):
             for a in t["animations"]:
                 with self.subTest(type=t["id"], look=a["name"]):
                     self.assertNotEqual(a.get("label"), a["name"], "a label a player would read as a raw name")
+
+    def test_a_pickup_reads_by_its_colours_as_what_it_gives(self):
+        types = {t["id"]: t for t in self.resources["types"]}
+        for tid, gives in PICKUPS:
+            behaviours = [GIVEN_BY[s["name"]] for s in types[tid].get("scripts", []) if s.get("name") in GIVEN_BY]
+            with self.subTest(type=tid):
+                self.assertEqual(behaviours, [] if gives == "health" else [gives], "the content gives another thing")
+        looks = [(tid, gives, colours(self.art.cell(tid, "default"))) for tid, gives in PICKUPS]
+        for i, (ti, gi, ci) in enumerate(looks):
+            for tj, gj, cj in looks[i + 1:]:
+                shared = colours_shared(ci, cj)
+                with self.subTest(pickups=(ti, tj)):
+                    if gi == gj:
+                        self.assertGreater(shared, 0.6, "%d and %d both give %s but look unlike" % (ti, tj, gi))
+                    else:
+                        self.assertLess(shared, 0.4, "%d gives %s, %d %s, in alike colours" % (ti, gi, tj, gj))
 
     def test_the_fairness_check_itself_sees_a_changed_look(self):
         w, h, px = self.art.cell(1101, "15")

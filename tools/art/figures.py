@@ -1,5 +1,6 @@
 """Figures and things, drawn by what their names say: soldiers, enemies and hostages posed by
-their animation's name, critters by kind, and the projectiles, pickups, hazards and scenery."""
+their animation's name, critters by kind, the projectiles, hazards and scenery, and the pickups
+as what they give: rounds, grenades or health."""
 
 import math
 
@@ -208,11 +209,15 @@ def thing(w, h, frame, name, base, kind, rng):
                 c.rect(x, 0, 3, 2, (40, 40, 40))
         return c
     if kind == "crate":
+        # A plain supply crate: planks and a brace, no mark that claims what it holds.
         c.bevel(0, 0, w, h, base)
         c.frame(1, 1, w - 2, h - 2, shade(base, 0.6))
-        c.rect(w // 2 - 1, 2, 2, h - 4, (240, 240, 240))
-        c.rect(2, h // 2 - 1, w - 4, 2, (240, 240, 240))
+        c.line(2, h - 3, w - 3, 2, shade(base, 0.6))
         return c
+    if kind == "rounds":
+        return ammo_crate(w, h)
+    if kind == "grenades":
+        return grenade_crate(w, h)
     if kind == "kit":
         c.bevel(0, 0, w, h, (240, 240, 240))
         c.rect(w // 2 - 1, 2, 2, h - 4, (220, 30, 30))
@@ -267,3 +272,59 @@ def thing(w, h, frame, name, base, kind, rng):
         c.rect(4, 2, w - 8, 2, shade(base, 1.3))
         return c
     return None
+
+
+# --- Pickups, drawn as what they give ---------------------------------------------------------
+
+OLIVE = (74, 82, 40)
+BRASS = (222, 178, 64)
+COPPER = (196, 112, 56)
+GRENADE = (96, 150, 70)    # the HUD's grenade, a shade darker
+FUSE = (160, 164, 172)
+
+
+def ammo_crate(w, h):
+    """An open dark olive crate with a row of brass cartridges standing in it, copper tips up."""
+    c = Canvas(w, h)
+    lid = h * 2 // 5
+    n = max(1, (w - 2) // 3)
+    x0 = (w - (n * 3 - 1)) // 2
+    for i in range(n):
+        x = x0 + i * 3
+        c.rect(x, 1, 2, lid + 1, BRASS)
+        c.put(x, 1, shade(BRASS, 1.4))
+        c.rect(x, 0, 2, 1, COPPER)
+    c.bevel(0, lid, w, h - lid, OLIVE)
+    c.rect(1, lid + (h - lid) // 2, w - 2, 1, shade(OLIVE, 0.6))
+    c.rect(2, h - 3, w - 4, 1, BRASS)  # the stencilled band of an ammunition crate
+    c.outline(OUTLINE)
+    return c
+
+
+def grenade_shape(c, cx, top, bottom, rx):
+    """A hand grenade standing upright between top and bottom: a ribbed green body under a grey
+    fuse, the lever down its right side and the pin's ring at its left."""
+    cy = (top + 2 + bottom) / 2
+    ry = (bottom - top - 2) / 2
+    c.ellipse(cx, cy, rx, ry, GRENADE)
+    for y in range(int(top + 3), int(bottom) - 1, 2):
+        c.rect(int(cx - rx) + 1, y, int(2 * rx) - 1, 1, shade(GRENADE, 0.65))
+    c.rect(int(cx), int(top + 2), 1, int(2 * ry), shade(GRENADE, 0.65))
+    c.put(cx - rx / 2, cy - ry / 2, shade(GRENADE, 1.5))
+    c.rect(int(cx) - 1, top, 3, 2, FUSE)
+    c.rect(int(cx) + 2, top + 1, 1, max(2, int(ry)), shade(FUSE, 0.8))  # the lever
+    c.put(int(cx) - 2, top + 1, FUSE)  # the pin's ring
+    c.put(int(cx) - 3, top, FUSE)
+
+
+def grenade_crate(w, h):
+    """A low dark tray with grenades standing on it, as many as fit side by side (two at most)."""
+    c = Canvas(w, h)
+    tray = max(2, h // 4)
+    n = 2 if w >= 13 else 1
+    rx = min(2.6, (w / n - 1) / 2)
+    for i in range(n):
+        grenade_shape(c, w * (2 * i + 1) / (2 * n), 0, h - tray + 1, rx)
+    c.bevel(0, h - tray, w, tray, (58, 56, 62))
+    c.outline(OUTLINE)
+    return c

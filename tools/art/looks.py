@@ -141,10 +141,14 @@ PALETTE_BY_WORD = [
 CRITTERS = [("spider", "spider"), ("drone", "drone"), ("beast", "beast"), ("animal", "animal"),
             ("turret", "turret"), ("pod", "blob"), ("follower", "blob")]
 
-THINGS = [("ammo", "crate"), ("death drop", "crate"), ("bullet", "bullet"), ("projectile", "orb"), ("grenade box", "crate"), ("grenade", "orb"),
+# A pickup is drawn as what it gives, which is the behaviour the content attaches to it: a
+# dying enemy's drop is named for neither.
+PICKUPS = [("Ammo Pickup", "rounds"), ("Grenade Pickup", "grenades")]
+
+THINGS = [("ammo", "rounds"), ("death drop", "crate"), ("bullet", "bullet"), ("projectile", "orb"), ("grenade box", "grenades"), ("grenade", "orb"),
           ("flare remover", "zone"), ("flare", "flare"), ("explosion", "explosion"), ("debris", "speck"),
           ("particle", "speck"), ("drop", "speck"), ("puff", "speck"), ("droplet", "speck"),
-          ("water test", "marker"), ("water", "water"), ("elevator", "metal"), ("ammo", "crate"),
+          ("water test", "marker"), ("water", "water"), ("elevator", "metal"),
           ("ladder", "ladder"), ("health", "kit"), ("saw", "saw"), ("hazard", "spikes"), ("cage", "cage"),
           ("barrier", "barrier"), ("corpse", "corpse"), ("prop", "prop"), ("chooser", "marker"),
           ("spawner", "marker")]
@@ -168,6 +172,10 @@ def look_of(t):
     for word, kind in CRITTERS:
         if word in name:
             return "critter", kind
+    behaviours = {s.get("name") for s in t.get("scripts", [])}
+    for behaviour, kind in PICKUPS:
+        if behaviour in behaviours:
+            return "thing", kind
     for word, kind in THINGS:
         if word in name:
             return "thing", kind
