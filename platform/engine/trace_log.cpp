@@ -2,10 +2,13 @@
 
 #include <cstdio>
 
+#include "platform/text/shown_text.h"
+
 namespace dx {
 
 void TraceLog::add(const std::string& line) {
-  if (echo_) std::fprintf(stderr, "%s\n", line.c_str());
+  // A line may carry texts of the save file, the content or the input: the terminal gets them escaped.
+  if (echo_) std::fprintf(stderr, "%s\n", escapedText(line).c_str());
   lines_.push_back(line);
   if (lines_.size() > kKeep) lines_.pop_front();
 }
