@@ -57,7 +57,7 @@ class TreeBuilder {
     if (k.size() > kMaxContentTextBytes) {
       if (!fault_)
         fault_ = ContentFault{
-            pointer() + "/" + pointerToken(k.substr(0, kShownBytes)),
+            pointer() + "/" + pointerToken(k.substr(0, kKeyShownBytes)) + "…",
             "a key of at most " + std::to_string(kMaxContentTextBytes) + " bytes, not " + std::to_string(k.size())};
       return false;
     }
@@ -80,6 +80,8 @@ class TreeBuilder {
 
  private:
   static constexpr std::size_t kKeysScanned = 32;
+  // How much of a key too long to keep the message names it by.
+  static constexpr std::size_t kKeyShownBytes = 32;
 
   struct Frame {
     Json* node;

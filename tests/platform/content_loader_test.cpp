@@ -390,7 +390,8 @@ TEST_F(ContentFilesTest, AKeyPastTheLimitNamesFileAndPlace) {
     EXPECT_NE(message.find(": expected a key of at most " + std::to_string(kMaxContentTextBytes) + " bytes, not "),
               std::string::npos)
         << message;
-    EXPECT_LT(message.size(), 400u) << "the key is not repeated whole";
+    EXPECT_NE(message.find(std::string(32, 'k') + "…: expected"), std::string::npos) << "named by its start";
+    EXPECT_LT(message.size(), 200u) << "the key is not repeated whole";
   }
 }
 
