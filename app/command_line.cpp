@@ -14,9 +14,9 @@
 #include <system_error>
 
 #include "app/output_paths.h"
-#include "app/shown_text.h"
 #include "config/scene_table.h"
 #include "platform/content/content_json.h"
+#include "platform/text/shown_text.h"
 
 namespace dx {
 
@@ -40,7 +40,7 @@ bool knownScene(const std::string& text) {
   return resolveSceneName(table, text).has_value();
 }
 
-std::string shown(const fs::path& p) { return cutShort(p.string()); }
+std::string shown(const fs::path& p) { return shownText(p.string()); }
 
 template <class T>
 std::optional<T> parseWhole(const std::string& text, T min, T max) {
@@ -148,18 +148,19 @@ std::string prepareCommandLinePaths(const CommandLine& cl, const std::filesystem
                                     std::string& warning) {
   std::string problem;
   if (!cl.input.empty()) problem = readablePath("--input", cl.input);
+  const fs::path& saveDir = cl.saveDir.empty() ? defaultSaveDir : cl.saveDir;
+  // Before the outputs are tried: a trial file among the game's own would be a write there already.
+  if (problem.empty()) problem = outputClash(cl, runningGameFiles(saveDir));
   if (problem.empty() && !cl.dump.empty()) problem = writablePath("--dump", cl.dump);
   if (problem.empty() && !cl.screenshot.empty()) problem = writablePath("--screenshot", cl.screenshot);
   if (problem.empty() && !cl.record.empty()) problem = writablePath("--record", cl.record);
   if (!problem.empty()) return problem;
-  const fs::path& saveDir = cl.saveDir.empty() ? defaultSaveDir : cl.saveDir;
   problem = saveFolder(saveDir);
   if (!problem.empty()) {
     if (!cl.saveDir.empty() || cl.headless) return problem;
     warning = problem + "; the game will not be saved";
-    return outputClash(cl, {});
   }
-  return outputClash(cl, saveDir);
+  return "";
 }
 
 CommandLineResult parseCommandLine(const std::vector<std::string>& args) {

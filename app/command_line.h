@@ -40,8 +40,9 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args);
 
 // Checks, before the game starts, that each path is what it claims to be: --input an existing
 // regular file (stat first, so a FIFO is refused rather than opened and waited on), --dump and
-// --screenshot and --record a regular file or one that can be created in an existing folder, and the save
-// folder a folder, created if need be. `defaultSaveDir` is used when --save-dir is not given;
+// --screenshot and --record a regular file or one that can be created in an existing folder, none
+// of them another file of the run or of the game (outputClash), and the save folder a folder,
+// created if need be. `defaultSaveDir` is used when --save-dir is not given;
 // in a window a default folder that cannot be made is only a warning, in `warning`, as the
 // game can be played without saving. An empty result: every path fits.
 std::string prepareCommandLinePaths(const CommandLine& cl, const std::filesystem::path& defaultSaveDir,

@@ -13,6 +13,7 @@
 #include "platform/backend/sdl/sdl_backend.h"
 #include "platform/backend/sdl/sdl_image_file.h"
 #include "platform/engine/engine.h"
+#include "platform/text/shown_text.h"
 #include "scripts/common/keys.h"
 
 namespace dx {
@@ -96,7 +97,7 @@ void GameSession::startRecording() {
   if (options_.record.empty()) return;
   recordFile_.open(options_.record, std::ios::binary | std::ios::trunc);
   if (!recordFile_) {
-    std::cerr << "The input could not be recorded to " << options_.record.string() << ".\n";
+    std::cerr << "The input could not be recorded to " << shownText(options_.record.string()) << ".\n";
     exitCode_ = 1;
     return;
   }
@@ -157,7 +158,7 @@ void GameSession::finish() {
   if (recorder_) {
     recordFile_.close();
     if (!recordFile_) {
-      std::cerr << "The recorded input could not be written to " << options_.record.string() << ".\n";
+      std::cerr << "The recorded input could not be written to " << shownText(options_.record.string()) << ".\n";
       if (exitCode_ == 0) exitCode_ = 1;
     }
   }
@@ -169,7 +170,7 @@ void GameSession::finish() {
   if (!options_.screenshot.empty() && sdl_) {
     Renderer* renderer = sdl_->backend().renderer;
     if (!renderer || !renderer->screenshot(options_.screenshot.string())) {
-      std::cerr << "The screenshot could not be written to " << options_.screenshot.string() << ".\n";
+      std::cerr << "The screenshot could not be written to " << shownText(options_.screenshot.string()) << ".\n";
       if (exitCode_ == 0) exitCode_ = 1;
     }
   }
@@ -228,8 +229,8 @@ void GameSession::startEngineRoot() {
   if (missingFiles_ > 0)
     // The stand-in content ships its sprites and scenes as the art sheets of assets/art, not as
     // the single frames of the preload list; a font missing here is named on its own line.
-    engine_->trace(std::to_string(missingFiles_) + " preloaded files are not in " + (assetRoot_ / "graphics").string() +
-                   " (the first: " + firstMissing_ + "); actors and scenes are drawn from the art sheets instead.");
+    engine_->trace(std::to_string(missingFiles_) + " preloaded files are not in " + shownText((assetRoot_ / "graphics").string()) +
+                   " (the first: " + shownText(firstMissing_) + "); actors and scenes are drawn from the art sheets instead.");
 }
 
 void GameSession::keepTraceFile() {
@@ -257,8 +258,9 @@ void GameSession::initializeAssets() {
   if (ec) throw std::runtime_error("The program cannot find its own path: " + ec.message());
   auto root = findAssetRoot(exe.parent_path());
   if (!root)
-    throw std::runtime_error("The game's data is missing: looked in " + (exe.parent_path() / "assets").string() +
-                             " and " + (exe.parent_path() / ".." / "share" / "durvantex" / "assets").string() + ".");
+    throw std::runtime_error("The game's data is missing: looked in " +
+                             shownText((exe.parent_path() / "assets").string()) + " and " +
+                             shownText((exe.parent_path() / ".." / "share" / "durvantex" / "assets").string()) + ".");
   assetRoot_ = *root;
 }
 

@@ -1,6 +1,9 @@
 #include "app/live_replay.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -53,14 +56,18 @@ std::optional<long> stepNumber(const std::string& text) {
 
 }  // namespace
 
-void LiveReplay::answer(const std::string& line) {
+std::string LiveReplay::answer(const std::string& line) {
+  errno = 0;
   out_ << line << '\n';
   out_.flush();
+  if (out_) return "";
+  // A closed stream or a reader that went away (the process ignores SIGPIPE for this).
+  return errno != 0 ? std::strerror(errno) : "the stream refused it";
 }
 
 bool LiveReplay::playTo(long target, bool toSwitch, const Step& step) {
-  const size_t switchesBefore = engine_.switches().size();
-  auto switched = [&] { return engine_.switches().size() > switchesBefore; };
+  const size_t switchesBefore = engine_.switchCount();
+  auto switched = [&] { return engine_.switchCount() > switchesBefore; };
   // Every place the run stops at has its frame built, for the snapshot that may be asked there.
   auto frameRead = [&] { return engine_.stepCount() == target || (toSwitch && switched()); };
   while (engine_.stepCount() < target && !engine_.quitRequested() && !(toSwitch && switched()))
@@ -89,18 +96,26 @@ bool LiveReplay::run(const Step& step, std::string* error) {
       if (!target)
         return refuse("expected \"" + w[0] + " STEP\" with a whole number from 0 to " + std::to_string(kMaxStep));
       if (*target < engine_.stepCount()) return played(*target);
-      const size_t switchesBefore = engine_.switches().size();
+      const size_t switchesBefore = engine_.switchCount();
       if (!playTo(*target, w[0] == "switch", step)) return true;
+      std::string failed;
       if (w[0] == "snapshot") {
-        answer(makeSnapshot(engine_).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
-        continue;
+        failed = answer(makeSnapshot(engine_).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+      } else {
+        nlohmann::ordered_json made = nlohmann::ordered_json::array();
+        // Counted over the whole run: the record may have dropped older switches meanwhile.
+        for (size_t i = std::max(switchesBefore, engine_.switchesDropped()); i < engine_.switchCount(); ++i) {
+          const Engine::SwitchRecord& s = engine_.switches()[i - engine_.switchesDropped()];
+          made.push_back({{"step", s.step}, {"from", s.from}, {"to", s.to}});
+        }
+        failed = answer(nlohmann::ordered_json{{"step", engine_.stepCount()}, {"switches", made}}.dump());
       }
-      nlohmann::ordered_json made = nlohmann::ordered_json::array();
-      for (size_t i = switchesBefore; i < engine_.switches().size(); ++i) {
-        const Engine::SwitchRecord& s = engine_.switches()[i];
-        made.push_back({{"step", s.step}, {"from", s.from}, {"to", s.to}});
+      // An answer nobody can read is a run whose driver cannot see it: it ends here.
+      if (!failed.empty()) {
+        if (error)
+          *error = "standard output: the answer to line " + std::to_string(number) + " could not be written: " + failed;
+        return false;
       }
-      answer(nlohmann::ordered_json{{"step", engine_.stepCount()}, {"switches", made}}.dump());
       continue;
     }
     ReplayParse read = parseReplay(*line);

@@ -12,7 +12,8 @@
 // Blank lines and "#" comments are skipped. The run stops where a request left it; its events
 // keep their steps, so a run fed this way plays as the same input read from a file does.
 // A line that cannot be read, a step already played or a request for one ends the run with a
-// message. Once the game has quit, requests are answered where it stopped.
+// message, as does an answer that cannot be written. Once the game has quit, requests are
+// answered where it stopped.
 #pragma once
 
 #include <functional>
@@ -34,14 +35,15 @@ class LiveReplay {
       : engine_(engine), queue_(queue), in_(in), out_(out) {}
 
   // Reads and answers lines until the input ends or a step ends the run. False, with the
-  // reason in *error, when a line was refused.
+  // reason in *error, when a line was refused or its answer could not be written.
   bool run(const Step& step, std::string* error);
 
  private:
   // Plays on to step `target`, or to the first step that switches scenes when `toSwitch`;
   // false when a step ended the run.
   bool playTo(long target, bool toSwitch, const Step& step);
-  void answer(const std::string& line);
+  // Writes one answer; why it could not be written, or empty.
+  std::string answer(const std::string& line);
 
   Engine& engine_;
   ReplayQueue& queue_;

@@ -7,11 +7,13 @@
 #include "app/game_session.h"
 #include "app/replay.h"
 #include "app/save_folder_guard.h"
+#include "app/standard_streams.h"
 #include "config/application_main.h"
 #include "platform/save/save_slot.h"
 #include "scripts/register_scripts.h"
 
 int main(int argc, char** argv) {
+  const dx::StandardStreams streams = dx::settleStandardStreams();
   std::vector<std::string> args(argv + 1, argv + argc);
   dx::CommandLineResult parsed = dx::parseCommandLine(args);
   if (!parsed.options) {
@@ -20,8 +22,15 @@ int main(int argc, char** argv) {
   }
   const dx::CommandLine& options = *parsed.options;
   if (options.help) {
-    std::cout << dx::usageText();
+    if (streams.outputClosed || !(std::cout << dx::usageText() << std::flush)) {
+      std::cerr << "durvantex: the help could not be written to standard output\n";
+      return dx::kBadArgumentsExitCode;
+    }
     return 0;
+  }
+  if (std::string closed = dx::closedStreamProblem(options, streams); !closed.empty()) {
+    std::cerr << "durvantex: " << closed << '\n';
+    return dx::kBadArgumentsExitCode;
   }
   std::string warning;
   std::string pathProblem = dx::prepareCommandLinePaths(options, dx::SaveSlot::defaultDir(), warning);

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <sstream>
 
-#include "app/shown_text.h"
 #include "platform/input/input.h"
 #include "platform/input/key_codes.h"
 #include "platform/save/durable_file.h"
+#include "platform/text/shown_text.h"
 
 namespace dx {
 
@@ -187,9 +187,9 @@ ReplayParse readReplayFile(const std::filesystem::path& file) {
   // would pass for one that played.
   std::string error;
   std::optional<std::string> text = readSmallFile(file, kMaxFileBytes, error);
-  if (!text) return {{}, cutShort(file.string()) + ": cannot be read: " + cutShort(error)};
+  if (!text) return {{}, shownText(file.string()) + ": cannot be read: " + error};
   ReplayParse r = parseReplay(*text);
-  if (!r.error.empty()) r.error = cutShort(file.string()) + ": " + r.error;
+  if (!r.error.empty()) r.error = shownText(file.string()) + ": " + r.error;
   return r;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/engine/engine.h"
 #include "platform/script/actor.h"
 #include "platform/script/script.h"
+#include "platform/text/shown_text.h"
 
 namespace dx {
 
@@ -89,6 +90,8 @@ OJson makeSnapshot(Engine& engine) {
   OJson switches = OJson::array();
   for (const auto& s : engine.switches()) switches.push_back({{"step", s.step}, {"from", s.from}, {"to", s.to}});
   out["switches"] = switches;
+  // Likewise the switch record: this many older switches are not in "switches".
+  out["switchesDropped"] = engine.switchesDropped();
   OJson controls = OJson::object();
   for (const std::string& name : engine.input().controlNames()) {
     List codes = engine.input().codes(name);
@@ -121,7 +124,7 @@ bool writeSnapshot(Engine& engine, const std::filesystem::path& file, std::strin
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   if (out) out << text;
   if (!out || !out.flush()) {
-    if (error) *error = "The snapshot could not be written to " + file.string() + ".";
+    if (error) *error = "The snapshot could not be written to " + shownText(file.string()) + ".";
     return false;
   }
   return true;

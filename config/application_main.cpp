@@ -5,6 +5,7 @@
 
 #include "platform/backend/backend.h"
 #include "platform/script/stage.h"
+#include "platform/text/shown_text.h"
 
 namespace dx {
 
@@ -39,7 +40,7 @@ void ApplicationMain::onWindowReady(DisplayLayer& layer) {
   } catch (const std::exception& e) {
     // The game finds its data from the program's own path, so this costs nothing but
     // relative paths given later; say so rather than stay silent.
-    std::cerr << "Could not make the program's folder the working directory: " << e.what() << '\n';
+    std::cerr << "Could not make the program's folder the working directory: " << escapedText(e.what()) << '\n';
   }
   layer.initializeAssets();
   for (const std::string& name : layer.rootStaticNames()) {
@@ -57,7 +58,8 @@ int runProgram(DisplayLayer& layer, System& system, const std::function<void()>&
     ApplicationMain::main(layer);
     return 0;
   } catch (const std::exception& e) {
-    system.showErrorBox("Error", e.what());
+    // A file system error names the paths it failed on as they are.
+    system.showErrorBox("Error", escapedText(e.what()));
   } catch (...) {
     system.showErrorBox("Error", "Unknown error during start-up.");
   }

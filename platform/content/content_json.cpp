@@ -9,6 +9,8 @@
 #include <set>
 #include <vector>
 
+#include "platform/text/shown_text.h"
+
 namespace dx {
 
 namespace {
@@ -51,15 +53,25 @@ class TreeBuilder {
   bool end_array() { return close(); }
   bool key(std::string& k) {
     Frame& top = frames_.back();
+    // A key is a text too, and a huge one would be copied into every save of the attributes.
+    if (k.size() > kMaxContentTextBytes) {
+      if (!fault_)
+        fault_ = ContentFault{
+            pointer() + "/" + pointerToken(k.substr(0, kKeyShownBytes)) + "…",
+            "a key of at most " + std::to_string(kMaxContentTextBytes) + " bytes, not " + std::to_string(k.size())};
+      return false;
+    }
     if (!isNewKey(top, k) && !fault_) fault_ = ContentFault{pointer() + "/" + pointerToken(k), "each key only once"};
     top.key = std::move(k);
     return true;
   }
   bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception& e) {
-    // Syntax errors and numbers too large for a double; the library's message says where.
+    // Syntax errors and numbers too large for a double; the library's message says where,
+    // and repeats the token it stopped in, which can be a whole text of the file.
     std::string what = e.what();
     auto colon = what.find("] ");
-    fault_ = ContentFault{"", "valid JSON (" + (colon == std::string::npos ? what : what.substr(colon + 2)) + ")"};
+    if (colon != std::string::npos) what = what.substr(colon + 2);
+    fault_ = ContentFault{"", "valid JSON (" + shownParserMessage(what) + ")"};
     return false;
   }
 
@@ -68,6 +80,8 @@ class TreeBuilder {
 
  private:
   static constexpr std::size_t kKeysScanned = 32;
+  // How much of a key too long to keep the message names it by.
+  static constexpr std::size_t kKeyShownBytes = 32;
 
   struct Frame {
     Json* node;

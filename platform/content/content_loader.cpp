@@ -53,6 +53,7 @@
 #include <set>
 
 #include "platform/content/content_readers.h"
+#include "platform/text/shown_text.h"
 
 namespace dx {
 
@@ -91,7 +92,8 @@ int readGroupId(const std::string& key, const std::string& path) {
 }  // namespace
 
 std::string ContentError::message() const {
-  return file + ": " + (path.empty() ? "" : path + ": ") + "expected " + expected;
+  // The place is made of the file's keys; a parser's complaint was made fit to show when it came.
+  return file + ": " + (path.empty() ? "" : shownText(path) + ": ") + "expected " + expected;
 }
 
 ContentLoader::ContentLoader(std::filesystem::path dataDir) : dataDir_(std::move(dataDir)) {}

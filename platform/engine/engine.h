@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -146,7 +147,15 @@ class Engine {
     long step;
     int from, to;
   };
-  const std::vector<SwitchRecord>& switches() const { return switches_; }
+  // Like the trace, the record keeps the most recent switches only, so a run that switches
+  // scenes for days does not grow without end.
+  static constexpr size_t kKeptSwitches = 20000;
+  // The kept switches, oldest first.
+  const std::deque<SwitchRecord>& switches() const { return switches_; }
+  // How many older switches were dropped from the record.
+  size_t switchesDropped() const { return switchesDropped_; }
+  // Every switch of the run, the dropped ones included.
+  size_t switchCount() const { return switchesDropped_ + switches_.size(); }
   void setColorBackground(uint32_t top, uint32_t bottom);
   void fadeTileLayerTo(const std::string& layer, double alpha, double seconds);
 
@@ -280,7 +289,8 @@ class Engine {
   bool framesRead_ = true;
   std::map<int, bool> atlasPending_;
   std::set<int> atlasLoaded_;
-  std::vector<SwitchRecord> switches_;
+  std::deque<SwitchRecord> switches_;
+  size_t switchesDropped_ = 0;
   Frame lastFrame_;
 };
 

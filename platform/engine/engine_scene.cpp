@@ -266,6 +266,10 @@ void Engine::phaseTransitions() {
     return;
   }
   switches_.push_back({step_, from, p.sceneId});
+  if (switches_.size() > kKeptSwitches) {
+    switches_.pop_front();
+    ++switchesDropped_;
+  }
 }
 
 int Engine::currentSceneId() const { return scene_ ? scene_->data->id : -1; }

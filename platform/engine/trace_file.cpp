@@ -8,6 +8,8 @@
 #include <cstring>
 #include <ctime>
 
+#include "platform/text/shown_text.h"
+
 namespace dx {
 
 namespace fs = std::filesystem;
@@ -39,13 +41,13 @@ bool TraceFile::openFile(bool fresh, std::string& problem) {
   const int flags = O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | (fresh ? O_TRUNC : 0);
   int fd = ::open(path_.c_str(), flags, 0644);
   if (fd < 0) {
-    problem = "cannot open " + path_.string() + ": " + lastError();
+    problem = "cannot open " + shownText(path_.string()) + ": " + lastError();
     return false;
   }
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd);
-    problem = path_.string() + " is not a regular file";
+    problem = shownText(path_.string()) + " is not a regular file";
     return false;
   }
   fd_ = fd;
@@ -59,7 +61,7 @@ bool TraceFile::write(const std::string& line) {
   bytes += '\n';
   if (size_ + bytes.size() > maxBytes_) rotate();
   if (isOpen() && append(bytes)) return true;
-  if (writeProblem_.empty()) writeProblem_ = "cannot write " + path_.string() + ": " + lastError();
+  if (writeProblem_.empty()) writeProblem_ = "cannot write " + shownText(path_.string()) + ": " + lastError();
   close();
   return false;
 }
@@ -82,7 +84,7 @@ void TraceFile::rotate() {
   close();
   const fs::path old = path_.string() + kOldSuffix;
   if (::rename(path_.c_str(), old.c_str()) != 0) {
-    writeProblem_ = "cannot move " + path_.string() + " to " + old.string() + ": " + lastError();
+    writeProblem_ = "cannot move " + shownText(path_.string()) + " to " + shownText(old.string()) + ": " + lastError();
     return;
   }
   std::string problem;

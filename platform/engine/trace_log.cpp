@@ -2,11 +2,14 @@
 
 #include <cstdio>
 
+#include "platform/text/shown_text.h"
+
 namespace dx {
 
 void TraceLog::add(const std::string& line) {
-  if (echo_) std::fprintf(stderr, "%s\n", line.c_str());
-  if (copy_) copy_(line);
+  // A line may carry texts of the save file, the content or the input: the terminal gets them escaped.
+  if (echo_) std::fprintf(stderr, "%s\n", escapedText(line).c_str());
+  if (copy_) copy_(escapedText(line));
   lines_.push_back(line);
   if (lines_.size() > kKeep) lines_.pop_front();
 }

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/text/shown_text.h"
+
 namespace dx {
 
 namespace {
@@ -58,7 +60,7 @@ TTF_Font* FontLibrary::face(const Font& font, double scale) {
   TTF_Font* opened = TTF_OpenFont(key.first.c_str(), key.second);
   if (!opened) {
     std::fprintf(stderr, "fonts: cannot open font %d face \"%s\" (%s); its texts use a fixed advance\n", font.id,
-                 key.first.c_str(), TTF_GetError());
+                 shownText(key.first).c_str(), TTF_GetError());
     brokenFaces_.insert(key.first);
     return nullptr;
   }

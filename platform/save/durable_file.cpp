@@ -10,6 +10,8 @@
 #include <cstring>
 #include <system_error>
 
+#include "platform/text/shown_text.h"
+
 namespace dx {
 
 namespace fs = std::filesystem;
@@ -33,20 +35,20 @@ bool writeAll(int fd, const std::string& bytes) {
 
 bool writeFileDurably(const fs::path& path, const std::string& bytes, std::string& error) {
   if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
-    error = "cannot remove the old " + path.string() + ": " + lastError();
+    error = "cannot remove the old " + shownText(path.string()) + ": " + lastError();
     return false;
   }
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) {
-    error = "cannot create " + path.string() + ": " + lastError();
+    error = "cannot create " + shownText(path.string()) + ": " + lastError();
     return false;
   }
   bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
-  if (!ok) error = "cannot write " + path.string() + ": " + lastError();
+  if (!ok) error = "cannot write " + shownText(path.string()) + ": " + lastError();
   // close can report a deferred write error (NFS, quotas).
   if (::close(fd) != 0 && ok) {
     ok = false;
-    error = "cannot write " + path.string() + ": " + lastError();
+    error = "cannot write " + shownText(path.string()) + ": " + lastError();
   }
   if (!ok) ::unlink(path.c_str());
   return ok;
@@ -54,7 +56,7 @@ bool writeFileDurably(const fs::path& path, const std::string& bytes, std::strin
 
 bool replaceFile(const fs::path& from, const fs::path& to, std::string& error) {
   if (::rename(from.c_str(), to.c_str()) == 0) return true;
-  error = "cannot rename " + from.string() + " to " + to.string() + ": " + lastError();
+  error = "cannot rename " + shownText(from.string()) + " to " + shownText(to.string()) + ": " + lastError();
   return false;
 }
 
@@ -96,14 +98,15 @@ std::optional<std::string> readSmallFile(const fs::path& path, std::size_t maxBy
   // for a writer; it is refused below as not a regular file.
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (fd < 0) {
-    error = errno == ENOENT ? path.string() + " is missing" : "cannot open " + path.string() + ": " + lastError();
+    error = errno == ENOENT ? shownText(path.string()) + " is missing"
+                            : "cannot open " + shownText(path.string()) + ": " + lastError();
     return std::nullopt;
   }
   struct stat info {};
   // A fifo or a device would block or never end, so only regular files are read.
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd);
-    error = path.string() + " is not a regular file";
+    error = shownText(path.string()) + " is not a regular file";
     return std::nullopt;
   }
   // Read in pieces until the end, stopping one piece past the limit, so that a small file
@@ -115,7 +118,7 @@ std::optional<std::string> readSmallFile(const fs::path& path, std::size_t maxBy
     ssize_t n = ::read(fd, piece, sizeof piece);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
-      error = "cannot read " + path.string() + ": " + lastError();
+      error = "cannot read " + shownText(path.string()) + ": " + lastError();
       ::close(fd);
       return std::nullopt;
     }
@@ -123,7 +126,7 @@ std::optional<std::string> readSmallFile(const fs::path& path, std::size_t maxBy
     bytes.append(piece, static_cast<std::size_t>(n));
     if (bytes.size() > maxBytes) {
       ::close(fd);
-      error = path.string() + " is larger than " + std::to_string(maxBytes) + " bytes";
+      error = shownText(path.string()) + " is larger than " + std::to_string(maxBytes) + " bytes";
       return std::nullopt;
     }
   }

@@ -6,6 +6,7 @@
 
 #include "platform/save/durable_file.h"
 #include "platform/save/saved_value.h"
+#include "platform/text/shown_text.h"
 
 namespace dx {
 
@@ -26,11 +27,7 @@ void discard(const fs::path& p) {
 }
 
 // A name from a file or the caller, fit for one log line: quoted, escaped and cut short.
-std::string quoted(const std::string& name) {
-  constexpr std::size_t kShown = 80;
-  std::string shown = name.size() > kShown ? name.substr(0, kShown) : name;
-  return Json(shown).dump(-1, ' ', false, Json::error_handler_t::replace) + (name.size() > kShown ? "…" : "");
-}
+std::string quoted(const std::string& name) { return quotedArgument(name); }
 
 // One slot file as found on disk. Only a good file is ever used or kept as a backup. A file
 // that is not there is a first start; one whose folder cannot even be looked into is not.
@@ -47,7 +44,7 @@ SlotFile readSlotFile(const fs::path& path) {
   fs::file_status status = fs::status(path, ec);
   if (ec && ec != std::errc::no_such_file_or_directory) {
     file.state = SlotFile::State::Unreachable;
-    file.problem = path.string() + " cannot be looked at: " + ec.message();
+    file.problem = shownText(path.string()) + " cannot be looked at: " + ec.message();
     return file;
   }
   if (!fs::exists(status)) return file;
@@ -57,7 +54,7 @@ SlotFile readSlotFile(const fs::path& path) {
   // The parser stops at a NUL as if the text ended there, so a good slot followed by a torn
   // write's zeros or by garbage behind a NUL would pass. JSON text holds no NUL anywhere.
   if (std::size_t nul = bytes->find('\0'); nul != std::string::npos) {
-    file.problem = path.string() + " holds a NUL byte at offset " + std::to_string(nul) +
+    file.problem = shownText(path.string()) + " holds a NUL byte at offset " + std::to_string(nul) +
                    ": a slot is JSON text with nothing but white space after it";
     return file;
   }
@@ -66,17 +63,17 @@ SlotFile readSlotFile(const fs::path& path) {
   } catch (const Json::exception& e) {
     // Also NaN, Infinity, numbers too large for a double (1e999) and anything but white
     // space after the document.
-    file.problem = path.string() + " is not valid JSON: " + e.what();
+    file.problem = shownText(path.string()) + " is not valid JSON: " + shownParserMessage(e.what());
     return file;
   }
   const Json& doc = file.doc;
   if (!doc.is_object() || !doc.contains("format") || !doc["format"].is_number_integer() ||
       doc["format"].get<long long>() != SaveSlot::kFormat) {
-    file.problem = path.string() + " is not a format " + std::to_string(SaveSlot::kFormat) + " save";
+    file.problem = shownText(path.string()) + " is not a format " + std::to_string(SaveSlot::kFormat) + " save";
     return file;
   }
   if (!doc.contains("attributes") || !doc["attributes"].is_object()) {
-    file.problem = path.string() + " has no \"attributes\" object";
+    file.problem = shownText(path.string()) + " has no \"attributes\" object";
     return file;
   }
   file.bytes = std::move(*bytes);
@@ -175,7 +172,7 @@ bool SaveSlot::makeDir() const {
   std::error_code ec;
   fs::create_directories(dir_, ec);
   if (ec || !fs::is_directory(dir_, ec)) {
-    fail("cannot create the folder " + dir_.string() + (ec ? ": " + ec.message() : ""));
+    fail("cannot create the folder " + shownText(dir_.string()) + (ec ? ": " + ec.message() : ""));
     return false;
   }
   return true;
@@ -238,7 +235,7 @@ bool SaveSlot::writeWithBackup(const std::string& slot, const std::string& bytes
     std::optional<std::string> rejected = firstRejectedValue(previous.doc["attributes"], startValues_);
     if (rejected || (rejectedOnLoad_.count(slot) && !savedSinceLoad_.count(slot))) {
       previous.state = SlotFile::State::Damaged;
-      previous.problem = main.string() + " holds a value that " +
+      previous.problem = shownText(main.string()) + " holds a value that " +
                          (rejected ? "would not load: " + *rejected : std::string("was rejected when it was loaded"));
     } else if (lostOnLoad_.count(slot)) {
       // This run's own slot, written after the loss: well-formed, yet short of the refused

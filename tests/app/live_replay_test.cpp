@@ -96,5 +96,43 @@ TEST_F(LiveRun, ALineItCannotPlayEndsTheRunWithAMessageAndNoFurtherAnswer) {
   }
 }
 
+// A driver that cannot read the answers cannot see the run: the run ends with a message and
+// exit code 2, and is never killed by the broken pipe without a word.
+TEST_F(LiveRun, AnAnswerThatCannotBeWrittenEndsTheRunWithAMessage) {
+  std::string looks;
+  for (int step = 1; step <= 200; ++step) looks += "snapshot " + std::to_string(step) + "\n";
+  writeText(dir_ / "live.txt", looks);
+  struct Case {
+    const char* what;
+    std::string output;  // where standard output goes, in the shell's words
+    const char* says;
+  };
+  const Case cases[] = {
+      {"standard output closed", ">&-", "durvantex: --stdin answers on standard output, which is closed"},
+      {"standard input closed", "<&- > answers.txt",
+       "durvantex: --stdin reads the run from standard input, which is closed"},
+      {"a reader that reads ten bytes and goes", "| head -c 10 > head.txt", "could not be written: Broken pipe"},
+      {"a full disk", "> /dev/full", "could not be written: No space left on device"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir_ / "live-save");
+    fs::remove(dir_ / "code.txt");
+    // The program's own exit code, whatever the pipe's reader does.
+    const std::string cmd = "cd " + quoted(dir_.string()) + " && { timeout 120 " + testing::quoted(binary_) +
+                            " --headless --stdin --scene 01 --save-dir live-save < live.txt 2> errors.txt " +
+                            (std::string(c.output).rfind("|", 0) == 0 ? "; echo $? > code.txt; } " + c.output
+                                                                      : c.output + "; echo $? > code.txt; }");
+    ASSERT_NE(std::system(cmd.c_str()), -1);
+    EXPECT_EQ(readText(dir_ / "code.txt"), "2\n");
+    const std::string errors = readText(dir_ / "errors.txt");
+    EXPECT_NE(errors.find(c.says), std::string::npos) << errors;
+    // Nothing meant for standard output went into a file the game opened in its place.
+    std::error_code ec;
+    for (fs::directory_iterator it(dir_ / "live-save", ec), end; !ec && it != end; it.increment(ec))
+      EXPECT_EQ(readText(it->path()).find("\"gameAttributes\""), std::string::npos) << it->path();
+  }
+}
+
 }  // namespace
 }  // namespace dx::testing

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "support/fresh_folder.h"
 
@@ -12,21 +13,30 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A run's folder: a replay, a save folder with a slot and its backup, and the links and
-// spellings by which a mistyped or hostile command line can name them.
+// A run's folder: a replay, a save folder with a slot and its backup, an installed game (the
+// program beside its assets), and the links and spellings by which a mistyped or hostile
+// command line can name them.
 class OutputPathsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir = folder.path();
     fs::create_directories(dir / "save");
     fs::create_directories(dir / "out");
-    for (const fs::path& file : {dir / "in.txt", dir / "save" / "mySave.json", dir / "save" / "mySave.json.bak"})
-      std::ofstream(file) << "keep me";
+    fs::create_directories(dir / "game" / "assets" / "data");
+    for (const fs::path& file : kept()) std::ofstream(file) << "keep me";
     fs::create_symlink(dir / "in.txt", dir / "link-to-in.txt");
     fs::create_hard_link(dir / "in.txt", dir / "out" / "hard-in.txt");
     fs::create_hard_link(dir / "save" / "mySave.json", dir / "out" / "hard-slot.json");
+    fs::create_hard_link(dir / "game" / "assets" / "data" / "game.json", dir / "out" / "hard-game.json");
+    fs::create_hard_link(dir / "game" / "durvantex", dir / "out" / "hard-program");
     fs::create_directory_symlink(dir / "out", dir / "out-link");
     fs::create_directory_symlink(dir / "save", dir / "save-link");
+    fs::create_directory_symlink(dir / "game" / "assets" / "data", dir / "data-link");
+  }
+
+  std::vector<fs::path> kept() const {
+    return {dir / "in.txt", dir / "save" / "mySave.json", dir / "save" / "mySave.json.bak", dir / "game" / "durvantex",
+            dir / "game" / "assets" / "data" / "game.json"};
   }
 
   // The message for a run with these outputs, --input in.txt and the save folder save/.
@@ -36,7 +46,7 @@ class OutputPathsTest : public ::testing::Test {
     cl.dump = dump;
     cl.screenshot = screenshot;
     cl.record = record;
-    return outputClash(cl, dir / "save");
+    return outputClash(cl, GameFiles{dir / "save", dir / "game" / "assets", dir / "game" / "durvantex"});
   }
 
   testing::FreshFolder folder{"dx-outputs"};
@@ -63,8 +73,31 @@ TEST_F(OutputPathsTest, AnOutputThatIsAnotherFileOfTheRunIsRefusedByWhatItIs) {
        "is the file --input reads"},
       {"the slot", dir / "save" / "mySave.json", {}, {}, "is a file of the save folder"},
       {"the backup", dir / "save-link" / "mySave.json.bak", {}, {}, "is a file of the save folder"},
-      {"a new file in the save folder", dir / "save" / "." / "snap.json", {}, {}, "is a file of the save folder"},
+      {"a new file in the save folder",
+       dir / "save" / "." / "snap.json",
+       {},
+       {},
+       "would be a new file in the save folder"},
       {"a hard link to the slot", dir / "out" / "hard-slot.json", {}, {}, "is a file of the save folder"},
+      {"a content file",
+       dir / "game" / "assets" / "data" / "game.json",
+       {},
+       {},
+       "is a file of the game's asset folder"},
+      {"a content file through a linked folder",
+       dir / "data-link" / "game.json",
+       {},
+       {},
+       "is a file of the game's asset folder"},
+      {"a hard link to a content file", dir / "out" / "hard-game.json", {}, {}, "is a file of the game's asset folder"},
+      {"a new file deep in the assets",
+       {},
+       {},
+       dir / "data-link" / "rec.txt",
+       "would be a new file in the game's asset folder"},
+      {"the program", dir / "game" / "durvantex", {}, {}, "is the program itself"},
+      {"a hard link to the program", {}, {}, dir / "out" / "hard-program", "is the program itself"},
+      {"a new file beside the program", dir / "game" / "snap.json", {}, {}, ""},
       {"files of their own", dir / "out" / "snap.json", dir / "out" / "shot.png", dir / "out" / "rec.txt", ""},
       {"one new name in two folders", dir / "out" / "x.json", dir / "x.json", {}, ""},
   };
@@ -81,8 +114,12 @@ TEST_F(OutputPathsTest, AnOutputThatIsAnotherFileOfTheRunIsRefusedByWhatItIs) {
   EXPECT_EQ(clash(dir / "in.txt").rfind("--dump " + (dir / "in.txt").string() + " is the file --input reads", 0), 0u);
   EXPECT_NE(clash(dir / "out" / "a.png", dir / "out-link" / "a.png").find("is the file --dump writes too"),
             std::string::npos);
+  // A new file says so: nothing of the folder would be overwritten, but the game keeps its own there.
+  EXPECT_EQ(clash(dir / "save" / "snap.json"),
+            "--dump " + (dir / "save" / "snap.json").string() + " would be a new file in the save folder " +
+                (dir / "save").string() + ", which holds the game's saves only: write it elsewhere");
   // Nothing was touched.
-  for (const fs::path& file : {dir / "in.txt", dir / "save" / "mySave.json", dir / "save" / "mySave.json.bak"}) {
+  for (const fs::path& file : kept()) {
     std::ifstream in(file);
     std::string text;
     std::getline(in, text);
@@ -96,9 +133,9 @@ TEST_F(OutputPathsTest, WithoutASaveFolderOnlyTheRunsOtherFilesCount) {
   CommandLine cl;
   cl.input = dir / "in.txt";
   cl.dump = dir / "save" / "mySave.json";
-  EXPECT_EQ(outputClash(cl, {}), "");
+  EXPECT_EQ(outputClash(cl, GameFiles{}), "");
   cl.record = dir / "link-to-in.txt";
-  EXPECT_NE(outputClash(cl, {}).find("--record"), std::string::npos);
+  EXPECT_NE(outputClash(cl, GameFiles{}).find("--record"), std::string::npos);
 }
 
 }  // namespace

@@ -31,7 +31,8 @@ TEST_F(ProgramTest, HeadlessRunShowsTheTitleMenuAndTheDefaultControls) {
   }
   // The engine's own Shift and Control controls come on top of the 59.
   EXPECT_EQ(controls.size(), 61u);
-  for (const char* key : {"gameAttributes", "actors", "sounds", "soundsDropped", "switches", "camera", "trace"})
+  for (const char* key :
+       {"gameAttributes", "actors", "sounds", "soundsDropped", "switches", "switchesDropped", "camera", "trace"})
     EXPECT_TRUE(j.contains(key)) << key;
 }
 

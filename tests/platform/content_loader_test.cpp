@@ -7,6 +7,7 @@
 #include <ctime>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -343,6 +344,55 @@ TEST_F(ContentFilesTest, ATextPastTheLimitNamesFileAndPlace) {
   EXPECT_TRUE(refused.attributeDefaults.empty());
   // The longest text the game's own content holds fits many times over.
   EXPECT_GE(kMaxContentTextBytes, 50u * 150u);
+}
+
+// Keys are texts too: an attribute named with megabytes would load and then make every save
+// too large to write. The message names the place by the key's start, cut short.
+TEST_F(ContentFilesTest, AKeyPastTheLimitNamesFileAndPlace) {
+  const std::string fits(kMaxContentTextBytes, 'k'), over(kMaxContentTextBytes + 1, 'k'), huge(8u << 20, 'k');
+  struct Case {
+    const char* what;
+    const char* file;
+    std::string text;
+    std::string place;  // the message's start; empty: loads
+  };
+  const auto scene = [](const std::string& key) {
+    return R"({"id": 7, "name": "Yard", "size": [32, 32], "scripts": [{"class": "C", "values": {")" + key +
+           R"(": 1}}]})";
+  };
+  const Case cases[] = {
+      {"an attribute at the limit", "game.json", R"({"attributes": {")" + fits + R"(": 1}})", ""},
+      {"an attribute one byte over", "game.json", R"({"attributes": {")" + over + R"(": 1}})",
+       "game.json: /attributes/kkkk"},
+      {"an attribute of 8 MiB", "game.json", R"({"attributes": {")" + huge + R"(": 1}})",
+       "game.json: /attributes/kkkk"},
+      {"a key at the top", "game.json", R"({")" + over + R"(": 1})", "game.json: /kkkk"},
+      {"a script value's name in a scene", "scene-7.json", scene(over), "scene-7.json: /scripts/0/values/kkkk"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    write(c.file, c.text);
+    std::optional<ContentError> error;
+    if (std::string(c.file) == "game.json") {
+      GameData game;
+      error = ContentLoader(dir).loadGame(game);
+    } else {
+      SceneData scene7;
+      error = ContentLoader(dir).loadScene(7, scene7);
+    }
+    if (c.place.empty()) {
+      EXPECT_FALSE(error) << error->message();
+      continue;
+    }
+    ASSERT_TRUE(error);
+    const std::string message = error->message();
+    EXPECT_EQ(message.rfind(c.place, 0), 0u) << message;
+    EXPECT_NE(message.find(": expected a key of at most " + std::to_string(kMaxContentTextBytes) + " bytes, not "),
+              std::string::npos)
+        << message;
+    EXPECT_NE(message.find(std::string(32, 'k') + "…: expected"), std::string::npos) << "named by its start";
+    EXPECT_LT(message.size(), 200u) << "the key is not repeated whole";
+  }
 }
 
 TEST_F(ContentFilesTest, OversizedFileIsRefusedUnread) {

@@ -102,6 +102,27 @@ TEST_F(EngineScenes, DuringAFadeOutTheOldSceneKeepsSteppingUntilTheFadeEnds) {
   EXPECT_EQ(engine().switches()[0].step, 21);
 }
 
+// A scene that switches every step for hours keeps the newest switches only, and says how
+// many went, as the sound record does.
+TEST_F(EngineScenes, TheSwitchRecordKeepsTheNewestAndCountsTheDropped) {
+  ProbeHooks::onInit = [&](Script& s) {
+    s.addWhenUpdatedListener(
+        {}, [&s](double, List) { s.switchScene(Value(s.getCurrentSceneName() == "One" ? 2 : 1), {}, {}); });
+  };
+  start(1);
+  const int extra = 7;
+  step(static_cast<int>(Engine::kKeptSwitches));
+  EXPECT_EQ(engine().switches().size(), Engine::kKeptSwitches);
+  EXPECT_EQ(engine().switchesDropped(), 0u);
+  step(extra);
+  EXPECT_EQ(engine().switches().size(), Engine::kKeptSwitches);
+  EXPECT_EQ(engine().switchesDropped(), static_cast<size_t>(extra));
+  EXPECT_EQ(engine().switchCount(), Engine::kKeptSwitches + extra);
+  // The oldest kept is the first one not dropped; the newest is this step's.
+  EXPECT_EQ(engine().switches().front().step, extra + 1);
+  EXPECT_EQ(engine().switches().back().step, engine().stepCount());
+}
+
 TEST_F(EngineScenes, GameAttributesSurviveTimersAndHandlersDoNot) {
   int fired = 0;
   ProbeHooks::onInit = [&](Script& s) {

@@ -190,7 +190,7 @@ class SceneHarness {
   int eventCount(const std::string& name) const;
   void clearEvents() { events_.clear(); }
   void recordEvent(const std::string& name) { events_.push_back(name); }  // for test doubles
-  const std::vector<Engine::SwitchRecord>& switches() const { return engine_->switches(); }
+  const std::deque<Engine::SwitchRecord>& switches() const { return engine_->switches(); }
   bool traced(const std::string& part) const { return engine_->log().contains(part); }
   std::vector<DrawnText> texts() const;                    // of the last drawn frame
   std::vector<DrawCommand> drawn(DrawCommand::Kind kind);  // draws a frame, then its commands of a kind
