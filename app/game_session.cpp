@@ -214,6 +214,7 @@ void GameSession::startEngineRoot() {
   engine_ = std::make_unique<Engine>(registry_, backend, config);
   // A window echoes the whole trace; a headless run shows at least what cost a save.
   if (options_.headless) engine_->saveSlot().setFailureSink([](const std::string& line) { std::cerr << line << '\n'; });
+  if (saveLock_) engine_->saveSlot().setWriteCheck([lock = saveLock_] { return lock->lost(); });
 
   GameStartOptions start;
   start.imageSet = imageSet.name;
