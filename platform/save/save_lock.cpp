@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <system_error>
 
 namespace dx {
 
@@ -83,7 +84,11 @@ SaveFolderLock::Outcome SaveFolderLock::acquire(const std::filesystem::path& fol
   release();
   problem_.clear();
   holder_.clear();
-  folder_ = folder;
+  // The start-up changes the working folder later; the check before each save must look where
+  // the lock was taken.
+  std::error_code ec;
+  folder_ = std::filesystem::absolute(folder, ec);
+  if (ec) folder_ = folder;
   int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   struct stat info {};
   if (dir < 0 || ::fstat(dir, &info) != 0) {
