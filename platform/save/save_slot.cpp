@@ -186,7 +186,7 @@ bool SaveSlot::mayWrite(const std::string& what) const {
   if (!refused) return true;
   // The player's saved game stays as it is in the folder this game held, and a game another
   // copy saved into what stands there now is never overwritten.
-  fail(what + " not written: " + *refused + "; nothing more is saved in this run");
+  fail(what + " not written: " + *refused + "; a game another copy may keep there now is not overwritten");
   return false;
 }
 
