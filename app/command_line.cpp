@@ -13,6 +13,7 @@
 #include <map>
 #include <system_error>
 
+#include "app/device_folder.h"
 #include "app/output_paths.h"
 #include "config/scene_table.h"
 #include "platform/content/content_json.h"
@@ -130,9 +131,13 @@ fs::path nearestExisting(fs::path p) {
 
 std::string saveFolder(const fs::path& dir) {
   // Every save would fail there, or, as root, write into the kernel's switches.
-  if (onKernelFileSystem(nearestExisting(dir)))
+  const fs::path existing = nearestExisting(dir);
+  if (onKernelFileSystem(existing))
     return "the save folder " + shown(dir) +
            " is one of the kernel's own (as in /proc or /sys), not a place to save in";
+  // Left there, the lock and the slot would sit among the system's devices.
+  if (inDeviceFolder(existing))
+    return "the save folder " + shown(dir) + " is a folder of the system's devices (as /dev), not a place to save in";
   // The reason is the one the creation gave; asking afterwards whether a folder is there
   // would only say that it is not.
   std::error_code made, looked;

@@ -216,6 +216,7 @@ void GameSession::startEngineRoot() {
   keepTraceFile();
   // The terminal shows what cost a save, also when it does not show the whole trace.
   if (!options_.trace) engine_->saveSlot().setFailureSink([](const std::string& line) { std::cerr << line << '\n'; });
+  if (saveLock_) engine_->saveSlot().setWriteCheck([lock = saveLock_] { return lock->lost(); });
 
   GameStartOptions start;
   start.imageSet = imageSet.name;
@@ -229,8 +230,9 @@ void GameSession::startEngineRoot() {
   if (missingFiles_ > 0)
     // The stand-in content ships its sprites and scenes as the art sheets of assets/art, not as
     // the single frames of the preload list; a font missing here is named on its own line.
-    engine_->trace(std::to_string(missingFiles_) + " preloaded files are not in " + shownText((assetRoot_ / "graphics").string()) +
-                   " (the first: " + shownText(firstMissing_) + "); actors and scenes are drawn from the art sheets instead.");
+    engine_->trace(std::to_string(missingFiles_) + " preloaded files are not in " +
+                   shownText((assetRoot_ / "graphics").string()) + " (the first: " + shownText(firstMissing_) +
+                   "); actors and scenes are drawn from the art sheets instead.");
 }
 
 void GameSession::keepTraceFile() {

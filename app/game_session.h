@@ -18,6 +18,7 @@
 #include "config/game_start.h"
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/engine/trace_file.h"
+#include "platform/save/save_lock.h"
 #include "platform/script/class_registry.h"
 
 namespace dx {
@@ -40,6 +41,9 @@ class GameSession : public DisplayLayer, public Stage {
   // be written.
   int exitCode() const { return exitCode_; }
   Engine* engine() { return engine_.get(); }
+  // The lock the start-up holds on the save folder: every save first asks it whether the
+  // folder is still the one locked, and writes nothing into a folder that is not.
+  void watchSaveFolder(const SaveFolderLock& lock) { saveLock_ = &lock; }
 
   // --- DisplayLayer ------------------------------------------------------------------------
   void setPackage(const PackageRecord& record) override { package_ = record; }
@@ -102,6 +106,7 @@ class GameSession : public DisplayLayer, public Stage {
   uint64_t seed_ = 0;  // the random source's seed, which a recording names
   std::ofstream recordFile_;
   std::unique_ptr<InputRecorder> recorder_;
+  const SaveFolderLock* saveLock_ = nullptr;
 };
 
 }  // namespace dx

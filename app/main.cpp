@@ -41,12 +41,10 @@ int main(int argc, char** argv) {
   if (!warning.empty()) std::cerr << "durvantex: " << warning << '\n';
   // Held until the process ends, however it ends.
   dx::SaveFolderLock saveLock;
-  warning.clear();
-  if (std::string busy = dx::holdSaveFolder(options, dx::SaveSlot::defaultDir(), saveLock, warning); !busy.empty()) {
+  if (std::string busy = dx::holdSaveFolder(options, dx::SaveSlot::defaultDir(), saveLock); !busy.empty()) {
     std::cerr << "durvantex: " << busy << '\n';
     return dx::kBadArgumentsExitCode;
   }
-  if (!warning.empty()) std::cerr << "durvantex: " << warning << '\n';
   std::vector<dx::ReplayEvent> replay;
   if (!options.input.empty()) {
     dx::ReplayParse read = dx::readReplayFile(options.input);
@@ -58,6 +56,7 @@ int main(int argc, char** argv) {
   }
 
   dx::GameSession session(options, std::move(replay));
+  session.watchSaveFolder(saveLock);
   int code = dx::runProgram(session, session.system(), [&session] { dx::registerGameScripts(session.registry()); });
   return code != 0 ? code : session.exitCode();
 }

@@ -10,10 +10,9 @@
 namespace dx {
 
 // Takes the run's save folder (--save-dir, else `defaultSaveDir`) into `lock`. When another
-// running copy holds it, the result is the one line to end the start with (a window run has
-// shown it in a message box too). A folder that cannot be locked at all, as one the game
-// cannot write to, only gives a line in `warning`: the run goes on, as without saving.
-std::string holdSaveFolder(const CommandLine& cl, const std::filesystem::path& defaultSaveDir, SaveFolderLock& lock,
-                           std::string& warning);
+// running copy holds it, or the folder cannot be locked at all, the result is the one line to
+// end the start with (a window run has shown it in a message box too): a game that played on
+// unlocked could have its saves replaced by a second copy's, or replace them.
+std::string holdSaveFolder(const CommandLine& cl, const std::filesystem::path& defaultSaveDir, SaveFolderLock& lock);
 
 }  // namespace dx

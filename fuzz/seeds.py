@@ -66,9 +66,13 @@ def main():
     write("save_slot", "wrong-format.json", '{"format": 2, "slot": "mySave", "attributes": {}}\n')
     # Numbers of the right kind outside the ranges game.json gives them, and a flag that is a number.
     ranged = json.loads(json.dumps(slot))
-    ranged["attributes"].update({"LevelUnlock": 32, "WeaponUnlock": 0, "Grenades": 0.5, "Ammunition": -1,
+    ranged["attributes"].update({"LevelUnlock": 0, "WeaponUnlock": 0, "Grenades": 0.5, "Ammunition": -1,
                                  "PlayerScore": 1e308, "HitX": 1})
     write("save_slot", "out-of-range.json", as_file(ranged))
+    # A career the developers' keys took past the last mission: kept as it was saved.
+    past = json.loads(json.dumps(slot))
+    past["attributes"].update({"LevelUnlock": 32, "PlayerScore": 111})
+    write("save_slot", "past-the-missions.json", as_file(past))
 
     replays = {
         "fire.txt": "".join(f"{40 + 40 * i} press Fire\n{45 + 40 * i} release Fire\n" for i in range(6)),

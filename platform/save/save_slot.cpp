@@ -178,8 +178,18 @@ bool SaveSlot::makeDir() const {
   return true;
 }
 
+bool SaveSlot::mayWrite(const std::string& what) const {
+  std::optional<std::string> refused = writeCheck_ ? writeCheck_() : std::nullopt;
+  if (!refused) return true;
+  // The player's saved game stays as it is in the folder this game held, and a game another
+  // copy saved into what stands there now is never overwritten.
+  fail(what + " not written: " + *refused + "; a game another copy may keep there now is not overwritten");
+  return false;
+}
+
 bool SaveSlot::save(const std::string& slot, const GameAttributes& store) {
   if (!acceptsName(slot, "slot")) return false;
+  if (!mayWrite("slot \"" + slot + "\"")) return false;
   Json attributes = Json::object();
   for (const auto& [name, value] : store.all()) {
     std::string why;
@@ -219,7 +229,6 @@ bool SaveSlot::writeWithBackup(const std::string& slot, const std::string& bytes
   // Names of this process's own: another copy of the game saving into the folder at the same
   // time never removes or replaces a file this save is still writing.
   const fs::path fresh = privateTempPath(main);
-  const fs::path freshBackup = privateTempPath(backup);
   std::string error;
   if (!writeFileDurably(fresh, bytes, error)) {
     fail("slot \"" + slot + "\" not written: " + error);
@@ -245,12 +254,7 @@ bool SaveSlot::writeWithBackup(const std::string& slot, const std::string& bytes
     }
   }
   if (previous.state == SlotFile::State::Good && !keepBackup) {
-    if (!writeFileDurably(freshBackup, previous.bytes, error) || !replaceFile(freshBackup, backup, error)) {
-      discard(freshBackup);
-      discard(fresh);
-      fail("slot \"" + slot + "\" not written: cannot keep the backup: " + error);
-      return false;
-    }
+    if (!keepAsBackup(slot, backup, previous.bytes, fresh)) return false;
   } else if (previous.state == SlotFile::State::Damaged) {
     log("the damaged slot is replaced and the backup kept (" + previous.problem + ")");
     keepDamaged(main);
@@ -264,6 +268,27 @@ bool SaveSlot::writeWithBackup(const std::string& slot, const std::string& bytes
   syncDirectory(dir_);
   removeAbandonedTempFiles(main);
   removeAbandonedTempFiles(backup);
+  return true;
+}
+
+bool SaveSlot::keepAsBackup(const std::string& slot, const fs::path& backup, const std::string& bytes,
+                            const fs::path& fresh) {
+  std::error_code ec;
+  if (fs::is_directory(fs::symlink_status(backup, ec))) {
+    // A folder in the backup's place is not ours to remove, and a save that failed for it would
+    // fail for good: the slot is saved, without a backup until the folder is gone.
+    fail("slot \"" + slot + "\": no backup is kept, as " + backup.string() +
+         " is a folder; the slot is saved without one");
+    return true;
+  }
+  const fs::path freshBackup = privateTempPath(backup);
+  std::string error;
+  if (!writeFileDurably(freshBackup, bytes, error) || !replaceFile(freshBackup, backup, error)) {
+    discard(freshBackup);
+    discard(fresh);
+    fail("slot \"" + slot + "\" not written: cannot keep the backup: " + error);
+    return false;
+  }
   return true;
 }
 
@@ -354,6 +379,7 @@ std::vector<std::string> SaveSlot::applyAttributes(const std::string& slot, cons
 
 bool SaveSlot::saveJoystickConfig(const std::string& name, const Json& config) {
   if (!acceptsName(name, "pad configuration")) return false;
+  if (!mayWrite("pad configuration \"" + name + "\"")) return false;
   if (!makeDir()) return false;
   const fs::path path = dir_ / (name + ".pad.json");
   const fs::path fresh = privateTempPath(path);

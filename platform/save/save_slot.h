@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -43,8 +44,12 @@ class SaveSlot {
   void setStartValues(const std::vector<std::pair<std::string, Value>>& values) { startValues_.setDefaults(values); }
   // What each attribute may hold; a loaded value outside is refused as one of the wrong kind.
   void setRanges(AttributeRanges ranges) { ranges_ = std::move(ranges); }
-  // Also told every line that says a save failed (the log gets them as well).
+  // Also told every line that says a save failed or fell short (the log gets them as well).
   void setFailureSink(TraceSink sink) { failures_ = std::move(sink); }
+  // Asked before anything is written into the folder: why the folder must not be written
+  // now (the save folder's lock lost, as a second copy may be saving there), or nothing.
+  using WriteCheck = std::function<std::optional<std::string>()>;
+  void setWriteCheck(WriteCheck check) { writeCheck_ = std::move(check); }
   // The pad bindings, kept apart from the slot. The game never reads them back.
   bool saveJoystickConfig(const std::string& name, const nlohmann::json& config);
 
@@ -61,12 +66,18 @@ class SaveSlot {
   void keepDamaged(const std::filesystem::path& main) const;
   bool acceptsName(const std::string& name, const char* what) const;
   bool makeDir() const;
+  // False, with a failure line naming `what`, when the write check refuses the folder.
+  bool mayWrite(const std::string& what) const;
+  // Keeps the slot on disk as its backup; false when it could not be kept and the save must stop.
+  bool keepAsBackup(const std::string& slot, const std::filesystem::path& backup, const std::string& bytes,
+                    const std::filesystem::path& fresh);
   void log(const std::string& line) const;
   void fail(const std::string& line) const;
 
   std::filesystem::path dir_;
   TraceSink log_;
   TraceSink failures_;
+  WriteCheck writeCheck_;
   GameAttributes startValues_;
   AttributeRanges ranges_;
   // Slots whose file, when last loaded, had values refused: that file never becomes the backup.

@@ -164,7 +164,8 @@ TEST_F(RealContentTest, GameDataHoldsDefaultsInOrderAndTheContactPairs) {
 }
 
 // The ranges a saved game keeps to come from the game data: a flag for every boolean default,
-// and the highest mission and weapon within those the game has.
+// the highest weapon within those the game has, and the highest mission opened from the first
+// on without a ceiling (the developers' keys raise it past the last mission).
 TEST_F(RealContentTest, GameDataBoundsTheSavedNumbersAndMakesEveryBooleanAFlag) {
   GameData game;
   auto error = loader.loadGame(game);
@@ -174,15 +175,10 @@ TEST_F(RealContentTest, GameDataBoundsTheSavedNumbersAndMakesEveryBooleanAFlag) 
     ASSERT_TRUE(game.attributeRanges.count(name)) << name;
     EXPECT_EQ(game.attributeRanges.at(name).kind, AttributeRange::Kind::Flag) << name;
   }
-  int missions = 0;
-  for (const SceneRow& row : sceneTable()) {
-    const std::string name = row.name;  // the missions are "01" to "31"
-    missions += name.size() == 2 && std::isdigit(static_cast<unsigned char>(name[0])) &&
-                std::isdigit(static_cast<unsigned char>(name[1])) && name != "00";
-  }
   const AttributeRange& level = game.attributeRanges.at("LevelUnlock");
+  EXPECT_TRUE(level.whole);
   EXPECT_EQ(level.min, 1);
-  EXPECT_EQ(level.max, missions);
+  EXPECT_EQ(level.max, AttributeRange::kLargest);
   EXPECT_EQ(game.attributeRanges.at("WeaponUnlock").max, 8);
   for (const char* count : {"Ammunition", "Grenades", "Flares", "TotalKills", "TotalDeaths", "TotalMisses"}) {
     EXPECT_TRUE(game.attributeRanges.at(count).whole) << count;

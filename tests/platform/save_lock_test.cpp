@@ -5,8 +5,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "support/fresh_folder.h"
+#include "support/lock_file_dodges.h"
 
 namespace dx {
 namespace {
@@ -60,29 +62,85 @@ TEST(SaveFolderLockTest, WhatALockFileHoldsNeverKeepsAStartOut) {
   }
 }
 
-TEST(SaveFolderLockTest, AFolderThatCannotHoldTheLockFileSaysWhy) {
-  testing::FreshFolder folder("dx-lock");
+// The lock is the folder's own, so whatever is put at the lock file's name, before the first
+// copy starts or while it runs, a second copy is still refused, and nothing planted there is
+// followed or opened.
+TEST(SaveFolderLockTest, WhateverSitsAtTheLockFilesNameTheFolderHasOneHolder) {
+  const fs::path elsewhere = fs::temp_directory_path() / ("dx-lock-elsewhere-" + std::to_string(::getpid()));
+  for (const testing::LockFileDodge& dodge : testing::lockFileDodges(elsewhere))
+    for (bool whileHeld : {true, false}) {
+      SCOPED_TRACE(std::string(dodge.label) + (whileHeld ? ", while the first copy runs" : ", before it starts"));
+      testing::FreshFolder save("dx-lock");
+      const fs::path lockFile = save / SaveFolderLock::kFileName;
+      SaveFolderLock first, second;
+      if (!whileHeld) dodge.plant(lockFile);
+      ASSERT_EQ(first.acquire(save.path()), SaveFolderLock::Outcome::Held) << first.problem();
+      if (whileHeld) dodge.plant(lockFile);
+      EXPECT_EQ(second.acquire(save.path()), SaveFolderLock::Outcome::InUse) << second.problem();
+      EXPECT_NE(second.problem().find("another copy of the game"), std::string::npos) << second.problem();
+      EXPECT_FALSE(first.lost()) << *first.lost();
+      EXPECT_FALSE(fs::exists(elsewhere));
+      first.release();
+      EXPECT_EQ(second.acquire(save.path()), SaveFolderLock::Outcome::Held) << second.problem();
+    }
+}
+
+TEST(SaveFolderLockTest, AFolderThatIsNotThereCannotBeLocked) {
+  testing::FreshFolder save("dx-lock");
+  std::ofstream(save / "a file") << "";
+  for (const fs::path& folder : {save / "missing", save / "a file"}) {
+    SCOPED_TRACE(folder.string());
+    SaveFolderLock lock;
+    EXPECT_EQ(lock.acquire(folder), SaveFolderLock::Outcome::Unavailable);
+    EXPECT_FALSE(lock.held());
+    EXPECT_NE(lock.problem().find("cannot be locked"), std::string::npos) << lock.problem();
+    EXPECT_FALSE(lock.lost());
+  }
+}
+
+// Moved, removed or replaced while the game runs, the folder at the locked path is no longer
+// the one held: a second copy may lock what stands there now, so the first must not write
+// into it. Its lock file deleted or swapped changes nothing.
+TEST(SaveFolderLockTest, TheLockIsLostOnlyWhenTheFolderItselfGoes) {
   struct Case {
     const char* label;
-    fs::path folder;
+    std::function<void(const fs::path& save)> change;
+    const char* lost;  // nullptr: still held
   };
-  // A link planted as the lock file is never followed to another file.
-  fs::create_symlink(folder / "elsewhere", folder / SaveFolderLock::kFileName);
-  fs::create_directories(folder / "sub");
-  fs::create_directory(folder / "sub" / SaveFolderLock::kFileName);
   const Case cases[] = {
-      {"a missing folder", folder / "missing"},
-      {"a link in the lock file's place", folder.path()},
-      {"a folder in the lock file's place", folder / "sub"},
+      {"the lock file deleted", [](const fs::path& s) { fs::remove(s / SaveFolderLock::kFileName); }, nullptr},
+      {"the lock file replaced",
+       [](const fs::path& s) {
+         fs::remove(s / SaveFolderLock::kFileName);
+         std::ofstream(s / SaveFolderLock::kFileName) << "1\n";
+       },
+       nullptr},
+      {"the folder moved away", [](const fs::path& s) { fs::rename(s, s.string() + ".old"); }, "is gone"},
+      {"the folder removed", [](const fs::path& s) { fs::remove_all(s); }, "is gone"},
+      {"the folder replaced",
+       [](const fs::path& s) {
+         fs::rename(s, s.string() + ".old");
+         fs::create_directory(s);
+       },
+       "is not the folder this game locked"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    SaveFolderLock lock;
-    EXPECT_EQ(lock.acquire(c.folder), SaveFolderLock::Outcome::Unavailable);
-    EXPECT_FALSE(lock.held());
-    EXPECT_NE(lock.problem().find("cannot be locked"), std::string::npos) << lock.problem();
+    testing::FreshFolder root("dx-lock");
+    const fs::path save = root / "save";
+    fs::create_directory(save);
+    SaveFolderLock first;
+    ASSERT_EQ(first.acquire(save), SaveFolderLock::Outcome::Held);
+    c.change(save);
+    std::optional<std::string> lost = first.lost();
+    if (!c.lost) {
+      EXPECT_FALSE(lost) << *lost;
+      continue;
+    }
+    ASSERT_TRUE(lost);
+    EXPECT_NE(lost->find("the save folder " + save.string() + " " + c.lost), std::string::npos) << *lost;
+    EXPECT_EQ(lost->find('\n'), std::string::npos);
   }
-  EXPECT_FALSE(fs::exists(folder / "elsewhere"));
 }
 
 }  // namespace

@@ -512,6 +512,72 @@ TEST_F(SaveSlotTest, AFailedWriteLeavesSlotAndBackupAsTheyWere) {
   EXPECT_FALSE(nowhere.load("mySave", store));
 }
 
+// A folder whose lock was lost (moved or replaced while the game ran) may hold another copy's
+// game now: while the check refuses, nothing is written there, and each refusal is told.
+TEST_F(SaveSlotTest, NothingIsWrittenWhileTheWriteCheckRefusesTheFolder) {
+  GameAttributes store;
+  store.set("PlayerScore", 222);
+  ASSERT_TRUE(slot.save("mySave", store));
+  const std::string theirs = readText(mainFile());
+  std::optional<std::string> refusal = "the save folder is not the folder this game locked";
+  int asked = 0;
+  slot.setWriteCheck([&] {
+    ++asked;
+    return refusal;
+  });
+  std::vector<std::string> failures;
+  slot.setFailureSink([&failures](const std::string& line) { failures.push_back(line); });
+  store.set("PlayerScore", 111);
+  for (int save = 1; save <= 2; ++save) {
+    SCOPED_TRACE("save " + std::to_string(save));
+    failures.clear();
+    EXPECT_FALSE(slot.save("mySave", store));
+    EXPECT_FALSE(slot.saveJoystickConfig("ZUB_GAMEPAD", {{"sensitivity", 0.5}}));
+    ASSERT_EQ(failures.size(), 2u);
+    EXPECT_NE(failures[0].find("slot \"mySave\" not written: " + *refusal), std::string::npos) << failures[0];
+    EXPECT_NE(failures[1].find("pad configuration \"ZUB_GAMEPAD\" not written"), std::string::npos) << failures[1];
+    EXPECT_EQ(readText(mainFile()), theirs);
+    EXPECT_FALSE(fs::exists(backupFile()));
+    EXPECT_FALSE(fs::exists(dir / "ZUB_GAMEPAD.pad.json"));
+  }
+  EXPECT_EQ(asked, 4);
+  refusal.reset();
+  EXPECT_TRUE(slot.save("mySave", store));
+  EXPECT_EQ(readText(backupFile()), theirs);
+}
+
+// A folder in the backup's place is not the game's to remove; the slot is still saved, with a
+// line that says no backup is kept, and the folder and what it holds stay.
+TEST_F(SaveSlotTest, AFolderInTheBackupsPlaceStillLetsTheSlotBeSaved) {
+  writeText(backupFile() / "the player's notes.txt", "keep me");
+  std::vector<std::string> failures;
+  slot.setFailureSink([&failures](const std::string& line) { failures.push_back(line); });
+  GameAttributes store;
+  for (int score = 1; score <= 3; ++score) {
+    SCOPED_TRACE("save " + std::to_string(score));
+    failures.clear();
+    store.set("PlayerScore", score);
+    ASSERT_TRUE(slot.save("mySave", store));
+    GameAttributes loaded;
+    ASSERT_TRUE(makeSlot(dir).load("mySave", loaded));
+    EXPECT_EQ(loaded.get("PlayerScore"), Value(score));
+    // The first save had no slot to keep.
+    EXPECT_EQ(failures.size(), score == 1 ? 0u : 1u);
+    if (score > 1) {
+      EXPECT_NE(failures[0].find("no backup is kept, as " + backupFile().string() + " is a folder"), std::string::npos)
+          << failures[0];
+    }
+  }
+  EXPECT_EQ(readText(backupFile() / "the player's notes.txt"), "keep me");
+  EXPECT_TRUE(fs::is_directory(backupFile()));
+  // Once the folder is gone, the backup is kept again.
+  fs::remove_all(backupFile());
+  ASSERT_TRUE(slot.save("mySave", store));
+  store.set("PlayerScore", 4);
+  ASSERT_TRUE(slot.save("mySave", store));
+  EXPECT_NE(readText(backupFile()).find("\"PlayerScore\": 3"), std::string::npos) << readText(backupFile());
+}
+
 TEST_F(SaveSlotTest, HostileSlotNamesNeverChangeThePath) {
   GameAttributes store;
   store.set("PlayerScore", 1);
@@ -621,8 +687,12 @@ TEST_F(SavedRangesTest, AValueOutsideItsRangeIsRefusedAsAWrongKindIs) {
       {"PlayerScore", "12.5", true},
       {"SceneScore", "-100", false},
       {"LevelUnlock", "31", false},
-      {"LevelUnlock", "32", true},
-      {"LevelUnlock", "0", true},
+      {"LevelUnlock", "32", false},  // the developers' keys raise it past the last mission
+      {"LevelUnlock", "1000", false},
+      {"LevelUnlock", "0", true},  // no mission for CONTINUE to start
+      {"LevelUnlock", "-4", true},
+      {"LevelUnlock", "31.5", true},
+      {"LevelUnlock", "1e308", true},
       {"LevelUnlock", "\"4\"", true},
       {"WeaponUnlock", "8", false},
       {"WeaponUnlock", "9", true},
@@ -658,7 +728,7 @@ TEST_F(SavedRangesTest, ARefusedValueComesFromTheBackupAndSurvivesThreeSaves) {
   };
   const Case cases[] = {
       {"a text where a number belongs", R"("4")"},
-      {"past the missions there are", "40"},
+      {"below the first mission", "0"},
       {"not whole", "4.5"},
   };
   for (const Case& c : cases) {
@@ -686,6 +756,46 @@ TEST_F(SavedRangesTest, ARefusedValueComesFromTheBackupAndSurvivesThreeSaves) {
     }
     // The file that was loaded with the refused value is kept beside, for a bug report.
     EXPECT_EQ(readText(dir / "mySave.json.damaged"), loaded);
+  }
+}
+
+// A career the developers' keys took past the last mission is a career like any other: it
+// loads as it was saved, from the slot or from the backup, and both keep it through saves.
+TEST_F(SavedRangesTest, ACareerPastTheLastMissionIsKeptInSlotAndBackup) {
+  struct Case {
+    const char* label;
+    std::string slot;  // empty: none
+    std::string backup;
+  };
+  const std::vector<Case> cases = {
+      {"slot and backup at 32", slotWith(R"("LevelUnlock": 32, "PlayerScore": 111)"),
+       slotWith(R"("LevelUnlock": 32, "PlayerScore": 100)")},
+      {"the slot missing, the backup at 32", "", slotWith(R"("LevelUnlock": 32, "PlayerScore": 111)")},
+      {"the slot's value refused, the backup's 32 taken", slotWith(R"("LevelUnlock": "32", "PlayerScore": 111)"),
+       slotWith(R"("LevelUnlock": 32, "PlayerScore": 100)")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    fs::remove_all(dir);
+    if (!c.slot.empty()) writeText(mainFile(), c.slot);
+    writeText(backupFile(), c.backup);
+    SaveSlot session = gameSlot();
+    GameAttributes store = freshStore();
+    ASSERT_TRUE(session.load("mySave", store));
+    EXPECT_EQ(store.get("LevelUnlock"), Value(32));
+    EXPECT_EQ(store.get("PlayerScore"), Value(111));
+    for (int save = 1; save <= 2; ++save) {
+      SCOPED_TRACE("save " + std::to_string(save));
+      ASSERT_TRUE(session.save("mySave", store));
+      for (const fs::path& file : {mainFile(), backupFile()}) {
+        auto doc = nlohmann::json::parse(readText(file), nullptr, false);
+        ASSERT_TRUE(doc.is_object()) << file;
+        EXPECT_EQ(doc["attributes"]["LevelUnlock"], 32) << file;
+      }
+    }
+    GameAttributes again = freshStore();
+    ASSERT_TRUE(gameSlot().load("mySave", again));
+    EXPECT_EQ(again.get("LevelUnlock"), Value(32));
   }
 }
 

@@ -118,9 +118,8 @@ def build(areas):
         if t["id"] in type_scripts:
             t["scripts"] = type_scripts[t["id"]]
 
-    missions = sum(1 for _, _, kind in scenes.SCENE_TABLE if kind == "mission")
     weapons = len(resources.HERO_AVATAR_1)
-    files = {"game.json": game.game_json(missions, weapons), "resources.json": resources.resources_json(types)}
+    files = {"game.json": game.game_json(weapons), "resources.json": resources.resources_json(types)}
     for sid, name, kind in scenes.SCENE_TABLE:
         s = scenes.template(sid, name, kind)
         claim_placed(owners, s, "the scene template")

@@ -34,18 +34,21 @@ GAME_ATTRIBUTES = [
 ]
 
 # What a saved game may hold in its numbers; a slot value outside is refused on load (every
-# boolean default is a flag there too). Counts of things are whole and never below none; the
-# scores are whole but may be negative (a tally with many lives lost); the highest mission
-# opened and the highest weapon unlocked lie within the missions and weapons the game has.
+# boolean default is a flag there too). A range refuses only what the game never writes or
+# cannot play on: counts of things are whole and never below none; the scores are whole but
+# may be negative (a tally with many lives lost); the highest weapon unlocked lies within the
+# weapons the game has. The highest mission opened is whole and at least the first (below it
+# CONTINUE has no mission to start), with no ceiling: the developers' keys raise it past the
+# last mission, and the level list then simply opens every one.
 COUNTS = ("Ammunition", "Grenades", "Flares", "EnemyKill", "EnemyCount", "LivesLost", "TotalKills",
           "TotalDeaths", "TotalMisses")
 SCORES = ("PlayerScore", "SceneScore")
 
 
-def attribute_ranges(missions, weapons):
+def attribute_ranges(weapons):
     ranges = {name: {"whole": True, "min": 0} for name in COUNTS}
     ranges.update({name: {"whole": True} for name in SCORES})
-    ranges["LevelUnlock"] = {"whole": True, "min": 1, "max": missions}
+    ranges["LevelUnlock"] = {"whole": True, "min": 1}
     ranges["WeaponUnlock"] = {"whole": True, "min": 1, "max": weapons}
     return ranges
 
@@ -84,10 +87,10 @@ CONTACTS = (
 )
 
 
-def game_json(missions, weapons):
+def game_json(weapons):
     return {
         "attributes": dict(GAME_ATTRIBUTES),
-        "ranges": attribute_ranges(missions, weapons),
+        "ranges": attribute_ranges(weapons),
         "groups": {str(k): v for k, v in sorted(GROUPS.items())},
         "contacts": [list(p) for p in CONTACTS],
     }
