@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# What the screens show while they settle, headless from the command line. Mission "01" at its
+# What the screens show while they settle, headless from the command line. The catalogue level at its
 # start and again after the hero walks into the first pit: the clock shows the time run so far
 # from the first frame, no counter stands on the HUD before it has read it (no "0" for the
 # health of a hero at full strength), and 0.3 s in every counter stands with the hero's state.
@@ -16,7 +16,7 @@ smoke="first frames replay"
 . "$here/lib/run.sh"
 
 printf '10 key 39 down\n' >"$work/right"  # on into the first pit, which restarts the mission at step 501
-looks "$work/right" "$work/m" "1 20 40 502 525 540" --scene 01 --save-dir "$work/save-m" --seed 7
+looks "$work/right" "$work/m" "1 20 40 502 525 540" --scene speedtester --save-dir "$work/save-m" --seed 7
 handover="$(seq 1750 2 1780)"
 looks "$here/input/tutorial_course.txt" "$work/t" "$handover" --scene Tutorial --save-dir "$work/save-t" --seed 7
 

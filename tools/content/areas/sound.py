@@ -2,7 +2,7 @@
 screens that play sound, the level music with its switch region, ambience and rain, the
 boss fight's sound where a boss stands, and the voices of the enemies, bosses and beast."""
 
-from ..campaign import BOSSES, ROSTER
+from ..campaign import BOSS, ROSTER
 from ..kit import Area, not_on, region, script
 from ..resources import NAMED_SOUND_FIRST_ID, NAMED_SOUNDS
 from ..scenes import SCENE_TABLE
@@ -34,9 +34,10 @@ MISSION = [
 ]
 
 # Missions with a boss (type 725) standing in them.
-# The levels where a boss stands: the hunts, the missions whose roster holds one, the catalogue.
+# The levels where a boss with a gun (725) stands: the hunts, the missions whose roster holds
+# one, the catalogue. The bursting bosses have no boss music of their own.
 BOSS_MISSIONS = sorted({CATALOGUE, 48, 105, 107, 108, 110, 113, 115} | {
-    sid for sid, name, kind in SCENE_TABLE if kind == "mission" and set(ROSTER.get(name, ())) & set(BOSSES)})
+    sid for sid, name, kind in SCENE_TABLE if kind == "mission" and BOSS in ROSTER.get(name, ())})
 BOSS_SOUND = script("Design_702_702_BossSound", "Boss Sound")
 
 HIT = 1155  # a dull thud for every enemy that is hit
