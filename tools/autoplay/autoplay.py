@@ -235,6 +235,8 @@ def main():
                     help="judge mission_NN.txt also as the campaign brings the mission on")
     ap.add_argument("--campaign", action="store_true",
                     help="record campaign_NN.txt instead, judged only as the campaign brings the mission on")
+    ap.add_argument("--moves", default="", help="try only these moves, comma separated (fewer runs a round, "
+                    "for a busy machine)")
     ap.add_argument("--pad", action="store_true",
                     help="record pad_mission_NN.txt instead, with the moves a pad makes (no running)")
     opt = ap.parse_args()
@@ -248,6 +250,11 @@ def main():
     if unknown:
         ap.error(f"no such moves: {unknown}; the moves are {sorted(mv.MOVES)}")
 
+    only = [m for m in opt.moves.split(",") if m]
+    if [m for m in only if m not in mv.MOVES]:
+        ap.error(f"no such moves: {[m for m in only if m not in mv.MOVES]}; the moves are {sorted(mv.MOVES)}")
+    for name in [n for n in mv.MOVES if only and n not in only]:
+        del mv.MOVES[name]
     if opt.pad:
         # A pad has no run button: only the moves that hold no SHIFT.
         for name in [n for n, move in mv.MOVES.items() if "SHIFT" in move[0]]:

@@ -10,11 +10,11 @@ it and the art tool reads the chapters' backdrops from it."""
 # tint, ledge tint, sky). The floor tint also picks the tile pattern (its value modulo the
 # tile kinds), so each chapter keeps one look of ground.
 CHAPTERS = [
-    ("01", "05", 1, "#6E8A5A", "#8A6A40", "#121E16"),   # the woods outside the city
-    ("06", "10", 2, "#8A7A5E", "#7A5A3A", "#1E1A12"),   # the dry hills
-    ("11", "20", 3, "#5E6E8C", "#6A6A7A", "#101826"),   # the city
-    ("21", "30", 4, "#8C5E58", "#6A4A3A", "#1E1010"),   # the burning quarter
-    ("31", "31", 5, "#6C5E86", "#5A4A6A", "#160E1E"),   # the beast's lair
+    ("01", "05", 1, "#6E8A5A", "#8A6A40", "#121E16"),   # mossy ground under a green night
+    ("06", "10", 2, "#8A7A5E", "#7A5A3A", "#1E1A12"),   # dry hills
+    ("11", "20", 3, "#5E6E8C", "#6A6A7A", "#101826"),   # blue stone under the pines
+    ("21", "30", 4, "#8C5E58", "#6A4A3A", "#1E1010"),   # plated streets under a red sky
+    ("31", "31", 5, "#6C5E86", "#5A4A6A", "#160E1E"),   # the beast's violet hills
 ]
 
 # Enemy kinds by actor type, for the campaign's checks: every one the game has.
