@@ -65,8 +65,8 @@ for _n in range(21, 31):
     _count = 10 + (_n - 21) // 3
     _start = 3 * (_n - 21)
     ROSTER[f"{_n:02d}"] = [VETERANS[(_start + i) % len(VETERANS)] for i in range(_count)]
-# "30", where seven guards hold its barriers, ends its chapter with a boss at the exit.
-ROSTER["30"] = ROSTER["30"][:4] + [BURSTING_BOSS_2]
+# "30", where seven guards hold its barriers, ends its chapter with a boss among them.
+ROSTER["30"] = [ZOMBIE_3, SPIDER, BURSTING_BOSS_2]
 
 # What else stands in a mission's way, beyond the pits and saw blades of its number: the
 # spawner (over the floor, where its brood drops into the fight), a turret high on the wall,
@@ -74,7 +74,7 @@ ROSTER["30"] = ROSTER["30"][:4] + [BURSTING_BOSS_2]
 EXTRAS = {
     "12": [SPAWNER], "14": [TURRET], "16": [WATER], "18": [SPIKES],
     "21": [WATER], "22": [TURRET], "23": [SPIKES], "24": [SPAWNER], "25": [WATER], "26": [SPIKES, TURRET, ELEVATOR],
-    "27": [WATER], "28": [SPAWNER], "29": [SPIKES], "30": [TURRET], "31": [SPAWNER],
+    "27": [WATER], "28": [SPAWNER], "29": [SPIKES], "31": [SPAWNER],
 }
 
 

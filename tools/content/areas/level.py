@@ -116,13 +116,18 @@ def both(*adders):
     return add
 
 
+# Mission "30": where each guard stands, clear of the checkpoints the hero comes back to (a third
+# and two thirds along the level), the last one past the last checkpoint.
+GUARD_COLS_30 = (8, 16, 24, 46, 54, 64, 88)
+
+
 def scene_30(s):
     pairs = [(346, 343), (356, 353), (391, 131), (386, 135), (380, 136), (379, 137), (365, 138)]
     cols = s["size"][0] // TILE
-    for i, (a, b) in enumerate(pairs):
+    for i, ((a, b), col) in enumerate(zip(pairs, GUARD_COLS_30)):
         # Each guard holds the barrier behind it shut until it dies.
-        place(s, a, 514 if i % 2 == 0 else 516, (8 + 12 * i) * TILE, ground_y(s) - 28)
-        place(s, b, 1054, (12 + 12 * i) * TILE, ground_y(s) - 48)
+        place(s, a, 514 if i % 2 == 0 else 516, col * TILE, ground_y(s) - 28)
+        place(s, b, 1054, (col + 4) * TILE, ground_y(s) - 48)
     place(s, 474, 1056, (cols - 10) * TILE, ground_y(s) - 16)
     region(s, 6, "Exit", (cols - 5) * TILE, ground_y(s) - 64, 48, 64)
 

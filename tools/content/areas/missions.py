@@ -166,9 +166,12 @@ HEIGHTS = {514: 28, 516: 28, 533: 28, 539: 28, 537: 30, 1070: 30, 1072: 30, 961:
            725: 48, 963: 48, 967: 48}
 HOVER = 6 * TILE
 # Where along the level the roster stands, as fractions of its length: from a few steps past
-# the start to the goal's approach; bosses in the last stretch. "31" keeps its enemies short of
-# the beast and the flare steps.
-STRETCH, BOSS_STRETCH, STRETCH_31 = (0.12, 0.86), (0.7, 0.88), (0.1, 0.5)
+# the start to the goal's approach, bosses in the last stretch. "31" keeps its enemies short of
+# the beast and the flare steps; "30" among its guards, so that the way from its last checkpoint
+# to the exit is the breath before "31".
+# Missions whose roster stays inside its stretch even where the floor is crowded.
+KEPT_IN = {"30"}
+STRETCHES = {None: ((0.12, 0.86), (0.7, 0.88)), "31": ((0.1, 0.5), (0.7, 0.88)), "30": ((0.1, 0.6), (0.2, 0.4))}
 
 
 def standing_room(s, col, width):
@@ -186,9 +189,10 @@ def standing_room(s, col, width):
     return not any(c in near for c in range(col - 2, col + width + 2))
 
 
-def roster_spot(s, at, width=2):
-    """The column nearest `at` with standing room, or None."""
-    for c in sorted(range(at - 24, at + 24), key=lambda c: abs(c - at)):
+def roster_spot(s, at, width=2, within=None):
+    """The column nearest `at` with standing room (between the columns `within`), or None."""
+    lo, hi = within or (at - 24, at + 24)
+    for c in sorted(range(max(lo, at - 24), min(hi, at + 24)), key=lambda c: abs(c - at)):
         if standing_room(s, c, width):
             return c
     return None
@@ -201,14 +205,14 @@ def roster(name, first_id):
         cols = s["size"][0] // TILE
         gy = ground_y(s)
         kinds = ROSTER.get(name, [])
-        lo, hi = STRETCH_31 if name == "31" else STRETCH
+        stretch, boss_stretch = STRETCHES.get(name, STRETCHES[None])
         plain = [k for k in kinds if k not in BOSSES]
         bosses = [k for k in kinds if k in BOSSES]
         aid = first_id
-        for group, (a, b) in ((plain, (lo, hi)), (bosses, BOSS_STRETCH)):
+        for group, (a, b) in ((plain, stretch), (bosses, boss_stretch)):
             for i, kind in enumerate(group):
                 at = int(cols * (a + (b - a) * (i + 0.5) / len(group)))
-                c = roster_spot(s, at)
+                c = roster_spot(s, at, within=(int(cols * a) - 4, int(cols * b) + 4) if name in KEPT_IN else None)
                 if c is None:
                     raise ValueError(f"mission {name}: no room on the floor for a {kind} near column {at}")
                 y = gy - HOVER if kind in FLYERS else gy - HEIGHTS[kind]
