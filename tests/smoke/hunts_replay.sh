@@ -15,8 +15,10 @@ trap 'rm -rf "$work"' EXIT
 smoke="hunts replay"
 . "$(dirname "$0")/lib/run.sh"
 
-run() {  # run MISSION STEPS DUMP
-  play --scene "$1" --steps "$2" --input "$here/input/mission_$1.txt" --dump "$3" --save-dir "$work/save-$1" --seed 7
+run() {  # run MISSION STEPS DUMP, under the seed the recording names (7 where it names none)
+  local input="$here/input/mission_$1.txt" seed
+  seed="$(sed -n 's/^# seed \([0-9]*\)$/\1/p' "$input")"
+  play --scene "$1" --steps "$2" --input "$input" --dump "$3" --save-dir "$work/save-$1" --seed "${seed:-7}"
 }
 
 # mission, steps to the end, and the scene it ends in

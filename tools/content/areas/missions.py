@@ -1,7 +1,8 @@
 """The missions "01" to "31" as a player meets them: each one's own script, the hero's
 spawner, "Scene Logic", the goal with its hostage and cage (or the mission's own way to end),
-the developers' keys, and a layout of steps, ledges and a few more enemies and pickups, made
-from a handful of shapes with each mission's own parameters. The save loader sits on the
+the developers' keys, its chapter's look, and a layout of pits, saws, steps and ledges made from
+a handful of shapes with each mission's own parameters, with the campaign's enemies, hazards and
+pickups along it. The catalogue level gets the same scripts. The save loader sits on the
 "PreMain" screen, and the hero and the enemies freeze while the game is paused."""
 
 from ..campaign import (BOSSES, CHAPTERS, CRUSHER, ELEVATOR, EXTRAS, FLYERS, ROSTER, SPAWNER, SPIKES, TURRET, WATER,
@@ -26,7 +27,8 @@ OWN_END = {42, 46, 48, 107, 105, 115, 108, 114, 147}
 SPEAKERS = ["hostage_Asian", "hostage_Shopper", "hostage_Hispanic", "hostage_BritWoman", "hostage_BlackMale",
             "hostage_Scientist"]
 
-# Placed ids of what this module adds; clear of every id a mission's script names.
+# Placed ids of what this module adds; clear of every id a mission's script names: the roster
+# from 700, hazards from 720, scenery from 725, pickups from 730, saws from 740, ammunition from 750.
 FIRST_EXTRA_ID = 700
 FIRST_AMMO_ID = 750
 
