@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Replays two taps of "Fire" on the catalogue level "speedtester" headless: the hero's first shot hurts the
-# counted enemy standing in his way, the second kills it. The snapshots show "EnemyKill"
+# Replays two taps of "Fire" on the catalogue level "speedtester" headless: the hero's first shot
+# hurts the counted enemy standing in his way, the second kills it. The snapshots show "EnemyKill"
 # rise, the enemy on "EnemyList", gone, and its burst of particles, which fade and go.
 #   enemy_replay.sh PATH/TO/durvantex
 set -eu

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Plays the catalogue level "speedtester" (one of every type) headless and reads the HUD back from the snapshots' drawn texts: the
-# clock, the gauges, the goal and the control hints; the reload hint once the magazine is
-# fired empty; "P" pausing (which hides goal and hints, and holds the enemies where they
-# stand until "P" again lets them go on); ESC leaving for "Prefs" with the
-# mission recorded; and a grenade box already taken staying gone, which the HUD's first
-# second decides.
+# Plays the catalogue level "speedtester" (one of every type) headless and reads the HUD back from
+# the snapshots' drawn texts: the clock, the gauges, the goal and the control hints; the reload
+# hint once the magazine is fired empty; "P" pausing (which hides goal and hints, and holds the
+# enemies where they stand until "P" again lets them go on); ESC leaving for "Prefs" with the
+# mission recorded; and a grenade box already taken staying gone, which the HUD's first second
+# decides.
 #   hud_replay.sh PATH/TO/durvantex
 set -eu
 bin="${1:?usage: hud_replay.sh PATH/TO/durvantex}"

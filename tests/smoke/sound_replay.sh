@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Plays the catalogue level "speedtester" (one of every type) headless and reads its sound back from the snapshot: the level music
-# loops on channel 0 and the rain on channel 1 at the volumes the switches set, the hero's
-# shot is heard, the enemies on screen walk audibly, the beast's walk repeats on channel 4,
-# and walking right from the second checkpoint into the boss's reach stops everything and
-# loops the boss music, with the boss's footsteps after it.
+# Plays the catalogue level "speedtester" (one of every type) headless and reads its sound back
+# from the snapshot: the level music loops on channel 0 and the rain on channel 1 at the volumes
+# the switches set, the hero's shot is heard, the enemies on screen walk audibly, the beast's walk
+# repeats on channel 4, and walking right from the second checkpoint into the boss's reach stops
+# everything and loops the boss music, with the boss's footsteps after it.
 #   sound_replay.sh PATH/TO/durvantex
 set -eu
 bin="${1:?usage: sound_replay.sh PATH/TO/durvantex}"

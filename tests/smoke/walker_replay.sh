@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Lets the catalogue level "speedtester" run headless with the hero standing at the start: the patrol walker
-# placed nearest him walks left towards him, bumps into him and turns back. The snapshots
-# show its x falling while it shows "Left", then rising while it shows "Right".
+# Lets the catalogue level "speedtester" run headless with the hero standing at the start: the
+# patrol walker placed nearest him walks left towards him, bumps into him and turns back. The
+# snapshots show its x falling while it shows "Left", then rising while it shows "Right".
 #   walker_replay.sh PATH/TO/durvantex
 set -eu
 bin="${1:?usage: walker_replay.sh PATH/TO/durvantex}"
