@@ -52,9 +52,9 @@ ROSTER = {
     "15": [BURSTING_BOSS, ZOMBIE, FOLLOWER, SPIDER, WALKER_2, FAST_ZOMBIE, ANIMAL, WALKER],
     "16": [ZOMBIE_3, SPIDER, WALKER_2, ANIMAL, FOLLOWER, FAST_ZOMBIE, WALKER, DRONE, BURSTING_BOSS],
     "17": [BURSTING_BOSS_2, SPIDER, FOLLOWER, FAST_ZOMBIE],
-    "18": [ZOMBIE_3, DRONE, ANIMAL, WALKER_2, SPIDER, WALKER, BURSTING_BOSS_2, BOSS],
+    "18": [ZOMBIE_3, DRONE, ANIMAL, WALKER_2, SPIDER, WALKER, BOSS],
     "19": [ZOMBIE, SPIDER, FOLLOWER, FAST_ZOMBIE, WALKER, ANIMAL, DRONE, WALKER_2, ZOMBIE_3, BURSTING_BOSS],
-    "20": [WALKER_2, SPIDER, FOLLOWER, ZOMBIE_3, FAST_ZOMBIE, DRONE, BURSTING_BOSS, BURSTING_BOSS_2, BOSS],
+    "20": [WALKER_2, SPIDER, FOLLOWER, ZOMBIE_3, FAST_ZOMBIE, DRONE, BURSTING_BOSS, BOSS],
     "31": [WALKER, FAST_ZOMBIE, ZOMBIE_3, SPIDER, ANIMAL, FOLLOWER, DRONE, WALKER_2, BURSTING_BOSS],
 }
 # The last chapter but "31": every kind met so far comes back, a few more each mission, each
@@ -65,6 +65,8 @@ for _n in range(21, 31):
     _count = 10 + (_n - 21) // 3
     _start = 3 * (_n - 21)
     ROSTER[f"{_n:02d}"] = [VETERANS[(_start + i) % len(VETERANS)] for i in range(_count)]
+# The boss hunt "29" sets no other boss beside its own.
+ROSTER["29"] = [k for k in ROSTER["29"] if k not in BOSSES]
 # "30", where seven guards hold its barriers, ends its chapter with a boss among them.
 ROSTER["30"] = [ZOMBIE_3, SPIDER, BURSTING_BOSS_2]
 
