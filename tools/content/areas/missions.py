@@ -172,8 +172,8 @@ HOVER = 6 * TILE
 # the beast and the flare steps; "30" among its guards, so that the way from its last checkpoint
 # to the exit is the breath before "31".
 # Missions whose roster stays inside its stretch even where the floor is crowded.
-KEPT_IN = {"30"}
-STRETCHES = {None: ((0.12, 0.86), (0.7, 0.88)), "31": ((0.1, 0.5), (0.7, 0.88)), "30": ((0.1, 0.6), (0.2, 0.4))}
+KEPT_IN = {"30", "31"}
+STRETCHES = {None: ((0.12, 0.86), (0.7, 0.88)), "31": ((0.1, 0.45), (0.3, 0.5)), "30": ((0.1, 0.6), (0.2, 0.4))}
 
 
 def standing_room(s, col, width):
