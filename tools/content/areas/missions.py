@@ -307,13 +307,15 @@ def flare_steps(s):
 
 # The odd things a mission keeps where the campaign first shows them: the marker post at the
 # start of "01" and a dropped magazine among its first enemies, a shot in flight at the first
-# boss ("05"), the flare remover ("07"), and ladders up to a ledge ("09", "21"): (type, column
+# boss ("05"), the flare remover ("07"), ladders up to a ledge ("09", "21"), and more rounds on
+# the way to the bosses of "18": (type, column
 # as a fraction of the level's length, or a column when a whole number, height above the floor).
 SCENERY = {
     "01": [(510, 3, 24), (1090, 0.2, 14)],
     "05": [(757, 0.74, 60)],
     "07": [(1050, 0.5, 32)],
     "09": [(1032, 0.55, 64)],
+    "18": [(1028, 0.45, 26), (1028, 0.55, 26), (1028, 0.62, 26)],   # rounds for its two bosses
     "21": [(1032, 0.35, 64)],
 }
 LADDER = 1032
