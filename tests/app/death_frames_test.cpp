@@ -1,4 +1,4 @@
-// What the window is given across a hero's death in mission "01": every frame the renderer
+// What the window is given across a hero's death in the catalogue level: every frame the renderer
 // is handed, from the fall into the first pit until the new run stands at the start. The old
 // place darkens, the new one comes out of black, and no frame of the old place follows one
 // of the new.
@@ -22,7 +22,7 @@ struct Shown {
 };
 
 TEST(DeathFrames, TheOldPlaceFadesToBlackAndTheNewComesOutOfItWithNoFrameOfTheOldBetween) {
-  ShippedRun run("01");
+  ShippedRun run("speedtester");  // the catalogue level, whose first pit lies at a fixed walk
   Engine& engine = run.engine();
   std::vector<Shown> shown;
   run.tap.onFrame = [&](const Frame& f) {
@@ -38,8 +38,8 @@ TEST(DeathFrames, TheOldPlaceFadesToBlackAndTheNewComesOutOfItWithNoFrameOfTheOl
   // The pit's death asks for the reload in step 480: 0.2 s of fade-out, then 0.5 s of fade-in.
   ASSERT_EQ(engine.switches().size(), 1u);
   EXPECT_EQ(engine.switches()[0].step, 501);
-  EXPECT_EQ(engine.switches()[0].from, 39);
-  EXPECT_EQ(engine.switches()[0].to, 39);
+  EXPECT_EQ(engine.switches()[0].from, 20);
+  EXPECT_EQ(engine.switches()[0].to, 20);
   struct Span {
     const char* what;
     long first, last;

@@ -71,8 +71,12 @@ TEST(HudFirstFrames, NoCounterStandsBeforeTheHudHasReadItThenEveryOneWithTheHero
     seen.push_back(std::move(s));
   };
   engine.step(10);
-  run.key(39, true);  // walk right into the first pit
-  engine.step(690);
+  run.key(39, true);  // walk right, over the first step, into the first pit
+  engine.step(25);
+  run.key(90, true);
+  engine.step(10);
+  run.key(90, false);
+  engine.step(655);
   ASSERT_EQ(engine.switches().size(), 1u) << "the pit restarted the mission once";
 
   struct Visit {
@@ -80,7 +84,9 @@ TEST(HudFirstFrames, NoCounterStandsBeforeTheHudHasReadItThenEveryOneWithTheHero
     size_t visit;
     std::string livesLost;
   };
-  const Visit visits[] = {{"the mission's start", 0, "0"}, {"the start again after the pit", 1, "1"}};
+  // A fall into a pit reloads the mission without counting a life lost: only a hero whose health
+  // runs out adds one.
+  const Visit visits[] = {{"the mission's start", 0, "0"}, {"the start again after the pit", 1, "0"}};
   std::string lastClock = "59:59";  // a new mission has run no time
   for (const Visit& v : visits) {
     SCOPED_TRACE(v.what);

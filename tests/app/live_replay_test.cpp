@@ -23,12 +23,12 @@ class LiveRun : public ProgramTest {
     std::vector<nlohmann::json> answers;  // one a line of standard output
     std::string errors;
   };
-  // Runs mission "01" headless with `lines` as its standard input.
+  // Runs the catalogue level "speedtester" headless with `lines` as its standard input.
   Live live(const std::string& lines) {
     writeText(dir_ / "live.txt", lines);
     const std::string cmd =
         "cd " + quoted(dir_.string()) + " && timeout 120 " + testing::quoted(binary_) +
-        " --headless --stdin --scene 01 --save-dir live-save < live.txt > answers.txt 2> errors.txt";
+        " --headless --stdin --scene speedtester --save-dir live-save < live.txt > answers.txt 2> errors.txt";
     int status = std::system(cmd.c_str());
     Live r;
     r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -41,8 +41,8 @@ class LiveRun : public ProgramTest {
   nlohmann::json fromFile(const std::string& lines, long steps) {
     writeText(dir_ / "file.txt", lines);
     fs::remove_all(dir_ / "file-save");
-    RunResult r = run("--headless --scene 01 --save-dir file-save --input file.txt --steps " + std::to_string(steps) +
-                      " --dump file.json");
+    RunResult r = run("--headless --scene speedtester --save-dir file-save --input file.txt --steps " +
+                      std::to_string(steps) + " --dump file.json");
     EXPECT_EQ(r.code, 0) << r.output;
     return dump(dir_ / "file.json");
   }
@@ -57,7 +57,7 @@ TEST_F(LiveRun, EachLookIsTheSnapshotOfTheSameInputReadFromAFile) {
   ASSERT_EQ(r.code, 0) << r.errors;
   ASSERT_EQ(r.answers.size(), 4u) << r.errors;
   EXPECT_EQ(r.answers[0], fromFile(before, 200));
-  EXPECT_EQ(r.answers[1], nlohmann::json::parse(R"({"step": 501, "switches": [{"step": 501, "from": 39, "to": 39}]})"));
+  EXPECT_EQ(r.answers[1], nlohmann::json::parse(R"({"step": 501, "switches": [{"step": 501, "from": 20, "to": 20}]})"));
   const nlohmann::json at560 = fromFile(before + after, 560);
   EXPECT_EQ(r.answers[2], at560) << "the run carried on from where it stood";
   EXPECT_EQ(r.answers[3], at560) << "a second look where it stands plays nothing";

@@ -1,12 +1,16 @@
 // Missions as the real content makes them. The flare: lit at rest by missions "13" and "31", it
 // stays where it was put; thrown at the beast of "31", its armour stops it and its weak spot
 // burns. The music of "31": the boss theme alone. Each goal line says what ends its mission.
+// Left alone, no mission piles up enemies: a spawner's brood goes again.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -135,6 +139,40 @@ TEST(GoalLine, EachMissionSaysWhatEndsItAndTheLineClearsTheControlHints) {
     EXPECT_EQ(goals[0].text, c.goal);
     EXPECT_GE(goals[0].x, 178 + 6) << "runs into the control hints";
     EXPECT_NEAR(goals[0].x + goals[0].w, 455, 1);
+  }
+}
+
+// The enemies alive in the scene, the uncounted brood of a spawner among them.
+int liveEnemies(const Engine& engine) {
+  static const std::set<int> kEnemies = {514,  516,  533,  539,  537, 1070, 1072, 961, 1092,
+                                         1094, 1003, 1008, 1018, 725, 963,  967,  1213};
+  int n = 0;
+  for (const auto& a : engine.liveActors())
+    if (a->getType() && kEnemies.count(a->getType()->id)) ++n;
+  return n;
+}
+
+// A spawner puts out one every five seconds and each lives twelve: never more than three of
+// its brood at once, however long the mission is left alone.
+TEST(IdleMission, EveryMissionLeftAloneKeepsItsLiveEnemiesBounded) {
+  constexpr int kBroodAtOnce = 3, kSpawners = 1;
+  std::vector<int> levels = {20};  // the catalogue level has a spawner too
+  for (const SceneRow& row : sceneTable()) {
+    const std::string name = row.name;  // the missions are "01" to "31"
+    if (name.size() == 2 && std::isdigit(static_cast<unsigned char>(name[0]))) levels.push_back(row.id);
+  }
+  for (int scene : levels) {
+    SCOPED_TRACE("scene " + std::to_string(scene));
+    RealMission mission(scene);
+    Engine& engine = *mission.engine;
+    const int placed = liveEnemies(engine);
+    int most = placed;
+    // Two minutes: long enough for twenty-four spawns, sampled every second.
+    for (int second = 0; second < 120; ++second) {
+      engine.step(100);
+      most = std::max(most, liveEnemies(engine));
+    }
+    EXPECT_LE(most, placed + kSpawners * kBroodAtOnce) << "placed " << placed;
   }
 }
 

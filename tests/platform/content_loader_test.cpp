@@ -66,7 +66,7 @@ TEST_F(RealContentTest, EverySceneLoadsWithItsIdNameAndKnownTypes) {
         EXPECT_LE((t.col + 1) * scene.tileWidth, scene.width);
         EXPECT_LE((t.row + 1) * scene.tileHeight, scene.height);
       }
-    if (isMission(name)) {
+    if (isMission(name) || name == "speedtester") {  // the catalogue level is built as a mission
       EXPECT_GT(scene.gravityY, 0);
       EXPECT_FALSE(scene.tileLayers.empty());
     } else {
@@ -80,9 +80,9 @@ TEST_F(RealContentTest, EverySceneLoadsWithItsIdNameAndKnownTypes) {
   EXPECT_FALSE(loader.sceneExists(123));
 }
 
-TEST_F(RealContentTest, RichMissionHasTerrainAndTheActorsScriptsAddress) {
+TEST_F(RealContentTest, TheCatalogueLevelHasTerrainAndTheActorsScriptsAddress) {
   SceneData scene;
-  ASSERT_FALSE(loader.loadScene(39, scene));
+  ASSERT_FALSE(loader.loadScene(20, scene));  // "speedtester": one of every type
   EXPECT_EQ(scene.width, 60 * 16);
   EXPECT_EQ(scene.height, 20 * 16);
   ASSERT_EQ(scene.tileLayers.size(), 1u);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Replays two taps of "Fire" on mission "01" headless: the hero's first shot hurts the
-# counted enemy standing in his way, the second kills it. The snapshots show "EnemyKill"
+# Replays two taps of "Fire" on the catalogue level "speedtester" headless: the hero's first shot
+# hurts the counted enemy standing in his way, the second kills it. The snapshots show "EnemyKill"
 # rise, the enemy on "EnemyList", gone, and its burst of particles, which fade and go.
 #   enemy_replay.sh PATH/TO/durvantex
 set -eu
@@ -11,7 +11,7 @@ smoke="enemy replay"
 . "$(dirname "$0")/lib/run.sh"
 
 run() {  # run STEPS INPUT DUMP
-  play --scene 01 --set WeaponArmed=1 --steps "$1" --input "$2" --dump "$3" --save-dir "$work/save"
+  play --scene speedtester --set WeaponArmed=1 --steps "$1" --input "$2" --dump "$3" --save-dir "$work/save"
 }
 
 : >"$work/none"
@@ -36,7 +36,7 @@ def particles(s):
     return sum(1 for a in s["actors"] if a["type"] == 999 and a["alive"])
 
 start, hurt, dead, later = snap("start"), snap("at75"), snap("at110"), snap("at250")
-assert enemy(start) is not None, "mission 01 places no enemy in the hero's way"
+assert enemy(start) is not None, "the catalogue level places no enemy in the hero's way"
 assert start["gameAttributes"]["EnemyKill"] == 0
 hm = [b for b in enemy(start)["behaviours"] if b["name"] == "HealthManager_Enemy"]
 assert hm, "the enemy carries no health"

@@ -20,13 +20,16 @@ run() {  # run NAME SCENE STEPS INPUT [ARGS…]
     --save-dir "$work/save-$name" --seed 7 "$@"
 }
 
-# Through "30" from its third checkpoint: walking right, firing now and then, out of the exit
-# (the hero is held still once in it; "31" opens at step 276).
+# Through "30" from its third checkpoint: walking right, firing now and then at its last
+# guard, up the step before the exit and out of it (the hero is held still once in it; "31"
+# opens at step 433).
 {
   echo "10 press Right"
-  for s in $(seq 20 14 200); do echo "$s press Fire"; echo "$((s + 2)) release Fire"; done
-  echo "200 release Right"
-} >"$work/through-30"
+  for s in $(seq 20 14 380); do echo "$s press Fire"; echo "$((s + 2)) release Fire"; done
+  echo "150 press Jump"
+  echo "164 release Jump"
+  echo "380 release Right"
+} | sort -n -s -k1,1 >"$work/through-30"
 : >"$work/nothing"
 run through-30 30 900 "$work/through-30" --set Checkpoint=3
 run fresh-31 31 600 "$work/nothing"

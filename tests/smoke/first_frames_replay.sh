@@ -15,8 +15,9 @@ trap 'rm -rf "$work"' EXIT
 smoke="first frames replay"
 . "$here/lib/run.sh"
 
-printf '10 key 39 down\n' >"$work/right"  # on into the first pit, which restarts the mission at step 501
-looks "$work/right" "$work/m" "1 20 40 502 525 540" --scene 01 --save-dir "$work/save-m" --seed 7
+# On over the first step into the first pit, which restarts the mission at step 280.
+printf '10 key 39 down\n35 key 90 down\n45 key 90 up\n' >"$work/right"
+looks "$work/right" "$work/m" "1 20 40 281 305 320" --scene 01 --save-dir "$work/save-m" --seed 7
 handover="$(seq 3530 2 3560)"
 looks "$here/input/tutorial_course.txt" "$work/t" "$handover" --scene Tutorial --save-dir "$work/save-t" --seed 7
 
@@ -48,7 +49,8 @@ def state(s):
             "magazines": n(hero["MAGS"]), "rounds": n(hero["LOAD"]), "grenades": n(a["Grenades"])}
 
 
-for early, read, lives in [(("m1", "m20"), "m40", "0"), (("m502", "m525"), "m540", "1")]:
+# A fall into a pit costs no counted life: the counter stands at 0 after the restart too.
+for early, read, lives in [(("m1", "m20"), "m40", "0"), (("m281", "m305"), "m320", "0")]:
     for name in early:
         s, clock, counters = hud(name)
         assert clock == ["59:%02d" % (59 - s["gameAttributes"]["SceneSeconds"])], (name, clock)
@@ -56,7 +58,7 @@ for early, read, lives in [(("m1", "m20"), "m40", "0"), (("m502", "m525"), "m540
     s, clock, counters = hud(read)
     assert counters == state(s), (read, counters, state(s))
     assert counters["health"] == "100" and counters["lives lost"] == lives, (read, counters)
-assert hud("m525")[0]["gameAttributes"]["SceneSeconds"] > 0, "the restart keeps the time run so far"
+assert hud("m305")[0]["gameAttributes"]["SceneSeconds"] > 0, "the restart keeps the time run so far"
 
 shown = []
 for step in handover:

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Replays a newcomer's first try at mission "01", recorded in a window with --record: holding
-# Right and firing, one press of Jump some 45 px before the saw blade carries the hero over the
-# saw and the pit behind it onto the floor beyond. The snapshots show him at the saw on the
-# floor, in the air over the pit, then standing past it with no life lost.
+# Replays a newcomer's first try at the saw and the pit of the catalogue level "speedtester",
+# recorded in a window with --record: holding Right and firing, one press of Jump some 45 px
+# before the saw blade carries the hero over the saw and the pit behind it onto the floor beyond.
+# The snapshots show him at the saw on the floor, in the air over the pit, then standing past it
+# with no life lost.
 #   first_pit_replay.sh PATH/TO/durvantex
 set -eu
 bin="${1:?usage: first_pit_replay.sh PATH/TO/durvantex}"
@@ -15,7 +16,7 @@ smoke="first pit replay"
 
 seed="$(sed -n 's/^# seed \([0-9]*\)$/\1/p' "$input")"
 jump="$(awk '$2 == "key" && $3 == 90 && $4 == "down" { print $1; exit }' "$input")"
-looks "$input" "$work/at" "$jump $((jump + 50)) $((jump + 140))" --scene 01 --seed "$seed" --save-dir "$work/save"
+looks "$input" "$work/at" "$jump $((jump + 50)) $((jump + 140))" --scene speedtester --seed "$seed" --save-dir "$work/save"
 
 python3 - "$work" "$jump" <<'PY'
 import json, sys

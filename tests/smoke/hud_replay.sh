@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Plays mission "01" headless and reads the HUD back from the snapshots' drawn texts: the
-# clock, the gauges, the goal and the control hints; the reload hint once the magazine is
-# fired empty; "P" pausing (which hides goal and hints, and holds the enemies where they
-# stand until "P" again lets them go on); ESC leaving for "Prefs" with the
-# mission recorded; and a grenade box already taken staying gone, which the HUD's first
-# second decides.
+# Plays the catalogue level "speedtester" (one of every type) headless and reads the HUD back from
+# the snapshots' drawn texts: the clock, the gauges, the goal and the control hints; the reload
+# hint once the magazine is fired empty; "P" pausing (which hides goal and hints, and holds the
+# enemies where they stand until "P" again lets them go on); ESC leaving for "Prefs" with the
+# mission recorded; and a grenade box already taken staying gone, which the HUD's first second
+# decides.
 #   hud_replay.sh PATH/TO/durvantex
 set -eu
 bin="${1:?usage: hud_replay.sh PATH/TO/durvantex}"
@@ -16,7 +16,7 @@ smoke="hud replay"
 run() {  # run STEPS INPUT DUMP [ARGS…]
   local steps="$1" input="$2" dump="$3"
   shift 3
-  play --scene 01 --steps "$steps" --input "$input" --dump "$dump" --save-dir "$work/save" "$@"
+  play --scene speedtester --steps "$steps" --input "$input" --dump "$dump" --save-dir "$work/save" "$@"
 }
 
 : >"$work/none"
@@ -27,7 +27,7 @@ run 320 "$work/fire" "$work/empty.json"
 printf '150 key 80 down\n155 key 80 up\n' >"$work/pause"
 run 200 "$work/pause" "$work/paused.json"
 printf '100 key 80 down\n102 key 80 up\n460 key 80 down\n462 key 80 up\n' >"$work/hold"
-looks "$work/hold" "$work/held" "150 450 600" --scene 01 --save-dir "$work/save"
+looks "$work/hold" "$work/held" "150 450 600" --scene speedtester --save-dir "$work/save"
 mv "$work/held600.json" "$work/resumed.json"
 printf '150 key 27 down\n155 key 27 up\n' >"$work/esc"
 run 200 "$work/esc" "$work/left.json"
@@ -77,7 +77,7 @@ assert all(resumed[i][0] < held450[i][0] - 5 for i in held450), f"after the paus
 
 left = snap("left")
 assert left["scene"]["name"] == "Prefs", left["scene"]
-assert left["gameAttributes"]["SceneName"] == "01" and left["gameAttributes"]["CentralStationReferrer"] == "01"
+assert left["gameAttributes"]["SceneName"] == "speedtester" and left["gameAttributes"]["CentralStationReferrer"] == "speedtester"
 assert left["gameAttributes"]["IsPaused"] is False, "ESC does not pause"
 print("hud replay: clock, gauges, goal, hints, reload hint, pause and ESC as drawn")
 PY

@@ -15,12 +15,14 @@ trap 'rm -rf "$work"' EXIT
 smoke="hunts replay"
 . "$(dirname "$0")/lib/run.sh"
 
-run() {  # run MISSION STEPS DUMP
-  play --scene "$1" --steps "$2" --input "$here/input/mission_$1.txt" --dump "$3" --save-dir "$work/save-$1" --seed 7
+run() {  # run MISSION STEPS DUMP, under the seed the recording names (7 where it names none)
+  local input="$here/input/mission_$1.txt" seed
+  seed="$(sed -n 's/^# seed \([0-9]*\)$/\1/p' "$input")"
+  play --scene "$1" --steps "$2" --input "$input" --dump "$3" --save-dir "$work/save-$1" --seed "${seed:-7}"
 }
 
 # mission, steps to the end, and the scene it ends in
-missions="08:2600:PostScene 13:3100:PostScene 18:1950:PostScene 20:1750:PostScene 29:1780:PostScene 31:3500:Unlock"
+missions="08:2279:PostScene 13:3128:PostScene 18:1950:PostScene 20:4675:PostScene 29:2789:PostScene 31:3500:Unlock"
 for m in $missions; do
   IFS=: read -r name steps _ <<<"$m"
   run "$name" "$steps" "$work/won-$name.json"

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Plays mission "01" headless and reads its sound back from the snapshot: the level music
-# loops on channel 0 and the rain on channel 1 at the volumes the switches set, the hero's
-# shot is heard, the enemies on screen walk audibly, the beast's walk repeats on channel 4,
-# and walking right from the second checkpoint into the boss's reach stops everything and
-# loops the boss music, with the boss's footsteps after it.
+# Plays the catalogue level "speedtester" (one of every type) headless and reads its sound back
+# from the snapshot: the level music loops on channel 0 and the rain on channel 1 at the volumes
+# the switches set, the hero's shot is heard, the enemies on screen walk audibly, the beast's walk
+# repeats on channel 4, and walking right from the second checkpoint into the boss's reach stops
+# everything and loops the boss music, with the boss's footsteps after it.
 #   sound_replay.sh PATH/TO/durvantex
 set -eu
 bin="${1:?usage: sound_replay.sh PATH/TO/durvantex}"
@@ -13,7 +13,7 @@ smoke="sound replay"
 . "$(dirname "$0")/lib/run.sh"
 
 run() {  # run STEPS INPUT DUMP [MORE OPTIONS]
-  play --scene 01 --steps "$1" --input "$2" --dump "$3" --save-dir "$work/save" "${@:4}"
+  play --scene speedtester --steps "$1" --input "$2" --dump "$3" --save-dir "$work/save" "${@:4}"
 }
 
 : >"$work/none"

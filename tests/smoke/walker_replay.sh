@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Lets mission "01" run headless with the hero standing at the start: the patrol walker
-# placed nearest him walks left towards him, bumps into him and turns back. The snapshots
-# show its x falling while it shows "Left", then rising while it shows "Right".
+# Lets the catalogue level "speedtester" run headless with the hero standing at the start: the
+# patrol walker placed nearest him walks left towards him, bumps into him and turns back. The
+# snapshots show its x falling while it shows "Left", then rising while it shows "Right".
 #   walker_replay.sh PATH/TO/durvantex
 set -eu
 bin="${1:?usage: walker_replay.sh PATH/TO/durvantex}"
@@ -11,7 +11,7 @@ smoke="walker replay"
 . "$(dirname "$0")/lib/run.sh"
 
 : >"$work/none"
-looks "$work/none" "$work/at" "1 300 1300 1500" --scene 01 --save-dir "$work/save"
+looks "$work/none" "$work/at" "1 300 1300 1500" --scene speedtester --save-dir "$work/save"
 
 python3 - "$work" <<'PY'
 import json, sys

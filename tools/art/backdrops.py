@@ -4,6 +4,7 @@ import math
 import random
 
 from art.pixels import Canvas
+from content.campaign import backdrop_group
 
 
 TILE = 16
@@ -81,10 +82,9 @@ def backdrop(group, rng):
 
 
 def mission_group(scene_name):
-    """Missions share a backdrop in groups of seven ("01"…"07", "08"…"14", …), the tutorial
-    with the first; menus, the hub and the other screens use the menu one."""
+    """Missions share their chapter's backdrop, the tutorial the first chapter's; menus, the
+    hub and the other screens use the menu one."""
     if scene_name == "Tutorial":
         return 1
-    if scene_name.isdigit() and len(scene_name) == 2:
-        return 1 + (int(scene_name) - 1) // 7 if int(scene_name) > 0 else 0
-    return 0
+    group = backdrop_group(scene_name)
+    return 0 if group is None else group

@@ -235,6 +235,10 @@ def main():
                     help="judge mission_NN.txt also as the campaign brings the mission on")
     ap.add_argument("--campaign", action="store_true",
                     help="record campaign_NN.txt instead, judged only as the campaign brings the mission on")
+    ap.add_argument("--moves", default="", help="try only these moves, comma separated (fewer runs a round, "
+                    "for a busy machine)")
+    ap.add_argument("--pad", action="store_true",
+                    help="record pad_mission_NN.txt instead, with the moves a pad makes (no running)")
     opt = ap.parse_args()
     ids = scene_table()
     missions = opt.missions or [f"{n:02d}" for n in range(1, 32)]
@@ -246,10 +250,20 @@ def main():
     if unknown:
         ap.error(f"no such moves: {unknown}; the moves are {sorted(mv.MOVES)}")
 
+    only = [m for m in opt.moves.split(",") if m]
+    if [m for m in only if m not in mv.MOVES]:
+        ap.error(f"no such moves: {[m for m in only if m not in mv.MOVES]}; the moves are {sorted(mv.MOVES)}")
+    for name in [n for n in mv.MOVES if only and n not in only]:
+        del mv.MOVES[name]
+    if opt.pad:
+        # A pad has no run button: only the moves that hold no SHIFT.
+        for name in [n for n, move in mv.MOVES.items() if "SHIFT" in move[0]]:
+            del mv.MOVES[name]
+
     def record(m):
         if opt.campaign:
             return record_for_campaign(m)
-        path = os.path.join(opt.out, f"mission_{m}.txt")
+        path = os.path.join(opt.out, f"{'pad_' if opt.pad else ''}mission_{m}.txt")
         if os.path.exists(path) and not opt.force:
             old = check(pool, m, ids[m], path, seeds)
             if all(old.values()):
@@ -272,7 +286,8 @@ def main():
         with open(path, "w") as f:
             if seed is not None:
                 f.write(f"# seed {seed}\n")
-            f.write(f"# Mission {m} played by the recorder: {plan.describe()}.\n")
+            f.write(f"# Mission {m}{' for a pad' if opt.pad else ''} played by the recorder"
+                    f"{' without running (no pad input runs)' if opt.pad else ''}: {plan.describe()}.\n")
             f.write(plan.text())
         print(f"{m}: recorded, wins at step {at}" + (f" with seed {seed} only" if seed is not None else ""),
               flush=True)

@@ -149,8 +149,15 @@ TERRAIN_LEGEND = {"#": {"solid": True, "color": "#777777"}, "=": {"solid": True,
 class Grid:
     """A tile grid drawn with boxes and lines, written out as rows of text."""
 
-    def __init__(self, cols, rows):
+    def __init__(self, cols, rows, legend=None):
         self.cells = [["."] * cols for _ in range(rows)]
+        # What each character is and its colour; a level may tint its ground its own way.
+        self.legend = dict(legend or TERRAIN_LEGEND)
+
+    def tint(self, solid, ledge):
+        """The level's own colours for its ground and its ledges."""
+        self.legend["#"] = dict(self.legend["#"], color=solid)
+        self.legend["="] = dict(self.legend["="], color=ledge)
 
     def fill(self, col, row, w, h, ch="#"):
         for r in range(row, min(row + h, len(self.cells))):
@@ -165,7 +172,7 @@ class Grid:
 
 
 def terrain_layer(grid, name="0"):
-    return {"name": name, "rows": grid.rows(), "legend": TERRAIN_LEGEND}
+    return {"name": name, "rows": grid.rows(), "legend": grid.legend}
 
 
 # ------------------------------------------------------------------ placement

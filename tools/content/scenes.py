@@ -5,11 +5,14 @@ import os
 import re
 import string
 
+from .campaign import level_cols
 from .kit import MISSION_GRAVITY, SCREEN_H, SCREEN_W, TILE, Grid, for_mission, place, region, terrain_layer
 
 SCENE_TABLE_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "config",
                                 "scene_table.inc")
-KINDS = ("mission", "tutorial", "menu", "debug")
+KINDS = ("mission", "tutorial", "menu", "debug", "catalogue")
+# Kinds whose scenes are levels built as missions are, with the mission template's scripts.
+MISSION_LIKE = ("mission", "catalogue")
 _ROW = re.compile(r'DX_SCENE\((?P<id>\d+), "(?P<name>[^"\\]*)", (?P<kind>\w+)\)')
 
 # Placed-actor ids of the mission template; high so that they never meet the ids a scene's
@@ -17,7 +20,8 @@ _ROW = re.compile(r'DX_SCENE\((?P<id>\d+), "(?P<name>[^"\\]*)", (?P<kind>\w+)\)'
 CAGE_ID, HOSTAGE_ID, CHOOSER_ID, COUNTED_ENEMY_ID = 901, 902, 903, 904
 GOAL_REGION, CHECKPOINT_2, CHECKPOINT_3 = 2, 3, 4
 
-# Scene id -> (columns, rows) for the levels that are not 60 × 20 tiles. The tutorial's course
+# Scene id -> (columns, rows) for the levels whose size is their own; the other missions are
+# as long as the campaign makes them, the other levels 60 × 20 tiles. The tutorial's course
 # (areas/tutorial.py) gives each of its steps some 3 s of walking.
 MISSION_SIZES = {147: (110, 20), 108: (60, 272), 150: (516, 20)}
 
@@ -60,11 +64,12 @@ def menu(sid, name):
 
 
 def template(sid, name, kind):
-    """The scene a kind starts from: "mission", "tutorial" (a walled level), "menu" or "debug"
-    (480 × 320, camera at the origin). The level grid stays open until finish()."""
-    if kind in ("mission", "tutorial"):
-        cols, rows = MISSION_SIZES.get(sid, (60, 20))
-        return mission(sid, name, cols, rows) if kind == "mission" else level_base(sid, name, cols, rows)
+    """The scene a kind starts from: "mission" or "catalogue" (the mission template),
+    "tutorial" (a walled level), "menu" or "debug" (480 × 320, camera at the origin). The level
+    grid stays open until finish()."""
+    if kind in MISSION_LIKE + ("tutorial",):
+        cols, rows = MISSION_SIZES.get(sid, (level_cols(name) if kind == "mission" else 60, 20))
+        return mission(sid, name, cols, rows) if kind in MISSION_LIKE else level_base(sid, name, cols, rows)
     return menu(sid, name)
 
 
@@ -76,7 +81,7 @@ def finish(s, kind, scripts, mission_scripts):
     if grid:
         s["tileLayers"].append(terrain_layer(grid))
     s["scripts"] = list(scripts)
-    if kind == "mission":
+    if kind in MISSION_LIKE:
         s["scripts"][1:1] = [for_mission({k: v for k, v in e.items() if k != "notOn"}, s["id"])
                              for e in mission_scripts if s["id"] not in e.get("notOn", ())]
     return s

@@ -1,5 +1,5 @@
-// The enemy remover on the game's own mission scenes: every mission carries it, and it takes
-// nothing away, so the enemies the scene places are all there to meet.
+// The enemy remover on the game's own mission scenes: every mission (and the catalogue level)
+// carries it, and it takes nothing away, so the enemies the scene places are all there to meet.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,9 +20,10 @@ TEST(EnemyRemover, EveryMissionCarriesItAndItLeavesThePlacedEnemiesStanding) {
     std::vector<int> enemies;  // placed ids of enemies the scene puts in the hero's way
   };
   const Case cases[] = {
-      {"01", 39, {5, 6, 9, 30, 31, 904}},
-      {"02", 40, {40, 41, 42, 45, 904}},
-      {"12", 111, {904}},
+      {"speedtester", 20, {5, 6, 9, 30, 31, 904}},
+      {"01", 39, {700, 701, 702, 904}},
+      {"02", 40, {700, 701, 702, 703, 704, 904}},
+      {"12", 111, {700, 701, 702, 904}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mission);

@@ -1,6 +1,6 @@
 """The enemies: the health, drop, burst and off-screen behaviours every enemy type carries,
-the shots' impact and life, the pickups, the spawner, the effects' fixed lives, and the
-enemies placed for the player to meet in missions "01" and "02"."""
+the shots' impact and life, the pickups, the spawner and its brood's fixed life, the effects'
+fixed lives, and two more enemies of the developers' catalogue level."""
 
 from ..kit import TILE, Area, ground_y, place, script
 from .enemy_ai import ai_scripts
@@ -46,26 +46,19 @@ def fixed_life(seconds, fade):
                   values={"Time Before Death": seconds, "Fade Out?": True, "Fade Duration": fade})
 
 
+# Seconds an uncounted enemy of a spawner lives.
+BROOD_LIFE = 12.0
+
 AMMO = script("Design_682_682_AmmoPickup", "Ammo Pickup")
 
 
-def mission_01(s):
+def catalogue(s):
     """Two more counted enemies in the hero's way from the start, and an ammunition drop
     between them; the water and the other enemies stand further on."""
     gy = ground_y(s)
     place(s, 30, 533, 11 * TILE + 4, gy - 28)
     place(s, 31, 539, 18 * TILE + 2, gy - 28)
     place(s, 32, 1090, 15 * TILE, gy - 14)
-
-
-# Mission "02": the enemy types that no level names, in a row along the floor.
-ROW_02 = [(40, 1094), (41, 1070), (42, 1072), (43, 963), (44, 967), (45, 539), (46, 1003)]
-
-
-def mission_02(s):
-    gy = ground_y(s)
-    for i, (aid, tid) in enumerate(ROW_02):
-        place(s, aid, tid, (14 + 5 * i) * TILE, gy - 48 if tid in (963, 967) else gy - 30)
 
 
 def content():
@@ -76,12 +69,16 @@ def content():
     for pickup in (1028, 1090, 555):
         type_scripts[pickup] = [AMMO]
     type_scripts[527] = [script("Design_694_694_GrenadePickup", "Grenade Pickup")]
-    # The enemy spawner of mission "01" puts out an uncounted enemy every five seconds.
+    # The enemy spawner puts out an uncounted enemy every five seconds. It drops where the
+    # hero comes by, into the fight; one he leaves behind goes after a while, so a spawner
+    # left alone keeps two or three about, never a crowd.
     type_scripts[1110] = [script("Design_682_682_EnemySpawn", "Enemy Spawn",
                                  values={"Spawn Actor": 1094, "Spawn Timer": 5.0, "Y Offset": 8})]
+    type_scripts[1094].insert(-1, script("Design_635_635_DieAfterTime", "Die After Time",
+                                         values={"Time Before Death": BROOD_LIFE}))
     # Sparks, blood and droplets fade and go; nothing else removes them.
     for effect in (999, 1082, 1006):
         type_scripts[effect] = [fixed_life(1.0, 1.0)]
     # Every mission scene names the enemy remover among its behaviours; it has nothing to do.
-    return Area("enemies", type_scripts=type_scripts, scenes={39: mission_01, 40: mission_02},
+    return Area("enemies", type_scripts=type_scripts, scenes={20: catalogue},
                 mission_scripts=[script("Design_687_687_EnemyRemover", "Enemy Remover")])

@@ -1,6 +1,6 @@
 """The enemies' ways of moving and attacking: which enemy type walks, follows, hovers,
 slithers, lurches, hops, paces or fires, with the values that suit the stand-in levels; the
-laser turret; and the enemies added to missions "01" and "02" for the player to meet.
+laser turret; and the zombie and the boss's stand in the developers' catalogue level.
 
 The enemy types' lists (enemies.py) take their AI from ai_scripts() before the off-screen
 switch, so that every behaviour it puts to sleep has started; the types this module owns
@@ -39,7 +39,7 @@ def boss(speed=3):
 
 
 # Speeds are in physics units a second (10 px each). The walkers shuffle at 15-20 px/s: those
-# of mission "01" start a few steps from the hero and reach him only after some seconds.
+# of the first mission start a few steps from the hero and reach him only after some seconds.
 AI = {
     514: [walker(1.5)],
     516: [walker(2, two_walks=True)],
@@ -73,7 +73,7 @@ TURRET_SCRIPTS = [script("Design_682_682_AimAtHero", "Aim At Hero"), LASER_RANGE
 FACE_MOTION = script("Design_682_682_FaceDirectionofMotion", "Face Direction of Motion", values={"Facing": 0})
 
 
-def mission_01(s):
+def catalogue(s):
     """A zombie on the hero's side of the pit, among the walkers (the one beyond the pit
     stumbles into it as soon as it sees him); it shuffles, so it reaches the hero only if he
     lingers. The boss stands its ground between the water
@@ -84,14 +84,7 @@ def mission_01(s):
             a.setdefault("values", {})["Boss_AI"] = {"Walk Speed": 0}
 
 
-def mission_02(s):
-    """A boss with its gun beyond the row of enemies, with room to pace, and a turret above."""
-    gy = ground_y(s)
-    place(s, 50, 725, 48 * TILE, gy - 48)
-    place(s, 51, TURRET, 36 * TILE, gy - 7 * TILE)
-
-
 def content():
     type_scripts = {TURRET: TURRET_SCRIPTS, ENEMY_SHOT: [FACE_MOTION], ENEMY_SHOT_2: [FACE_MOTION]}
     return Area("enemy_ai", types=[turret()], type_scripts=type_scripts,
-                scenes={39: mission_01, 40: mission_02})
+                scenes={20: catalogue})

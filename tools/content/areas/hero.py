@@ -1,5 +1,5 @@
 """The hero: the scripts every hero look carries, the grenade box's pickup, the spawner of
-mission "01", and the developers' timed return test."""
+the developers' catalogue level, and the developers' timed return test."""
 
 from ..kit import TILE, Area, script
 from ..resources import HERO_AVATAR_1, HERO_AVATAR_2
@@ -60,12 +60,12 @@ COMBAT = [
     script("Design_519_519_DieinPit2", "Die in Pit", values={"Fade Time": 0.2}),
 ]
 
-# Mission "01" (60 × 20 tiles): the spawner makes the hero of the chosen look and weapon at
+# The catalogue level "speedtester" (60 × 20 tiles): the spawner makes the hero of the chosen look and weapon at
 # the last checkpoint reached, standing on the floor; checkpoints 2 and 3 are the template's.
-_W01, _FLOOR01 = 60 * TILE, 18 * TILE
-SPAWNER_01 = script("Design_682_682_HEROSpawner", "HERO Spawner", values={
-    "Checkpoint 1 X": 2 * TILE, "Checkpoint 1 Y": _FLOOR01 - 30, "Checkpoint 2 X": _W01 // 3,
-    "Checkpoint 2 Y": _FLOOR01 - 30, "Checkpoint 3 X": 2 * _W01 // 3, "Checkpoint 3 Y": _FLOOR01 - 30,
+_W, _FLOOR = 60 * TILE, 18 * TILE
+CATALOGUE_SPAWNER = script("Design_682_682_HEROSpawner", "HERO Spawner", values={
+    "Checkpoint 1 X": 2 * TILE, "Checkpoint 1 Y": _FLOOR - 30, "Checkpoint 2 X": _W // 3,
+    "Checkpoint 2 Y": _FLOOR - 30, "Checkpoint 3 X": 2 * _W // 3, "Checkpoint 3 Y": _FLOOR - 30,
     "Checkpoint 2": CHECKPOINT_2, "Checkpoint 3": CHECKPOINT_3})
 
 
@@ -76,7 +76,7 @@ def content():
         "hero",
         type_scripts=type_scripts,
         scene_scripts={
-            39: [SPAWNER_01],
+            20: [CATALOGUE_SPAWNER],
             # The developers' return test: two seconds after it starts, the scene leaves for "PreMain".
             158: [script("Design_279_279_ReturntoMainSceneAfterTime", "Return to Main Scene After Time")],
         },

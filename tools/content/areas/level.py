@@ -1,12 +1,14 @@
 """The levels: what each mission holds beyond the template (terrain, props, enemies, bosses,
-elevators, gates and trigger regions)."""
+elevators, gates and trigger regions), and the developers' catalogue level "speedtester", one
+of every type the hero meets."""
 
 from ..kit import TILE, Area, ground_y, place, place_row, region
 from ..scenes import COUNTED_ENEMY_ID
 
 
-def rich_mission(s):
-    """Mission "01": every kind of terrain and one of everything the hero meets, left to right."""
+def catalogue(s):
+    """The developers' catalogue ("speedtester", two screens long): every kind of terrain and
+    one of everything the hero meets, left to right."""
     g = s["grid"]
     g.fill(10, 10, 7, 1)            # a ceiling piece
     # Platforms: the first one ends before the saw, so nothing roofs the run-up to the saw and
@@ -62,8 +64,9 @@ def flare_gate(s):
 
 
 def boss_scene(extra_ids=()):
+    """The hunted boss stands in the level's last third, with room to pace."""
     def add(s):
-        place(s, 910, 725, 40 * TILE, ground_y(s) - 48)
+        place(s, 910, 725, s["size"][0] * 3 // (4 * TILE) * TILE, ground_y(s) - 48)
         place_row(s, extra_ids, 1056, 10 * TILE, ground_y(s) - 16)
     return add
 
@@ -72,10 +75,11 @@ def props(*ids):
     return lambda s: place_row(s, ids, 1056, 6 * TILE, ground_y(s) - 16)
 
 
-def enemies(ids, types):
+def enemies(ids, types, first=14, step=7):
+    """Enemies a mission's script watches, spread along the floor from column `first`."""
     def add(s):
         for i, aid in enumerate(ids):
-            place(s, aid, types[i % len(types)], (12 + 3 * i) * TILE, ground_y(s) - 28)
+            place(s, aid, types[i % len(types)], (first + step * i) * TILE, ground_y(s) - 28)
     return add
 
 
@@ -86,14 +90,20 @@ def both(*adders):
     return add
 
 
+# Mission "30": where each guard stands, clear of the checkpoints the hero comes back to (a third
+# and two thirds along the level), the last one past the last checkpoint.
+GUARD_COLS_30 = (8, 16, 24, 46, 54, 64, 88)
+
+
 def scene_30(s):
     pairs = [(346, 343), (356, 353), (391, 131), (386, 135), (380, 136), (379, 137), (365, 138)]
-    for i, (a, b) in enumerate(pairs):
+    cols = s["size"][0] // TILE
+    for i, ((a, b), col) in enumerate(zip(pairs, GUARD_COLS_30)):
         # Each guard holds the barrier behind it shut until it dies.
-        place(s, a, 514 if i % 2 == 0 else 516, (5 + 6 * i) * TILE, ground_y(s) - 28)
-        place(s, b, 1054, (8 + 6 * i) * TILE, ground_y(s) - 48)
-    place(s, 474, 1056, 50 * TILE, ground_y(s) - 16)
-    region(s, 6, "Exit", 55 * TILE, ground_y(s) - 64, 48, 64)
+        place(s, a, 514 if i % 2 == 0 else 516, col * TILE, ground_y(s) - 28)
+        place(s, b, 1054, (col + 4) * TILE, ground_y(s) - 48)
+    place(s, 474, 1056, (cols - 10) * TILE, ground_y(s) - 16)
+    region(s, 6, "Exit", (cols - 5) * TILE, ground_y(s) - 64, 48, 64)
 
 
 def scene_31(s):
@@ -104,15 +114,16 @@ def scene_31(s):
 
 
 def elevator_scene(s):
-    place(s, 907, 1076, 30 * TILE, 8 * TILE)
-    place(s, 908, 1058, 30 * TILE, 8 * TILE + 12)
+    col = s["size"][0] // (2 * TILE)
+    place(s, 907, 1076, col * TILE, 8 * TILE)
+    place(s, 908, 1058, col * TILE, 8 * TILE + 12)
 
 
 def content():
     return Area("level", scenes={
-        39: rich_mission,
+        20: catalogue,
         41: props(189),
-        42: enemies([226], [533]),
+        42: enemies([226], [533], first=70),
         46: lambda s: place_row(s, [905, 906], 1092, 20 * TILE, ground_y(s) - 16, step=48),
         48: boss_scene(), 105: boss_scene(), 107: boss_scene(), 115: boss_scene(),
         110: boss_scene([306]), 113: boss_scene([330]),

@@ -2,6 +2,7 @@
 screens that play sound, the level music with its switch region, ambience and rain, the
 boss fight's sound where a boss stands, and the voices of the enemies, bosses and beast."""
 
+from ..campaign import BOSS, ROSTER
 from ..kit import Area, not_on, region, script
 from ..resources import NAMED_SOUND_FIRST_ID, NAMED_SOUNDS
 from ..scenes import SCENE_TABLE
@@ -22,6 +23,7 @@ MUSIC_REGION = 5
 
 # The final mission plays its own music, the boss theme, from its start to its end.
 FINAL_MISSION = 147
+CATALOGUE = 20
 
 MISSION = [
     PLAY_SFX, PLAY_MUSIC, VOLUMES,
@@ -32,7 +34,10 @@ MISSION = [
 ]
 
 # Missions with a boss (type 725) standing in them.
-BOSS_MISSIONS = [39, 48, 105, 107, 108, 110, 113, 115]
+# The levels where a boss with a gun (725) stands: the hunts, the missions whose roster holds
+# one, the catalogue. The bursting bosses have no boss music of their own.
+BOSS_MISSIONS = sorted({CATALOGUE, 48, 105, 107, 108, 110, 113, 115} | {
+    sid for sid, name, kind in SCENE_TABLE if kind == "mission" and BOSS in ROSTER.get(name, ())})
 BOSS_SOUND = script("Design_702_702_BossSound", "Boss Sound")
 
 HIT = 1155  # a dull thud for every enemy that is hit
@@ -96,5 +101,6 @@ def content():
         type_scripts=type_scripts,
         scene_scripts=scene_scripts,
         mission_scripts=MISSION,
-        scenes={sid: music_region for sid in missions if sid != FINAL_MISSION},
+        # The catalogue level switches its music as the missions do.
+        scenes={sid: music_region for sid in missions + [CATALOGUE] if sid != FINAL_MISSION},
     )
