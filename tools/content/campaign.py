@@ -69,6 +69,9 @@ for _n in range(21, 31):
 ROSTER["29"] = [k for k in ROSTER["29"] if k not in BOSSES]
 # "30", where seven guards hold its barriers, ends its chapter with a boss among them.
 ROSTER["30"] = [ZOMBIE_3, SPIDER, BURSTING_BOSS_2]
+# "27", the busiest of its chapter, keeps the ground fighters of its round and lets the flyers,
+# the pod and the bosses go.
+ROSTER["27"] = [k for k in ROSTER["27"] if k not in BOSSES + FLYERS + (POD, FAST_ZOMBIE)]
 
 # What else stands in a mission's way, beyond the pits and saw blades of its number: the
 # spawner (over the floor, where its brood drops into the fight), a turret high on the wall,
