@@ -24,6 +24,8 @@ TALLY, INTO_31, REWARDS = 75, 147, 120
 HUNTED_TYPES = {"08": {1092}, "10": {725}, "13": {725}, "14": {725}, "15": {725}, "18": {725}, "20": {725},
                 "29": {725}, "31": {1213}}
 HUNTED_IDS = {"06": {226}, "30": {346, 356, 391, 386, 380, 379, 365}, "25": {201, 202, 203, 204}}
+# The hunts replay wants these won without a death on the way, a fall into a pit included.
+DEATHLESS = {"08", "13", "18", "20", "29", "31"}
 NO_REGION_AFTER = {"06", "08", "10", "18", "20", "29", "31"}
 END_REGION = {"13": 6, "30": 6}
 
@@ -33,11 +35,16 @@ def summarise(snap):
     heroes = [a for a in snap["actors"] if a["type"] in HEROES and a["alive"]]
     h = heroes[0] if heroes else None
     ga = snap["gameAttributes"]
+    switches = [(s["from"], s["to"], s["step"]) for s in snap["switches"]]
+    # A fall into a pit brings the mission back from its start (or checkpoint) without counting
+    # a life, but a player has died all the same: every switch before the mission's end is one.
+    ends = (TALLY, INTO_31, REWARDS)
+    restarts = sum(1 for _, to, _ in switches if to not in ends)
     return {
         "scene": (snap.get("scene") or {}).get("id"),
-        "switches": [(s["from"], s["to"], s["step"]) for s in snap["switches"]],
+        "switches": switches,
         "hero": (h["x"], h["y"]) if h else None,
-        "lost": ga.get("LivesLost", 0) or 0,
+        "lost": (ga.get("LivesLost", 0) or 0) + restarts,
         "health": ga.get("PlayerHealth", 0) or 0,
         "checkpoint": ga.get("Checkpoint", 0) or 0,
         "paused": bool(ga.get("IsPaused")),
@@ -55,6 +62,8 @@ def win_scene(mission):
 def won(mission, summary):
     """The step the mission ended by its own rule, or None."""
     if "error" in summary:
+        return None
+    if mission in DEATHLESS and summary["lost"]:
         return None
     want = win_scene(mission)
     for frm, to, step in summary["switches"]:
