@@ -53,6 +53,25 @@ def campaign_condition(mission, seed=CAMPAIGN_SEED + 100):
     return (seed, (f"WeaponArmed={campaign_weapon(mission)}", "Ammunition=100"))
 
 
+class Slot:
+    """The campaign's own way into a mission, as slot.py wrote it down: the career before it,
+    the inputs from the title menu to the mission and the step it is entered at. A try judged
+    from a slot is played after that lead, so the enemies' dice fall as the campaign's do."""
+
+    def __init__(self, path):
+        self.path = os.path.abspath(path)
+        with open(os.path.join(self.path, "lead.txt")) as f:
+            self.lead = f.read()
+        with open(os.path.join(self.path, "offset")) as f:
+            self.offset = int(f.read().strip())
+
+    def __repr__(self):
+        return f"the campaign's slot {os.path.basename(self.path)}"
+
+
+TITLE = 76
+
+
 def scene_table():
     ids = {}
     for path in glob.glob(os.path.join(DATA, "scene-*.json")):
@@ -65,10 +84,18 @@ def scene_table():
 def run_once(binary, scene, text, steps, cond):
     """One headless run of TEXT (replay lines) for STEPS steps under COND (a seed, or a seed
     and the game attributes a campaign brings to the mission); the snapshot's summary."""
-    seed, sets = cond if isinstance(cond, tuple) else (cond, ())
+    slot = cond if isinstance(cond, Slot) else None
+    seed, sets = (CAMPAIGN_SEED, ()) if slot else cond if isinstance(cond, tuple) else (cond, ())
     work = tempfile.mkdtemp(prefix="autoplay-")
     try:
         inp, dump, save = (os.path.join(work, n) for n in ("input.txt", "dump.json", "save"))
+        since = 0
+        if slot:
+            shutil.copytree(os.path.join(slot.path, "save"), save)
+            since = slot.offset
+            text = slot.lead + "".join(f"{int(at) + since} {rest}\n" for at, rest in
+                                       (line.split(" ", 1) for line in text.splitlines() if line.strip()))
+            scene, steps = TITLE, steps + since
         with open(inp, "w") as f:
             f.write(text)
         cmd = [binary, "--headless", "--scene", str(scene), "--input", inp, "--save-dir", save, "--steps",
@@ -79,7 +106,7 @@ def run_once(binary, scene, text, steps, cond):
         if rc != 0:
             return {"error": rc}
         with open(dump) as f:
-            return jd.summarise(json.load(f))
+            return jd.summarise(json.load(f), since)
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
@@ -112,6 +139,8 @@ def read_recording(path):
 
 
 def cond_name(cond):
+    if isinstance(cond, Slot):
+        return repr(cond)
     if isinstance(cond, tuple):
         return f"seed {cond[0]} with " + " ".join(cond[1])
     return f"seed {cond}"
@@ -235,6 +264,8 @@ def main():
                     help="judge mission_NN.txt also as the campaign brings the mission on")
     ap.add_argument("--campaign", action="store_true",
                     help="record campaign_NN.txt instead, judged only as the campaign brings the mission on")
+    ap.add_argument("--slot", help="with --campaign: judge from the campaign's own way into the mission, as "
+                    "slot.py wrote it down in this folder, instead of a fresh entry standing for it")
     ap.add_argument("--moves", default="", help="try only these moves, comma separated (fewer runs a round, "
                     "for a busy machine)")
     ap.add_argument("--pad", action="store_true",
@@ -296,7 +327,7 @@ def main():
     def record_for_campaign(m):
         """The campaign's own recording of M, judged only as the campaign brings it on."""
         path = os.path.join(opt.out, f"campaign_{m}.txt")
-        conds = [campaign_condition(m, s) for s in seeds]
+        conds = [Slot(opt.slot)] if opt.slot else [campaign_condition(m, s) for s in seeds]
         if os.path.exists(path) and not opt.force and all(check(pool, m, ids[m], path, seeds, conditions=conds).values()):
             return True
         if opt.check:
@@ -307,8 +338,9 @@ def main():
             return False
         plan, at, _ = found
         with open(path, "w") as f:
-            f.write(f"# Mission {m} as the campaign meets it (weapon {campaign_weapon(m)} armed, rounds to spare), "
-                    f"played by the recorder: {plan.describe()}.\n")
+            met = ("from its own way in" if opt.slot else
+                   f"(weapon {campaign_weapon(m)} armed, rounds to spare)")
+            f.write(f"# Mission {m} as the campaign meets it {met}, played by the recorder: {plan.describe()}.\n")
             f.write(plan.text())
         print(f"{m}: recorded for the campaign, wins at step {at}", flush=True)
         return True

@@ -30,16 +30,18 @@ NO_REGION_AFTER = {"06", "08", "10", "18", "20", "29", "31"}
 END_REGION = {"13": 6, "30": 6}
 
 
-def summarise(snap):
-    """The few things of a snapshot the recorder judges by."""
+def summarise(snap, since=0):
+    """The few things of a snapshot the recorder judges by; the scene switches from step SINCE
+    on (where the mission was entered), their steps counted from there."""
     heroes = [a for a in snap["actors"] if a["type"] in HEROES and a["alive"]]
     h = heroes[0] if heroes else None
     ga = snap["gameAttributes"]
-    switches = [(s["from"], s["to"], s["step"]) for s in snap["switches"]]
+    switches = [(s["from"], s["to"], s["step"] - since) for s in snap["switches"] if s["step"] >= since]
     # A fall into a pit brings the mission back from its start (or checkpoint) without counting
     # a life, but a player has died all the same: every switch before the mission's end is one.
     ends = (TALLY, INTO_31, REWARDS)
-    restarts = sum(1 for _, to, _ in switches if to not in ends)
+    before_end = next((i for i, (_, to, _) in enumerate(switches) if to in ends), len(switches))
+    restarts = before_end
     return {
         "scene": (snap.get("scene") or {}).get("id"),
         "switches": switches,

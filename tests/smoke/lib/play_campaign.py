@@ -1,6 +1,6 @@
 """Plays the campaign from the title to the credits through the command line, as a player.
 
-  play_campaign.py BINARY ASSETS_DATA WORK --inputs DIR [--cut-after 03]
+  play_campaign.py BINARY ASSETS_DATA WORK --inputs DIR [--cut-after 03] [--keep-slots DIR]
 
 The first run starts a new game on the title menu, watches the story lead into the tutorial,
 declines the tutorial's opening question, and goes from its result screen to the hub, where
@@ -15,12 +15,15 @@ once more, answered VOTE: the vote page, the "Vote" scene, its button), the hub 
 supplies. Mission "30" ends by walking into "31", which is played on in the same start, and
 the beast's death leads to the rewards, the victory screen and the credits. With
 --cut-after the program is left after that mission's rewards, and the next start must carry
-on from the saved slot.
+on from the saved slot. With --keep-slots the save folder is copied after each mission's
+rewards into DIR/after_NN, the career the next mission starts from (the recorder's slot.py
+starts there).
 """
 import argparse
 import glob
 import json
 import os
+import shutil
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -32,6 +35,7 @@ args.add_argument("data")
 args.add_argument("work")
 args.add_argument("--cut-after")
 args.add_argument("--inputs", required=True)
+args.add_argument("--keep-slots")
 opt = args.parse_args()
 
 scene_ids = {}
@@ -50,6 +54,14 @@ def note(run):
     before_last = len(visited)
     visited.append(run.scene)
     visited.extend(run.route())
+
+
+def keep_slot(run, m):
+    """With --keep-slots, the career as mission M's rewards left it, once the run has ended."""
+    if opt.keep_slots:
+        run.close()
+        shutil.copytree(save, os.path.join(opt.keep_slots, f"after_{m}"), dirs_exist_ok=True,
+                        ignore=shutil.ignore_patterns("*.lock", "*.log*"))
 
 
 def name_of(v):
@@ -114,6 +126,7 @@ expect(got["SceneName"] == "02" and got["LevelUnlock"] == 2 and got["WeaponUnloc
 expect(slot()["LevelUnlock"] == 2 and slot()["PlayerScore"] == got["PlayerScore"],
        "the rewards of mission 01 were not saved")
 note(run)
+keep_slot(run, "01")
 weapons = [got["WeaponUnlock"]]
 print(f"campaign: mission 01 played by its recording for {got['PlayerScore']} points")
 
@@ -148,6 +161,8 @@ for m in missions[1:30]:
            f"mission {m} was not won by play: {attrs(tally, 'CompleteLevel', 'SceneName')}")
     got = attrs(after, *PROGRESS)
     note(run)
+    if m != "30":
+        keep_slot(run, m)
     print(f"campaign: mission {m}{' and 31' if m == '30' else ''} played"
           f"{' (' + bought + ')' if bought else ''} with {entry}, {got}", flush=True)
     if m == "30":
