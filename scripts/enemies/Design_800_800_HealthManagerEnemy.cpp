@@ -20,8 +20,11 @@ constexpr int kBeast = 1213, kUncounted = 1094, kBullet = 435, kFlare = 1001, kB
 constexpr int kCorpse = 1282;
 constexpr int kShieldGroup = 4, kWeakSpotGroup = 27;
 
-// The types whose live actors make up game::ga::kEnemyCount, in counting order.
-constexpr int kCountedTypes[] = {1213, 1092, 725, 514, 516, 533, 539, 961, 963, 967, 537, 1070, 1072};
+// The types whose live actors make up game::ga::kEnemyCount, in counting order. The spider
+// (1003), the drone (1008) and the follower (1018) close the list: their kills raise
+// "EnemyKill" like any other, so left out of the count they would drive the HUD's enemies
+// left below zero and take misses off the career's tally.
+constexpr int kCountedTypes[] = {1213, 1092, 725, 514, 516, 533, 539, 961, 963, 967, 537, 1070, 1072, 1003, 1008, 1018};
 
 // A zombie's corpse shows the zombie's look, facing the way it faced.
 struct CorpseLook {

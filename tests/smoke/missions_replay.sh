@@ -3,8 +3,8 @@
 # tests/smoke/input/mission_NN.txt (with the seed its first line names, if it names one), each
 # headless on an empty save folder with "Debug" off, a few at once, and reads the snapshots:
 # each mission ends by its own rule (the tally for "01" to "29", "31" after "30", the rewards
-# after "31"), with no developer's win in "CompleteLevel", and each recording uses only the
-# player's controls.
+# after "31"), with no developer's win in "CompleteLevel", no more kills than counted enemies
+# at the tally, and each recording uses only the player's controls.
 #   missions_replay.sh PATH/TO/durvantex
 set -eu
 bin="${1:?usage: missions_replay.sh PATH/TO/durvantex}"
@@ -93,6 +93,9 @@ for m, snap in snaps.items():
         failed.append(f"mission {m} was won the developers' way: {ga['CompleteLevel']}, {ga['Debug']}")
     if want == TALLY and str(ga["SceneName"]).zfill(2) != m:
         failed.append(f"mission {m}: the tally names {ga['SceneName']}")
+    # Every kill is of a counted enemy: the HUD's enemies left never goes below none.
+    if want == TALLY and ga["EnemyKill"] > ga["EnemyCount"]:
+        failed.append(f"mission {m}: {ga['EnemyKill']} kills of {ga['EnemyCount']} counted enemies")
     deaths = len(switches[:switches.index(ends[0])])
     print(f"missions replay: {m} won at step {ends[0]['step']}" + (f" after {deaths} deaths" if deaths else ""))
 assert not failed, "\n".join(failed)

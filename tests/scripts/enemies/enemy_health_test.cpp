@@ -222,6 +222,30 @@ TEST(EnemyBookkeeping, TheCountStandsAndKilledEnemiesStayDeadWhenTheMissionReloa
   EXPECT_EQ(scene.game("EnemyCount"), Value(3));
 }
 
+// Every kind of enemy the missions field, the spider, drone and follower among them, is in the
+// count its kill is taken from: killed, it leaves no enemy left, never fewer than none.
+TEST(EnemyBookkeeping, EachEnemyKindIsCountedSoItsKillLeavesNoneLeftRatherThanFewer) {
+  struct Case {
+    const char* what;
+    int typeId;
+  };
+  const Case cases[] = {{"the counted enemy", kCountedEnemy},
+                        {"the walker", kWalker},
+                        {"the animal", kAnimal},
+                        {"the spider", kSpider},
+                        {"the drone", kDrone},
+                        {"the follower", kFollower}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SceneHarness scene(oneEnemy(c.typeId, 1));
+    EXPECT_EQ(scene.game("EnemyCount"), Value(1));
+    Health& h = healthOf(scene, kEnemyId);
+    h.setAndNotify(h._hit, true);
+    EXPECT_FALSE(scene.actor(kEnemyId).alive());
+    EXPECT_EQ(scene.game("EnemyKill"), Value(1));
+  }
+}
+
 TEST(EnemyBookkeeping, TheUncountedEnemyDiesUncountedByBulletsAndBlastsButCountedInWater) {
   struct Case {
     const char* what;

@@ -71,7 +71,7 @@ SceneDesc mission() {
   desc.types.push_back(hero);
   desc.heroTypes = {kHeroType};
   desc.actors = {placed(kHeroId, kHeroType, 100, 100)};
-  for (int id : {1092, 725, 514, 516, 533, 539, 961, 963, 967, 537, 1070, 1072, 1094})
+  for (int id : {1092, 725, 514, 516, 533, 539, 961, 963, 967, 537, 1070, 1072, 1094, kSpider, kDrone, kFollower})
     desc.types.push_back(enemyBox(id, 20, 28));
   ActorType beast = enemyBox(kBeast, 64, 48);
   ShapeDef shield, weakSpot;

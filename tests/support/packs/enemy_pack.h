@@ -25,6 +25,7 @@ inline constexpr int kBullet = 435, kFlare = 1001, kExplosion = 979, kWater = 63
 inline constexpr int kSpark = 999, kBlood = 1082, kDebris = 977, kCorpse = 1282, kDroplet = 1006;
 inline constexpr int kBeast = 1213, kUncounted = 1094, kBoss = 725, kWalker = 514, kZombie = 537;
 inline constexpr int kAnimal = 961, kCountedEnemy = 533, kPod = 1092;
+inline constexpr int kSpider = 1003, kDrone = 1008, kFollower = 1018;
 inline constexpr int kAmmoDrop = 1090, kSpawner = 1110;
 inline constexpr int kDropSound = 1240, kBurstSound = 727, kPickupSound = 925, kSpawnSound = 467;
 inline constexpr int kArmourGroup = 4, kBleedingGroup = 27, kTerrainGroup = 1;
