@@ -152,29 +152,42 @@ int liveEnemies(const Engine& engine) {
   return n;
 }
 
-// A spawner puts out one every five seconds and each lives twelve: never more than three of
-// its brood at once, however long the mission is left alone.
-TEST(IdleMission, EveryMissionLeftAloneKeepsItsLiveEnemiesBounded) {
-  constexpr int kBroodAtOnce = 3, kSpawners = 1;
-  std::vector<int> levels = {20};  // the catalogue level has a spawner too
+// The levels left alone: the catalogue level (it has a spawner too) and the missions "01" to "31".
+std::vector<SceneRow> idleLevels() {
+  std::vector<SceneRow> levels;
   for (const SceneRow& row : sceneTable()) {
-    const std::string name = row.name;  // the missions are "01" to "31"
-    if (name.size() == 2 && std::isdigit(static_cast<unsigned char>(name[0]))) levels.push_back(row.id);
+    const std::string name = row.name;
+    if (row.id == 20 || (name.size() == 2 && std::isdigit(static_cast<unsigned char>(name[0])))) levels.push_back(row);
   }
-  for (int scene : levels) {
-    SCOPED_TRACE("scene " + std::to_string(scene));
-    RealMission mission(scene);
-    Engine& engine = *mission.engine;
-    const int placed = liveEnemies(engine);
-    int most = placed;
-    // Two minutes: long enough for twenty-four spawns, sampled every second.
-    for (int second = 0; second < 120; ++second) {
-      engine.step(100);
-      most = std::max(most, liveEnemies(engine));
-    }
-    EXPECT_LE(most, placed + kSpawners * kBroodAtOnce) << "placed " << placed;
-  }
+  return levels;
 }
+
+// A spawner puts out one every five seconds and each lives twelve: never more than three of
+// its brood at once, however long the mission is left alone. One case a level, so that the
+// slow builds (the sanitizers') play them side by side.
+class IdleMission : public ::testing::TestWithParam<SceneRow> {};
+
+TEST_P(IdleMission, LeftAloneKeepsItsLiveEnemiesBounded) {
+  constexpr int kBroodAtOnce = 3, kSpawners = 1;
+  RealMission mission(GetParam().id);
+  Engine& engine = *mission.engine;
+  const int placed = liveEnemies(engine);
+  int most = placed;
+  // Two minutes: long enough for twenty-four spawns, sampled every second.
+  for (int second = 0; second < 120; ++second) {
+    engine.step(100);
+    most = std::max(most, liveEnemies(engine));
+  }
+  EXPECT_LE(most, placed + kSpawners * kBroodAtOnce) << "placed " << placed;
+}
+
+// "mission_01" to "mission_31", and "speedtester".
+std::string levelName(const ::testing::TestParamInfo<SceneRow>& info) {
+  const std::string name = info.param.name;
+  return std::isdigit(static_cast<unsigned char>(name[0])) ? "mission_" + name : name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, IdleMission, ::testing::ValuesIn(idleLevels()), levelName);
 
 }  // namespace
 }  // namespace dx
