@@ -8,8 +8,11 @@ namespace dx {
 
 void TraceLog::add(const std::string& line) {
   // A line may carry texts of the save file, the content or the input: the terminal gets them escaped.
-  if (echo_) std::fprintf(stderr, "%s\n", escapedText(line).c_str());
-  if (copy_) copy_(escapedText(line));
+  if (echo_ || copy_) {
+    const std::string shown = escapedText(line);
+    if (echo_) std::fprintf(stderr, "%s\n", shown.c_str());
+    if (copy_) copy_(shown);
+  }
   lines_.push_back(line);
   if (lines_.size() > kKeep) lines_.pop_front();
 }

@@ -26,9 +26,6 @@ void discard(const fs::path& p) {
   fs::remove(p, ec);
 }
 
-// A name from a file or the caller, fit for one log line: quoted, escaped and cut short.
-std::string quoted(const std::string& name) { return quotedArgument(name); }
-
 // One slot file as found on disk. Only a good file is ever used or kept as a backup. A file
 // that is not there is a first start; one whose folder cannot even be looked into is not.
 struct SlotFile {
@@ -153,7 +150,7 @@ std::optional<std::string> SaveSlot::rejection(const std::string& name, const Js
 std::optional<std::string> SaveSlot::firstRejectedValue(const Json& attributes, const GameAttributes& store) const {
   for (const auto& [name, json] : attributes.items()) {
     std::optional<Value> loaded;
-    if (auto why = rejection(name, json, store.get(name), loaded)) return quoted(name) + ": " + *why;
+    if (auto why = rejection(name, json, store.get(name), loaded)) return quotedArgument(name) + ": " + *why;
   }
   return std::nullopt;
 }
@@ -164,7 +161,8 @@ bool SaveSlot::acceptsName(const std::string& name, const char* what) const {
   for (unsigned char c : name)
     ok = ok && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_');
   if (!ok)
-    log("refused the " + std::string(what) + " name " + quoted(name) + ": 1 to 100 letters, digits, '-' and '_' only");
+    log("refused the " + std::string(what) + " name " + quotedArgument(name) +
+        ": 1 to 100 letters, digits, '-' and '_' only");
   return ok;
 }
 
@@ -197,7 +195,7 @@ bool SaveSlot::save(const std::string& slot, const GameAttributes& store) {
     if (json)
       attributes[name] = std::move(*json);
     else
-      log(quoted(name) + " is not saved: " + why);
+      log(quotedArgument(name) + " is not saved: " + why);
   }
   Json doc = {{"format", kFormat}, {"slot", slot}, {"attributes", std::move(attributes)}};
   // Broken UTF-8 in a text would make the whole file unreadable; it is written replaced instead.
@@ -277,7 +275,7 @@ bool SaveSlot::keepAsBackup(const std::string& slot, const fs::path& backup, con
   if (fs::is_directory(fs::symlink_status(backup, ec))) {
     // A folder in the backup's place is not ours to remove, and a save that failed for it would
     // fail for good: the slot is saved, without a backup until the folder is gone.
-    fail("slot \"" + slot + "\": no backup is kept, as " + backup.string() +
+    fail("slot \"" + slot + "\": no backup is kept, as " + shownText(backup.string()) +
          " is a folder; the slot is saved without one");
     return true;
   }
@@ -351,12 +349,12 @@ bool SaveSlot::restoreFromBackup(const std::string& slot, const std::vector<std:
     else
       problem = rejection(name, attributes[name], current, loaded);
     if (problem) {
-      log("slot \"" + slot + "\": " + quoted(name) + " not taken from the backup: " + *problem);
+      log("slot \"" + slot + "\": " + quotedArgument(name) + " not taken from the backup: " + *problem);
       all = false;
       continue;
     }
     assign(store, name, current, std::move(*loaded));
-    log("slot \"" + slot + "\": " + quoted(name) + " taken from the backup");
+    log("slot \"" + slot + "\": " + quotedArgument(name) + " taken from the backup");
   }
   return all;
 }
@@ -368,7 +366,7 @@ std::vector<std::string> SaveSlot::applyAttributes(const std::string& slot, cons
     std::optional<Value> loaded;
     Value current = store.get(name);
     if (std::optional<std::string> problem = rejection(name, json, current, loaded)) {
-      log("slot \"" + slot + "\": rejected " + quoted(name) + ": " + *problem);
+      log("slot \"" + slot + "\": rejected " + quotedArgument(name) + ": " + *problem);
       rejected.push_back(name);
       continue;
     }

@@ -40,8 +40,7 @@ def summarise(snap, since=0):
     # A fall into a pit brings the mission back from its start (or checkpoint) without counting
     # a life, but a player has died all the same: every switch before the mission's end is one.
     ends = (TALLY, INTO_31, REWARDS)
-    before_end = next((i for i, (_, to, _) in enumerate(switches) if to in ends), len(switches))
-    restarts = before_end
+    restarts = next((i for i, (_, to, _) in enumerate(switches) if to in ends), len(switches))
     return {
         "scene": (snap.get("scene") or {}).get("id"),
         "switches": switches,

@@ -12,8 +12,6 @@ it was before), `lead.txt` (every input of the way in, as a replay file from the
 each try by replaying the lead and the try after it, so the enemies' dice fall as in the campaign.
 """
 import argparse
-import glob
-import json
 import os
 import shutil
 import sys
@@ -23,12 +21,8 @@ ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "tests", "smoke", "lib"))
 import campaign as c  # noqa: E402
 
-INPUT_DIR = os.path.join(ROOT, "tests", "smoke", "input")
-
-
-def recording(m):
-    own = os.path.join(INPUT_DIR, f"campaign_{m}.txt")
-    return own if os.path.exists(own) else os.path.join(INPUT_DIR, f"mission_{m}.txt")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from autoplay import INPUT_DIR, scene_table  # noqa: E402
 
 
 def main():
@@ -38,11 +32,7 @@ def main():
     ap.add_argument("out")
     ap.add_argument("--bin", default=os.path.join(ROOT, "build", "durvantex"))
     opt = ap.parse_args()
-    ids = {}
-    for path in glob.glob(os.path.join(ROOT, "assets", "data", "scene-*.json")):
-        with open(path) as f:
-            s = json.load(f)
-        ids[s["name"]] = s["id"]
+    ids = scene_table()
     work = tempfile.mkdtemp(prefix="slot-")
     try:
         save = os.path.join(work, "save")
@@ -53,7 +43,7 @@ def main():
         first = "30" if opt.mission == "31" else opt.mission
         c.to_mission(run, hub, [ids[first]])
         if opt.mission == "31":
-            run.replay_file(recording("30"))
+            run.replay_file(c.recording(INPUT_DIR, "30"))
             run.wait_for(ids["31"], budget=4000, settle=50)
         run.play(run.step)
         run.close()

@@ -168,6 +168,12 @@ def end_runs():
             run.proc.wait()
 
 
+def recording(inputs, m):
+    """The campaign's own recording of mission M in INPUTS where it keeps one, else the mission's."""
+    own = os.path.join(inputs, f"campaign_{m}.txt")
+    return own if os.path.exists(own) else os.path.join(inputs, f"mission_{m}.txt")
+
+
 def centre(snap, pred, what):
     found = [a for a in snap["actors"] if a["alive"] and pred(a)]
     if len(found) != 1:

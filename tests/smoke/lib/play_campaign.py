@@ -84,9 +84,7 @@ def slot():
 
 
 def recording(m):
-    """The campaign's own recording of a mission where it keeps one, else the mission's."""
-    own = os.path.join(opt.inputs, f"campaign_{m}.txt")
-    return own if os.path.exists(own) else os.path.join(opt.inputs, f"mission_{m}.txt")
+    return c.recording(opt.inputs, m)
 
 
 PROGRESS = ("SceneName", "LevelUnlock", "WeaponUnlock", "PlayerScore")
