@@ -55,15 +55,16 @@ def layout(s):
     place(s, GRENADE_BOX, 1030, col[GRENADE_BOX] * TILE, gy - 10)
     place(s, BARRIER, 1054, col[BARRIER] * TILE, gy - 48)
     g.fill(col[BARRIER], 0, 1, (gy - 48) // TILE)
-    # A grenade thrown from the foot of the step flies over it and lies at the barrier.
-    g.fill(col[BARRIER] - _BARRIER_STEP, ground_row - 1, _BARRIER_STEP, 1)
+    # A grenade thrown from the foot of the step flies over it and lies at the barrier. The step
+    # and the ladder's ledge have the ledges' colour, which shows through the prompts' box.
+    g.fill(col[BARRIER] - _BARRIER_STEP, ground_row - 1, _BARRIER_STEP, 1, "=")
     place(s, CAGE, 1052, col[CAGE] * TILE, gy - 32)
     place(s, HOSTAGE, 1235, col[CAGE] * TILE + 5, gy - 30, layer="FRONT")
     place(s, HM249, 1112, (_HM249_COLUMN + 2) * TILE, gy - 32)      # the weapon-8 pickup stand
     place(s, LADDER, 1032, col[LADDER] * TILE, gy - 64)
     # The ledge stands right of the ladder, a tile below its top, with nothing over it: the
     # climber steps off onto it, and walks down its far end.
-    g.fill(col[LADDER] + 1, ground_row - 3, 5, 3)
+    g.fill(col[LADDER] + 1, ground_row - 3, 5, 3, "=")
     place(s, ZOMBIE, 537, col[ZOMBIE] * TILE, gy - 30)
     # The last two shuffle left from the start of the scene: by the time a player who walks
     # straight on from checkpoint 2 reaches step 14's region, they are just ahead of it.
