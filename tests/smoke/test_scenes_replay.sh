@@ -4,7 +4,7 @@
 # down holds RETURN and shows its pressed look, and let go it leads to its scene. In
 # "speedtester 3" the lift rides down out of sight, still stepped, and back up, where it
 # strikes the shot at the top of its shaft; the lost shot starts the bench over. The stops
-# where it turns are hidden markers. "WaterTest"'s drop says it is shown, and its button leads
+# where it turns are hidden markers. "WaterTest"'s actor says it is shown, and its button leads
 # back to "Button Test". Each test scene writes its name in its corner.
 #   test_scenes_replay.sh PATH/TO/durvantex
 set -eu
@@ -92,13 +92,13 @@ assert actor(again, SHOT)["alive"] and actor(again, LIFT)["y"] < 200, "the bench
 assert named(start), start["frame"]["texts"]
 
 water, back = snap("water"), snap("back")
-drop = [a for a in water["actors"] if a["type"] == 990]
-assert len(drop) == 1 and drop[0]["drawn"] and drop[0]["values"].get("Is Sprite Visible?") is True, drop
+shown = [a for a in water["actors"] if a["type"] == 990]
+assert len(shown) == 1 and shown[0]["drawn"] and shown[0]["values"].get("Is Sprite Visible?") is True, shown
 assert named(water), water["frame"]["texts"]
 assert back["scene"]["name"] == "Button Test", back["scene"]
 for scene in ("SoundTest", "Music Tests", "TestReturn"):
     assert named(snap(f"named-{scene}")), scene
 print("test scenes replay: title -> FPS01 -> Button Test (RETURN held while pressed) -> speedtester 3;",
       "the lift rode to y", round(lift[1]["y"]), "and back, the bench restarted at step",
-      again["switches"][0]["step"], "; WaterTest's drop shown and back to Button Test")
+      again["switches"][0]["step"], "; WaterTest's actor shown and back to Button Test")
 PY

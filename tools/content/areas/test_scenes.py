@@ -6,22 +6,23 @@ The way in: with "Debug" on, the title menu's third page button opens the frame-
 "FPS01" carries a button to "Button Test", whose buttons lead to every other test scene, and
 each of those that has no way out of its own carries a button back."""
 
-from ..game import G_MENU, G_TERRAIN
+from ..game import G_MENU, G_SCENERY, G_TERRAIN
 from ..kit import COLORS, TILE, Area, Grid, anim, body, box, place, script, terrain_layer
 from ..resources import actor_type
+from ..scenes import SCENE_TABLE
 
 DEV_BUTTON, LIFT, LIFT_STOP = 1550, 1551, 1552
 BUTTON_SIZE = (120, 20)
 PRESSED = " down"
 
-BUTTON_TEST, FPS01, WATER_TEST, SOUND_TEST, MUSIC_TESTS, LIFT_BENCH = 138, 141, 127, 149, 139, 72
-TEST_RETURN, SPEEDTESTER, TITLE = 158, 20, 76
+SCENE_ID = {name: sid for sid, name, _ in SCENE_TABLE}
+BUTTON_TEST, FPS01, LIFT_BENCH = SCENE_ID["Button Test"], SCENE_ID["FPS01"], SCENE_ID["speedtester 3"]
+WATER_TEST, SOUND_TEST, MUSIC_TESTS = SCENE_ID["WaterTest"], SCENE_ID["SoundTest"], SCENE_ID["Music Tests"]
+TEST_RETURN = SCENE_ID["TestReturn"]
 
-# Where the buttons of "Button Test" lead, two columns of four, by the scene's name (the look
-# each button shows).
-BUTTON_TEST_ROWS = [("speedtester", SPEEDTESTER), ("speedtester 3", LIFT_BENCH), ("WaterTest", WATER_TEST),
-                    ("TestReturn", TEST_RETURN), ("SoundTest", SOUND_TEST), ("Music Tests", MUSIC_TESTS),
-                    ("FPS01", FPS01), ("MainMenu", TITLE)]
+# Where the buttons of "Button Test" lead, two columns of four; each shows its scene's name.
+BUTTON_TEST_ROWS = ["speedtester", "speedtester 3", "WaterTest", "TestReturn", "SoundTest", "Music Tests", "FPS01",
+                    "MainMenu"]
 # Each button holds this control while it is pressed, as the key would.
 BUTTON_CONTROL = "RETURN"
 
@@ -36,7 +37,7 @@ FIRST_BUTTON_ID, LIFT_ID, SHOT_ID, UPPER_STOP_ID, LOWER_STOP_ID = 40, 60, 61, 62
 
 def button_type():
     looks = []
-    for name, _ in BUTTON_TEST_ROWS + [("Button Test", BUTTON_TEST)]:
+    for name in BUTTON_TEST_ROWS + ["Button Test"]:
         looks += [anim(name, BUTTON_SIZE, COLORS["menu"], frames=1),
                   anim(name + PRESSED, BUTTON_SIZE, COLORS["menu"], frames=1)]
     return actor_type(DEV_BUTTON, "Developer Button", looks, group=G_MENU)
@@ -45,19 +46,20 @@ def button_type():
 BUTTON = script("Design_413_413_MenuButton", "Menu Button", values={"Control": BUTTON_CONTROL})
 
 
-def place_button(s, aid, name, scene, x, y):
+def place_button(s, aid, scene, x, y):
+    """A button to the scene of this name, showing the name."""
     place(s, aid, DEV_BUTTON, x, y, values={"Menu Button": {
-        "Normal Animation": name, "Pressed Animation": name + PRESSED, "Scene Switcher": scene}})
+        "Normal Animation": scene, "Pressed Animation": scene + PRESSED, "Scene Switcher": SCENE_ID[scene]}})
 
 
 def button_test(s):
-    for i, (name, scene) in enumerate(BUTTON_TEST_ROWS):
+    for i, scene in enumerate(BUTTON_TEST_ROWS):
         col, row = divmod(i, 4)
-        place_button(s, FIRST_BUTTON_ID + i, name, scene, 100 + col * 160, 80 + row * 40)
+        place_button(s, FIRST_BUTTON_ID + i, scene, 100 + col * 160, 80 + row * 40)
 
 
 def back_to_button_test(x, y):
-    return lambda s: place_button(s, FIRST_BUTTON_ID, "Button Test", BUTTON_TEST, x, y)
+    return lambda s: place_button(s, FIRST_BUTTON_ID, "Button Test", x, y)
 
 
 # The lift bench: a shaft deeper than the screen. The lift rides down out of sight and back up,
@@ -73,7 +75,7 @@ SHOT_Y = 24
 def lift_types():
     lift = actor_type(LIFT, "Lift", [anim("default", (SHAFT_W * TILE, 12), COLORS["elevator"])], group=G_TERRAIN,
                       body_def=body("kinematic"), shapes=[box(SHAFT_W * TILE, 12)])
-    stop = actor_type(LIFT_STOP, "Lift Stop", [anim("default", (8, 8), COLORS["scenery"])], group=G_TERRAIN)
+    stop = actor_type(LIFT_STOP, "Lift Stop", [anim("default", (8, 8), COLORS["scenery"])], group=G_SCENERY)
     return [lift, stop]
 
 
@@ -81,7 +83,7 @@ LIFT_SCRIPTS = [
     script("Design_552_552_Elevatormovementvertical", "Elevator movement vertical", values={
         "upper limit": LIFT_TOP, "lower limit": LIFT_BOTTOM, "velocity": LIFT_SPEED,
         "Initial direction is up": False}),
-    # Its ride leaves the screen: without this it would stop where no one sees it.
+    # Its ride leaves the screen, and it must go on riding out of sight to come back.
     script("Design_123_123_AlwaysSimulate", "Always Simulate"),
 ]
 
@@ -124,13 +126,13 @@ def content():
             DEV_BUTTON: [BUTTON],
             LIFT: LIFT_SCRIPTS,
             LIFT_STOP: [script("Design_288_288_InvisibleSprite", "Invisible Sprite")],
-            # The water test's drop says whether it is shown, for the developer to read.
+            # The water test's actor tells whether it is shown ("Is Sprite Visible?").
             990: [script("Design_286_286_SpriteVisibility", "Sprite Visibility")],
         },
         scene_scripts={sid: scene_scripts(sid) for sid in NAMED},
         scenes={
             BUTTON_TEST: button_test,
-            FPS01: lambda s: place_button(s, FIRST_BUTTON_ID, "Button Test", BUTTON_TEST, 180, 150),
+            FPS01: lambda s: place_button(s, FIRST_BUTTON_ID, "Button Test", 180, 150),
             LIFT_BENCH: lift_bench,
             WATER_TEST: back_to_button_test(350, 290),
             SOUND_TEST: back_to_button_test(350, 200),
