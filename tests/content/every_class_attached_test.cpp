@@ -43,8 +43,9 @@ nlohmann::json readData(const fs::path& file) {
 
 // The empty event scripts of actor types the content does not define.
 std::set<std::string> emptyScriptsOfMissingTypes() {
+  const nlohmann::json resources = readData(kData / "resources.json");
   std::set<int> defined;
-  for (const auto& type : readData(kData / "resources.json")["types"]) defined.insert(type["id"].get<int>());
+  for (const auto& type : resources["types"]) defined.insert(type["id"].get<int>());
   std::set<std::string> out;
   for (int type : kEmptyActorEventTypes)
     if (!defined.count(type)) out.insert("ActorEvents_" + std::to_string(type));
