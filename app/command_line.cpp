@@ -71,7 +71,7 @@ std::optional<std::pair<std::string, Value>> parseSet(const std::string& text, s
     return std::make_pair(name, JsonCursor(json, "").value());
   } catch (const ContentFault& f) {
     error = "--set " + quotedArgument(name) + ": the value is not usable JSON (" +
-            (f.path.empty() ? "" : f.path + ": ") + "expected " + f.expected + ")";
+            (f.path.empty() ? "" : shownText(f.path) + ": ") + "expected " + f.expected + ")";
   }
   return std::nullopt;
 }

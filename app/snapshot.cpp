@@ -58,11 +58,20 @@ OJson actorJson(const Actor& a) {
   OJson behaviours = OJson::array();
   for (const auto& s : a.scripts())
     behaviours.push_back({{"name", s->behaviourName()}, {"class", s->className()}, {"enabled", s->isEnabled()}});
-  return {{"id", a.id()},          {"type", a.getType() ? a.getType()->id : -1},
-          {"x", a.getX()},         {"y", a.getY()},
-          {"width", a.getWidth()}, {"height", a.getHeight()},
-          {"alive", a.isAlive()},  {"animation", a.getAnimation()},
-          {"values", values},      {"behaviours", behaviours}};
+  // "drawn": its image is drawn (a hidden actor still lives and acts); "alwaysSimulated": it
+  // is stepped even while out of sight.
+  return {{"id", a.id()},
+          {"type", a.getType() ? a.getType()->id : -1},
+          {"x", a.getX()},
+          {"y", a.getY()},
+          {"width", a.getWidth()},
+          {"height", a.getHeight()},
+          {"alive", a.isAlive()},
+          {"animation", a.getAnimation()},
+          {"drawn", a.isDrawingEnabled()},
+          {"alwaysSimulated", a.isAlwaysSimulated()},
+          {"values", values},
+          {"behaviours", behaviours}};
 }
 
 }  // namespace
@@ -80,6 +89,12 @@ OJson makeSnapshot(Engine& engine) {
   OJson actors = OJson::array();
   for (const auto& a : engine.liveActors()) actors.push_back(actorJson(*a));
   out["actors"] = actors;
+  // The scene's own behaviours, in the order they started.
+  OJson sceneBehaviours = OJson::array();
+  if (engine.hasScene())
+    for (const auto& s : engine.sceneScripts())
+      sceneBehaviours.push_back({{"name", s->behaviourName()}, {"class", s->className()}, {"enabled", s->isEnabled()}});
+  out["sceneBehaviours"] = sceneBehaviours;
   OJson sounds = OJson::array();
   for (const SoundRecord& r : engine.mixer().log())
     sounds.push_back(
@@ -98,6 +113,11 @@ OJson makeSnapshot(Engine& engine) {
     controls[name] = codes ? snapshotValue(Value(codes)) : OJson::array();
   }
   out["controls"] = controls;
+  // The controls held down at this step, by a key, a pad, a touch or a screen button.
+  OJson held = OJson::array();
+  for (const std::string& name : engine.input().controlNames())
+    if (engine.input().isKeyDown(name)) held.push_back(name);
+  out["held"] = held;
   out["camera"] = {{"x", engine.camera().getScreenX()}, {"y", engine.camera().getScreenY()}};
   // What the last drawn frame showed: each text of the drawing handlers (HUD, menus), as drawn,
   // in its colour and strength.

@@ -30,6 +30,17 @@ int installBitmapFonts(FontLibrary& library, const std::map<int, Font>& fonts, c
                    name.c_str());
     ++installed;
   }
+  // A text drawn before any font is chosen is in the default font; where the content has a
+  // font of the default's face and size with glyphs, the default draws with them, so that text
+  // reads in the game's pixel face like every other.
+  const Font& fallback = library.defaultFont();
+  if (!library.bitmap(fallback))
+    for (const auto& [id, font] : fonts) {
+      const FontLibrary::Bitmap* twin = library.bitmap(font);
+      if (!twin || font.face != fallback.face || font.pointSize != fallback.pointSize) continue;
+      library.setBitmapFont(fallback.id, twin->font, twin->sheetScale);
+      break;
+    }
   return installed;
 }
 

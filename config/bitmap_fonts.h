@@ -1,7 +1,9 @@
 // Hands the engine's font library the bitmap fonts that the start-up preloaded: the
 // description "<id>.fnt" and glyph sheet "<id>.png" of every font in the content. The engine
 // reads a font only from the preloaded map, so a font whose files are missing or unreadable
-// keeps its TrueType stand-in, with one log line naming it.
+// keeps its TrueType stand-in, with one log line naming it. The default font, in which a text
+// drawn before any font is chosen appears, takes the glyphs of the content's font of its face
+// and size.
 #pragma once
 
 #include <map>

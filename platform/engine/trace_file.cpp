@@ -31,23 +31,46 @@ bool TraceFile::open(const fs::path& folder, std::string& problem) {
   close();
   path_ = folder / kFileName;
   writeProblem_.clear();
+  replacedLink_ = false;
   if (!openFile(false, problem)) return false;
   write(runStartLine());
-  return isOpen();
+  if (replacedLink_)
+    write("--- " + std::string(kFileName) +
+          " was a second name of another file; that file is left as it was and this log starts afresh");
+  if (isOpen()) return true;
+  // Opened, and then not even the run's first line went in: a full log that cannot make way
+  // for a fresh one, a full disk.
+  problem = writeProblem_;
+  return false;
 }
 
 bool TraceFile::openFile(bool fresh, std::string& problem) {
   // Never through a link planted in the folder, never waiting on a FIFO put in its place.
   const int flags = O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | (fresh ? O_TRUNC : 0);
   int fd = ::open(path_.c_str(), flags, 0644);
+  struct stat info {};
+  // A symbolic link, or a hard link (a file with more names than this one): appending would
+  // write into a file that lives elsewhere. The name alone is taken away, the file it led to
+  // stays as it was, and the log starts in a file of its own.
+  const bool symbolic = fd < 0 && errno == ELOOP;
+  const bool hard = fd >= 0 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink > 1;
+  if (symbolic || hard) {
+    if (fd >= 0) ::close(fd);
+    fd = -1;
+    if (::unlink(path_.c_str()) != 0) {
+      problem = "cannot remove " + shownText(path_.string()) + ", a second name of another file: " + lastError();
+      return false;
+    }
+    replacedLink_ = true;
+    fd = ::open(path_.c_str(), flags | O_EXCL, 0644);
+  }
   if (fd < 0) {
     problem = "cannot open " + shownText(path_.string()) + ": " + lastError();
     return false;
   }
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink > 1) {
     ::close(fd);
-    problem = shownText(path_.string()) + " is not a regular file";
+    problem = shownText(path_.string()) + " is not a regular file of its own";
     return false;
   }
   fd_ = fd;

@@ -21,8 +21,10 @@ class TraceFile {
   TraceFile(const TraceFile&) = delete;
   TraceFile& operator=(const TraceFile&) = delete;
 
-  // Opens `folder`/kFileName to append to, after a line that marks the new run. False, with
-  // the reason in `problem`, when it cannot be: the run then keeps no log.
+  // Opens `folder`/kFileName to append to, after a line that marks the new run. A link at that
+  // name (symbolic or hard) is replaced by a fresh file, the file it led to left untouched.
+  // False, with the file and the reason in `problem`, when the log cannot be kept: the run
+  // then keeps none.
   bool open(const std::filesystem::path& folder, std::string& problem);
   bool isOpen() const { return fd_ >= 0; }
   const std::filesystem::path& path() const { return path_; }
@@ -43,6 +45,7 @@ class TraceFile {
   int fd_ = -1;
   std::uintmax_t size_ = 0;
   std::string writeProblem_;
+  bool replacedLink_ = false;  // this run's open took a link's place
 };
 
 }  // namespace dx

@@ -18,6 +18,8 @@ class GameAttributes {
   // Writes straight in; nobody is notified. A list is stored as the same shared list.
   void set(const std::string& name, Value value);
   bool has(const std::string& name) const;
+  // Afterwards the name reads as never written.
+  void erase(const std::string& name) { values_.erase(name); }
   // Copies the content's start values in. Lists are copied deeply, so that changing a list in
   // the store in place never changes the content data it came from.
   void setDefaults(const std::vector<std::pair<std::string, Value>>& defaults);

@@ -1,5 +1,6 @@
 #include "platform/save/save_slot.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <system_error>
@@ -119,14 +120,28 @@ void assign(GameAttributes& store, const std::string& name, Value& current, Valu
 
 SaveSlot::SaveSlot(fs::path dir, TraceSink log) : dir_(std::move(dir)), log_(std::move(log)) {}
 
-fs::path SaveSlot::defaultDir() {
+namespace {
+// The user's data folder for the game, when the environment names one.
+std::optional<fs::path> userDataDir() {
   // A relative XDG_DATA_HOME is invalid and is ignored.
   const char* xdg = std::getenv("XDG_DATA_HOME");
   if (xdg && *xdg && fs::path(xdg).is_absolute()) return fs::path(xdg) / "durvantex";
   const char* home = std::getenv("HOME");
   if (home && *home) return fs::path(home) / ".local" / "share" / "durvantex";
-  return fs::path("durvantex");
+  return std::nullopt;
 }
+}  // namespace
+
+fs::path SaveSlot::defaultDir() {
+  if (std::optional<fs::path> data = userDataDir()) return *data;
+  // Made absolute now: the start-up later moves into the program's own folder, and the lock,
+  // the slot and the log must all stay in the one folder named here.
+  std::error_code ec;
+  fs::path here = fs::absolute("durvantex", ec);
+  return ec ? fs::path() : here;
+}
+
+bool SaveSlot::defaultDirIsCurrentFolder() { return !userDataDir(); }
 
 void SaveSlot::log(const std::string& line) const {
   if (log_) log_(kPrefix + line);
@@ -139,6 +154,8 @@ void SaveSlot::fail(const std::string& line) const {
 
 std::optional<std::string> SaveSlot::rejection(const std::string& name, const Json& json, const Value& current,
                                                std::optional<Value>& loaded) const {
+  if (name.size() > kMaxNameBytes)
+    return "a name of " + std::to_string(name.size()) + " bytes (at most " + std::to_string(kMaxNameBytes) + ")";
   std::string why;
   loaded = savedValueFromJson(json, why);
   if (!loaded) return why;
@@ -188,24 +205,34 @@ bool SaveSlot::mayWrite(const std::string& what) const {
 bool SaveSlot::save(const std::string& slot, const GameAttributes& store) {
   if (!acceptsName(slot, "slot")) return false;
   if (!mayWrite("slot \"" + slot + "\"")) return false;
-  Json attributes = Json::object();
-  for (const auto& [name, value] : store.all()) {
-    std::string why;
-    std::optional<Json> json = savedValueToJson(value, why);
-    if (json)
-      attributes[name] = std::move(*json);
-    else
-      log(quotedArgument(name) + " is not saved: " + why);
-  }
-  Json doc = {{"format", kFormat}, {"slot", slot}, {"attributes", std::move(attributes)}};
-  // Broken UTF-8 in a text would make the whole file unreadable; it is written replaced instead.
-  std::string bytes = doc.dump(1, '\t', false, Json::error_handler_t::replace) + "\n";
+  std::string bytes = slotBytes(slot, store, [this](const std::string& line) { log(line); });
   if (bytes.size() > kMaxFileBytes) {
     fail("slot \"" + slot + "\" not written: it would be " + std::to_string(bytes.size()) + " bytes, more than the " +
          std::to_string(kMaxFileBytes) + " a slot may hold");
     return false;
   }
   return makeDir() && writeWithBackup(slot, bytes);
+}
+
+std::string SaveSlot::slotBytes(const std::string& slot, const GameAttributes& store,
+                                const std::function<void(const std::string&)>& leftOut) const {
+  Json attributes = Json::object();
+  for (const auto& [name, value] : store.all()) {
+    std::string why;
+    std::optional<Json> json;
+    // The same limits as a load applies, so that what is written loads back.
+    if (name.size() > kMaxNameBytes)
+      why = "a name of " + std::to_string(name.size()) + " bytes (at most " + std::to_string(kMaxNameBytes) + ")";
+    else
+      json = savedValueToJson(value, why);
+    if (json)
+      attributes[name] = std::move(*json);
+    else
+      leftOut(quotedArgument(name) + " is not saved: " + why);
+  }
+  Json doc = {{"format", kFormat}, {"slot", slot}, {"attributes", std::move(attributes)}};
+  // Broken UTF-8 in a text would make the whole file unreadable; it is written replaced instead.
+  return doc.dump(1, '\t', false, Json::error_handler_t::replace) + "\n";
 }
 
 void SaveSlot::keepDamaged(const fs::path& main) const {
@@ -340,20 +367,27 @@ bool SaveSlot::restoreFromBackup(const std::string& slot, const std::vector<std:
     return false;
   }
   bool all = true;
+  std::vector<std::pair<std::string, Value>> taken;
   for (const std::string& name : names) {
     std::optional<Value> loaded;
-    Value current = store.get(name);
     std::optional<std::string> problem;
     if (!attributes.contains(name))
       problem = "the backup does not hold it";
     else
-      problem = rejection(name, attributes[name], current, loaded);
+      problem = rejection(name, attributes[name], store.get(name), loaded);
     if (problem) {
       log("slot \"" + slot + "\": " + quotedArgument(name) + " not taken from the backup: " + *problem);
       all = false;
       continue;
     }
-    assign(store, name, current, std::move(*loaded));
+    taken.emplace_back(name, std::move(*loaded));
+  }
+  std::vector<std::string> oversized;
+  leaveOutOversized(slot, store, taken, oversized);
+  all = all && oversized.empty();
+  for (auto& [name, loaded] : taken) {
+    Value current = store.get(name);
+    assign(store, name, current, std::move(loaded));
     log("slot \"" + slot + "\": " + quotedArgument(name) + " taken from the backup");
   }
   return all;
@@ -362,17 +396,80 @@ bool SaveSlot::restoreFromBackup(const std::string& slot, const std::vector<std:
 std::vector<std::string> SaveSlot::applyAttributes(const std::string& slot, const Json& attributes,
                                                    GameAttributes& store) const {
   std::vector<std::string> rejected;
+  std::vector<std::pair<std::string, Value>> taken;
   for (const auto& [name, json] : attributes.items()) {
     std::optional<Value> loaded;
-    Value current = store.get(name);
-    if (std::optional<std::string> problem = rejection(name, json, current, loaded)) {
+    if (std::optional<std::string> problem = rejection(name, json, store.get(name), loaded)) {
       log("slot \"" + slot + "\": rejected " + quotedArgument(name) + ": " + *problem);
       rejected.push_back(name);
       continue;
     }
-    assign(store, name, current, std::move(*loaded));
+    taken.emplace_back(name, std::move(*loaded));
+  }
+  leaveOutOversized(slot, store, taken, rejected);
+  for (auto& [name, loaded] : taken) {
+    Value current = store.get(name);
+    assign(store, name, current, std::move(loaded));
   }
   return rejected;
+}
+
+void SaveSlot::leaveOutOversized(const std::string& slot, const GameAttributes& store,
+                                 std::vector<std::pair<std::string, Value>>& taken,
+                                 std::vector<std::string>& rejected) const {
+  const auto quiet = [](const std::string&) {};
+  GameAttributes after = store;
+  for (const auto& [name, value] : taken) after.set(name, value);
+  std::size_t bytes = slotBytes(slot, after, quiet).size();
+  if (bytes <= kMaxFileBytes) return;
+  // A file within the read limit can still grow when written back (its numbers and layout
+  // written the game's way, the game's own values beside it). Names the game does not know
+  // go first, the largest first, then the game's own.
+  struct Candidate {
+    std::size_t index;
+    bool known;
+    std::size_t bytes;
+  };
+  std::vector<Candidate> order;
+  for (std::size_t i = 0; i < taken.size(); ++i) {
+    // Its lines in the slot as save writes them: two tabs deeper than alone, after its name.
+    std::string why;
+    std::optional<Json> json = savedValueToJson(taken[i].second, why);
+    const std::string value = json ? json->dump(1, '\t', false, Json::error_handler_t::replace) : "";
+    const std::size_t size = Json(taken[i].first).dump(-1, ' ', false, Json::error_handler_t::replace).size() +
+                             value.size() + 2 * static_cast<std::size_t>(std::count(value.begin(), value.end(), '\n')) +
+                             6;
+    order.push_back({i, startValues_.has(taken[i].first), size});
+  }
+  std::stable_sort(order.begin(), order.end(), [](const Candidate& a, const Candidate& b) {
+    return a.known != b.known ? !a.known : a.bytes > b.bytes;
+  });
+  std::vector<bool> left(taken.size(), false);
+  std::size_t next = 0;
+  while (bytes > kMaxFileBytes && next < order.size()) {
+    // Left out by their sizes as measured alone, then the whole measured again.
+    for (std::size_t estimate = bytes; estimate > kMaxFileBytes && next < order.size(); ++next) {
+      const std::string& name = taken[order[next].index].first;
+      left[order[next].index] = true;
+      if (store.has(name))
+        after.set(name, store.get(name));
+      else
+        after.erase(name);
+      estimate -= std::min(estimate, order[next].bytes);
+    }
+    bytes = slotBytes(slot, after, quiet).size();
+  }
+  std::vector<std::pair<std::string, Value>> kept;
+  for (std::size_t i = 0; i < taken.size(); ++i) {
+    if (!left[i]) {
+      kept.push_back(std::move(taken[i]));
+      continue;
+    }
+    log("slot \"" + slot + "\": rejected " + quotedArgument(taken[i].first) + ": with it the slot could not be saved " +
+        "again (more than " + std::to_string(kMaxFileBytes) + " bytes)");
+    rejected.push_back(taken[i].first);
+  }
+  taken = std::move(kept);
 }
 
 bool SaveSlot::saveJoystickConfig(const std::string& name, const Json& config) {

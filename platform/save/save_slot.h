@@ -24,11 +24,18 @@ class SaveSlot {
  public:
   static constexpr int kFormat = 1;
   static constexpr std::size_t kMaxFileBytes = 4 * 1024 * 1024;
+  // The longest attribute name a slot holds, as for the content's keys: the game's own names
+  // are a few dozen bytes.
+  static constexpr std::size_t kMaxNameBytes = 8192;
 
   SaveSlot(std::filesystem::path dir, TraceSink log);
 
-  // $XDG_DATA_HOME/durvantex, else ~/.local/share/durvantex.
+  // $XDG_DATA_HOME/durvantex, else ~/.local/share/durvantex; with neither variable set,
+  // "durvantex" in the current folder, as an absolute path (empty when the current folder is
+  // gone). The program asks once, at start, and keeps the answer for the whole run.
   static std::filesystem::path defaultDir();
+  // Whether defaultDir() has no user's data folder to go by and falls back to the current folder.
+  static bool defaultDirIsCurrentFolder();
   const std::filesystem::path& dir() const { return dir_; }
 
   // Writes every storable attribute; values that cannot be stored are left out with a log
@@ -57,6 +64,13 @@ class SaveSlot {
   // The names of the values rejected; empty when the slot was taken whole.
   std::vector<std::string> applyAttributes(const std::string& slot, const nlohmann::json& attributes,
                                            GameAttributes& store) const;
+  // Leaves values out of `taken` (into `rejected`) until the store with the rest would fit a
+  // slot when saved, so that a slot that loads can always be saved again.
+  void leaveOutOversized(const std::string& slot, const GameAttributes& store,
+                         std::vector<std::pair<std::string, Value>>& taken, std::vector<std::string>& rejected) const;
+  // The file a save of `store` writes; each value that cannot be stored is told to `leftOut`.
+  std::string slotBytes(const std::string& slot, const GameAttributes& store,
+                        const std::function<void(const std::string&)>& leftOut) const;
   // Takes each of `names` from the backup when the backup would load whole; true when every one was.
   bool restoreFromBackup(const std::string& slot, const std::vector<std::string>& names, GameAttributes& store) const;
   std::optional<std::string> rejection(const std::string& name, const nlohmann::json& json, const Value& current,

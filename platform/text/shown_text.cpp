@@ -83,7 +83,12 @@ std::string escapedText(const std::string& text) { return escape(text, false, st
 
 std::string shownText(const std::string& text) { return escape(text, false, kShownBytes); }
 
-std::string quotedArgument(const std::string& text) { return "\"" + escape(text, true, kShownBytes); }
+std::string quotedArgument(const std::string& text) {
+  // Built in place: GCC 12 at -O3 takes a quote put before the escaped text for an overlapping copy.
+  std::string quoted(1, '"');
+  quoted += escape(text, true, kShownBytes);
+  return quoted;
+}
 
 std::string shownParserMessage(const std::string& message) {
   constexpr std::string_view kLastRead = "last read: ";

@@ -99,7 +99,8 @@ const std::array<P::Action, 9> P::kActions = {{
     {kDefaultBindings[8], &P::_cRight, &P::_tRight, &P::_pRight, &P::_setRight, "RIGHT", 0.5, 4, 9},
 }};
 
-Design_798_798_PrefsControlsDesktop::Design_798_798_PrefsControlsDesktop(Engine& engine) : SceneScript(engine) {
+Design_798_798_PrefsControlsDesktop::Design_798_798_PrefsControlsDesktop(Engine& engine)
+    : ControlsDesktopAttributes(engine) {
   event(game::ev::kPrefsTab, [this](const Args&) {
     runLater(kFlagReadMs, [this] {
       setAndNotify(_tabControls, game::sceneFlag(*this, bh::kPrefsMatrix, "tab_Controls"));

@@ -88,5 +88,34 @@ TEST_F(ConsoleTest, ALogThatCannotBeOpenedIsOneLineAndTheGamePlaysOn) {
   EXPECT_TRUE(fs::exists(dir_ / "save" / "mySave.json")) << "the game saved";
 }
 
+// A full log that cannot give way to a fresh one (a folder holds the older log's name) says
+// which file and why, and the game plays on.
+TEST_F(ConsoleTest, ALogThatCannotBeRotatedNamesTheFileAndTheReason) {
+  writeText(logFile(), std::string(TraceFile::kMaxBytes, 'x'));
+  const fs::path old = logFile().string() + TraceFile::kOldSuffix;
+  fs::create_directories(old / "kept");
+  RunResult r = playMission();
+  ASSERT_EQ(r.code, 0) << r.output;
+  EXPECT_EQ(r.output, "The debug log is not kept: cannot move " + logFile().string() + " to " + old.string() +
+                          ": Is a directory.\n");
+  EXPECT_TRUE(fs::exists(dir_ / "save" / "mySave.json")) << "the game saved";
+}
+
+// A hard link at the log's name is not appended to: the run's log is a fresh file, and the
+// file the link shared its bytes with stays as it was.
+TEST_F(ConsoleTest, AHardLinkAtTheLogsNameIsNotAppendedTo) {
+  const fs::path other = dir_ / "notes.txt";
+  writeText(other, "the player's own notes\n");
+  fs::create_directories(logFile().parent_path());
+  fs::create_hard_link(other, logFile());
+  RunResult r = playMission();
+  ASSERT_EQ(r.code, 0) << r.output;
+  EXPECT_EQ(r.output, "");
+  EXPECT_EQ(readText(other), "the player's own notes\n");
+  EXPECT_EQ(fs::hard_link_count(other), 1u);
+  EXPECT_EQ(fs::hard_link_count(logFile()), 1u);
+  EXPECT_NE(readText(logFile()).find(kTraceLines[0]), std::string::npos);
+}
+
 }  // namespace
 }  // namespace dx::testing

@@ -215,5 +215,33 @@ TEST_F(SecondCopyTest, AFirstCopyWhoseFolderWasReplacedNeverSavesOverTheSecondsG
   EXPECT_NE(readText(dir_ / "save.old" / "mySave.json").find("\"PlayerScore\": 111"), std::string::npos);
 }
 
+// With neither XDG_DATA_HOME nor HOME the save folder is "durvantex" in the folder the copy was
+// started from, fixed at its start: two copies started from two folders at once each lock,
+// save and log in their own, and each says where.
+TEST_F(SecondCopyTest, WithoutAHomeEachCopySavesInTheFolderItWasStartedFrom) {
+  const std::string scores[] = {"111", "222"};
+  std::string both;
+  for (const std::string& score : scores) {
+    const fs::path from = dir_ / ("from-" + score);
+    fs::create_directories(from);
+    // z_ClearGame saves on entry.
+    both += "(cd " + quoted(from.string()) + " && env -u HOME -u XDG_DATA_HOME timeout 120 " +
+            dx::testing::quoted(binary_) + " --headless --scene z_ClearGame --steps 50 --set PlayerScore=" + score +
+            " > out.txt 2>&1; echo $? > code) & ";
+  }
+  ASSERT_EQ(std::system((both + "wait").c_str()), 0);
+  for (const std::string& score : scores) {
+    SCOPED_TRACE(score);
+    const fs::path save = dir_ / ("from-" + score) / "durvantex";
+    EXPECT_EQ(readText(save.parent_path() / "code"), "0\n");
+    EXPECT_EQ(readText(save.parent_path() / "out.txt"),
+              "durvantex: neither XDG_DATA_HOME nor HOME is set, so the game saves in " + save.string() +
+                  " (--save-dir DIR names another folder)\n");
+    EXPECT_NE(readText(save / "mySave.json").find("\"PlayerScore\": " + score), std::string::npos);
+    EXPECT_TRUE(fs::exists(save / SaveFolderLock::kFileName));
+    EXPECT_NE(readText(save / "durvantex.log").find("--- durvantex started"), std::string::npos);
+  }
+}
+
 }  // namespace
 }  // namespace dx::testing

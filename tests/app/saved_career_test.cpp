@@ -42,24 +42,33 @@ class SavedCareer : public ProgramTest {
 
 // Every scene of the game, entered by name as a bug report would, keeps the career: a mission
 // that saves its state in its first steps saves it over the loaded career, not over a fresh one.
-TEST_F(SavedCareer, EverySceneEnteredByNameStartsFromTheSavedCareer) {
-  for (const SceneRow& row : sceneTable()) {
-    SCOPED_TRACE(std::to_string(row.id) + " \"" + row.name + "\"");
-    const fs::path save = careerFolder("save-" + std::to_string(row.id));
-    const fs::path out = dir_ / ("scene-" + std::to_string(row.id) + ".json");
-    RunResult r = run("--headless --steps 300 --scene " + quoted(row.name) + " --save-dir " + quoted(save.string()) +
-                      " --dump " + quoted(out.string()));
-    ASSERT_EQ(r.code, 0) << r.output;
-    for (const char* file : {"mySave.json", "mySave.json.bak"}) {
-      SCOPED_TRACE(file);
-      Json kept = attributesOf(save / file);
-      ASSERT_TRUE(kept.is_object());
-      // No scene adds to the career in its first three seconds, and none may take it away.
-      EXPECT_EQ(kept.value("PlayerScore", 0.0), 1234);
-      EXPECT_EQ(kept.value("LevelUnlock", 0.0), 12);
-    }
+// One case a scene, so that the slow builds enter them side by side.
+class SavedCareerOfEveryScene : public SavedCareer, public ::testing::WithParamInterface<SceneRow> {};
+
+TEST_P(SavedCareerOfEveryScene, EnteredByNameStartsFromTheSavedCareer) {
+  const SceneRow& row = GetParam();
+  SCOPED_TRACE(std::to_string(row.id) + " \"" + row.name + "\"");
+  const fs::path save = careerFolder("save");
+  const fs::path out = dir_ / "scene.json";
+  RunResult r = run("--headless --steps 300 --scene " + quoted(row.name) + " --save-dir " + quoted(save.string()) +
+                    " --dump " + quoted(out.string()));
+  ASSERT_EQ(r.code, 0) << r.output;
+  for (const char* file : {"mySave.json", "mySave.json.bak"}) {
+    SCOPED_TRACE(file);
+    Json kept = attributesOf(save / file);
+    ASSERT_TRUE(kept.is_object());
+    // No scene adds to the career in its first three seconds, and none may take it away.
+    EXPECT_EQ(kept.value("PlayerScore", 0.0), 1234);
+    EXPECT_EQ(kept.value("LevelUnlock", 0.0), 12);
   }
 }
+
+// "scene_76", "scene_39", …
+std::string sceneCase(const ::testing::TestParamInfo<SceneRow>& info) {
+  return "scene_" + std::to_string(info.param.id);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, SavedCareerOfEveryScene, ::testing::ValuesIn(sceneTable()), sceneCase);
 
 // The order at start: the content's defaults, the saved game, the values given with --set,
 // then the first scene.

@@ -133,6 +133,18 @@ TEST_F(ShownMessagesTest, NoTextFromOutsideReachesAMessageRaw) {
   }
 }
 
+// A --set value's complaint repeats where in the value it stands as a content file's does: a
+// deep value's long pointer is cut, and the message stays one short line.
+TEST_F(ShownMessagesTest, ASetValuesComplaintIsCutAsTheContentsAre) {
+  const std::string deep = std::string(600, '[') + std::string(600, ']');
+  const std::string error = parseCommandLine({"--set", "A=" + deep}).error;
+  EXPECT_EQ(error.rfind("--set \"A\": the value is not usable JSON (/0/0/0", 0), 0u) << error;
+  EXPECT_NE(error.find("… (512 bytes): expected lists and objects nested at most 256 deep)"), std::string::npos)
+      << error;
+  EXPECT_LT(error.size(), 250u) << error;
+  EXPECT_EQ(unfit(error), "");
+}
+
 // What a message shows of the bytes says which they were.
 TEST_F(ShownMessagesTest, TheBytesAreShownAsTheirEscapes) {
   EXPECT_EQ(parseReplay("10 wig\x1b[2Jgle\n").error,

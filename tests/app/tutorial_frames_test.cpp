@@ -154,55 +154,65 @@ TEST(TutorialFrames, TheWholeCourseNeverShowsTwoPromptsAtOnePlace) {
 
 // The course broken off at each checkpoint: by the hero's death, which starts the checkpoint
 // again at the same step, and by the preferences, whose way back starts the tutorial again
-// from its question. The run goes on from there with the player walking right.
-TEST(TutorialFrames, AfterADeathOrThePreferencesThePromptsStillStandOneAtAPlace) {
-  const Case cases[] = {
-      {"a death at checkpoint 1 while the barrier is to be blown up", Break::Death, 1700, 1, 6},
-      {"a death at checkpoint 1 while the cages are shown", Break::Death, 2400, 1, 7},
-      {"a death at checkpoint 2 while the ladder is asked for", Break::Death, 3300, 2, 9},
-      {"a death at checkpoint 2 while the selfie is asked for", Break::Death, 3700, 2, 10},
-      {"a death at checkpoint 2 while the zombie is asked for", Break::Death, 4300, 2, 12},
-      {"a death at checkpoint 2 at the last step", Break::Death, 5000, 2, 14},
-      {"the preferences at checkpoint 1", Break::Prefs, 1700, 1, 6},
-      {"the preferences at checkpoint 2", Break::Prefs, 3300, 2, 9},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    TutorialRun run;
-    run.steps(c.at);
-    ASSERT_EQ(run.scene(), kTutorial);
-    ASSERT_TRUE(run.hero());
-    EXPECT_EQ(run.game("Checkpoint"), Value(c.checkpoint));
+// from its question. The run goes on from there with the player walking right. One case a
+// break, so that the slow builds play them side by side.
+const Case kBreaks[] = {
+    {"a death at checkpoint 1 while the barrier is to be blown up", Break::Death, 1700, 1, 6},
+    {"a death at checkpoint 1 while the cages are shown", Break::Death, 2400, 1, 7},
+    {"a death at checkpoint 2 while the ladder is asked for", Break::Death, 3300, 2, 9},
+    {"a death at checkpoint 2 while the selfie is asked for", Break::Death, 3700, 2, 10},
+    {"a death at checkpoint 2 while the zombie is asked for", Break::Death, 4300, 2, 12},
+    {"a death at checkpoint 2 at the last step", Break::Death, 5000, 2, 14},
+    {"the preferences at checkpoint 1", Break::Prefs, 1700, 1, 6},
+    {"the preferences at checkpoint 2", Break::Prefs, 3300, 2, 9},
+};
+
+class TutorialFramesAfterABreak : public ::testing::TestWithParam<Case> {};
+
+TEST_P(TutorialFramesAfterABreak, ThePromptsStillStandOneAtAPlace) {
+  const Case& c = GetParam();
+  SCOPED_TRACE(c.what);
+  TutorialRun run;
+  run.steps(c.at);
+  ASSERT_EQ(run.scene(), kTutorial);
+  ASSERT_TRUE(run.hero());
+  EXPECT_EQ(run.game("Checkpoint"), Value(c.checkpoint));
+  EXPECT_EQ(run.game("TutorialIndex"), Value(c.index));
+  const size_t switches = run.engine().switches().size();
+  run.markBreak();
+  if (c.how == Break::Death) {
+    // The way a deadly fall ends the hero: the checkpoint starts again, the step kept.
+    run.hero()->shout("_customEvent_ElevatorKill");
+    run.stepsUntil([&] { return run.engine().switches().size() > switches; }, 200);
+    ASSERT_FALSE(run.engine().switches().empty());
+    EXPECT_EQ(run.engine().switches().back().to, kTutorial);
     EXPECT_EQ(run.game("TutorialIndex"), Value(c.index));
-    const size_t switches = run.engine().switches().size();
-    run.markBreak();
-    if (c.how == Break::Death) {
-      // The way a deadly fall ends the hero: the checkpoint starts again, the step kept.
-      run.hero()->shout("_customEvent_ElevatorKill");
-      run.stepsUntil([&] { return run.engine().switches().size() > switches; }, 200);
-      ASSERT_FALSE(run.engine().switches().empty());
-      EXPECT_EQ(run.engine().switches().back().to, kTutorial);
-      EXPECT_EQ(run.game("TutorialIndex"), Value(c.index));
-    } else {
-      run.steps(100);  // ESC is taken a second into the scene, which the restarts above may have begun
-      run.key(kEsc);
-      run.stepsUntil([&] { return run.scene() == kPrefs; }, 100);
-      ASSERT_EQ(run.scene(), kPrefs);
-      run.steps(100);
-      run.click(420, 308);  // the SKIP tab
-      run.steps(60);
-      run.click(240, 158);  // RETURN
-      run.stepsUntil([&] { return run.scene() == kTutorial; }, 600);
-      ASSERT_EQ(run.scene(), kTutorial);
-      run.steps(240);
-      run.click(240, 137);  // YES, to the question asked again
-    }
-    run.hold(39);  // on to the right, for the steps that come after
-    run.steps(1500);
-    EXPECT_GE(run.seenAfterBreak().size(), 2u) << "prompts were drawn after the break";
-    EXPECT_EQ(run.crowded(), std::vector<std::string>{});
+  } else {
+    run.steps(100);  // ESC is taken a second into the scene, which the restarts above may have begun
+    run.key(kEsc);
+    run.stepsUntil([&] { return run.scene() == kPrefs; }, 100);
+    ASSERT_EQ(run.scene(), kPrefs);
+    run.steps(100);
+    run.click(420, 308);  // the SKIP tab
+    run.steps(60);
+    run.click(240, 158);  // RETURN
+    run.stepsUntil([&] { return run.scene() == kTutorial; }, 600);
+    ASSERT_EQ(run.scene(), kTutorial);
+    run.steps(240);
+    run.click(240, 137);  // YES, to the question asked again
   }
+  run.hold(39);  // on to the right, for the steps that come after
+  run.steps(1500);
+  EXPECT_GE(run.seenAfterBreak().size(), 2u) << "prompts were drawn after the break";
+  EXPECT_EQ(run.crowded(), std::vector<std::string>{});
 }
+
+// "death_at_1700", "preferences_at_3300", …
+std::string breakName(const ::testing::TestParamInfo<Case>& info) {
+  return std::string(info.param.how == Break::Death ? "death_at_" : "preferences_at_") + std::to_string(info.param.at);
+}
+
+INSTANTIATE_TEST_SUITE_P(Breaks, TutorialFramesAfterABreak, ::testing::ValuesIn(kBreaks), breakName);
 
 }  // namespace
 }  // namespace dx::testing

@@ -106,6 +106,29 @@ TEST(GameBitmapFonts, AFontWithoutUsableFilesKeepsItsTrueTypeFaceAndIsNamedOnce)
   EXPECT_NE(library.bitmap(fonts[1084]), nullptr);
 }
 
+TEST(GameBitmapFonts, TheDefaultFontDrawsWithTheGlyphsOfTheFontOfItsFaceAndSize) {
+  // Fonts 567 and 1269 are the default's face at its size, and 567 comes first; without the
+  // glyphs of both the default keeps its face.
+  auto fonts = gameFonts();
+  const ResourceAssets committed = preloadGameFonts(fonts);
+  FontLibrary library;
+  installBitmapFonts(library, fonts, committed, 3);
+  const FontLibrary::Bitmap* twin = library.bitmap(fonts[567]);
+  ASSERT_NE(twin, nullptr);
+  ASSERT_NE(library.bitmap(library.defaultFont()), nullptr);
+  EXPECT_EQ(library.bitmap(library.defaultFont())->font, twin->font);
+  EXPECT_DOUBLE_EQ(library.textWidth(library.defaultFont(), "Button Test", 3),
+                   library.textWidth(fonts[567], "Button Test", 3));
+
+  ResourceAssets without = committed;
+  for (const char* description : {"567.fnt", "1269.fnt"}) without.set(description, PreloadedAsset{});
+  FontLibrary plain;
+  ::testing::internal::CaptureStderr();
+  installBitmapFonts(plain, fonts, without, 3);
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(plain.bitmap(plain.defaultFont()), nullptr);
+}
+
 TEST(GameBitmapFonts, TheHudsCountersAreAboutSixGamePixelsADigitAtEveryImageSet) {
   // The HUD's columns are laid out for font 1084's digits: three digits of health fit
   // between the frame's left edge and its column at 83.

@@ -22,6 +22,10 @@ from content import crossing, reach, scenes  # noqa: E402
 from content.kit import TILE, ground_y, place  # noqa: E402
 
 GAME = sys.argv.pop(1) if len(sys.argv) > 1 else None
+# The short runs (tests/support/short_runs.h) check the game's reach alone: the levels'
+# checks never run the game and are the same in every build, whose plain one plays them all.
+SHORT_RUNS = os.environ.get("DX_SHORT_RUNS", "") not in ("", "0")
+LEVELS_ONLY = "the same in every build: the plain build's run checks the levels"
 HEROES = set(range(1179, 1212))
 JUMPS = crossing.Jumps.of_hero()
 
@@ -86,6 +90,7 @@ def saw(col):
     return lambda s, g, f: place(s, 800, 1040, col * TILE, ground_y(s) - 20)
 
 
+@unittest.skipIf(SHORT_RUNS, LEVELS_ONLY)
 class RulesTest(unittest.TestCase):
     """One small level for each rule: a level keeping the rules passes, each other breaks
     exactly one and the complaint says which."""
@@ -125,6 +130,7 @@ def committed_missions():
                 yield name, json.load(f)
 
 
+@unittest.skipIf(SHORT_RUNS, LEVELS_ONLY)
 class CommittedMissionsTest(unittest.TestCase):
     def test_every_mission_can_be_crossed(self):
         for name, scene in committed_missions():

@@ -20,7 +20,7 @@ BUILD = os.path.join(ROOT, "tools", "content", "build.py")
 sys.path.insert(0, os.path.join(ROOT, "tools"))
 sys.dont_write_bytecode = True
 
-from content import build, scenes, weapons  # noqa: E402
+from content import build, campaign, scenes, weapons  # noqa: E402
 from content.kit import Area, anim, place, script  # noqa: E402
 from content.resources import HERO_AVATAR_1, actor_type, actor_types  # noqa: E402
 
@@ -193,6 +193,20 @@ class WeaponTableTest(unittest.TestCase):
                     f.write(rows + "\n")
                 with self.assertRaisesRegex(ValueError, "expected the weapons 1 to n"):
                     weapons.read_weapons(path)
+
+
+class EnemyKindsTest(unittest.TestCase):
+    """The tools' one table of enemy kinds is the game's: the kinds its health manager counts,
+    in its order, and the uncounted brood beside them."""
+    HEALTH_MANAGER = os.path.join(ROOT, "scripts", "enemies", "Design_800_800_HealthManagerEnemy.cpp")
+
+    def test_the_counted_kinds_are_the_game_s_counted_types(self):
+        with open(self.HEALTH_MANAGER, encoding="utf-8") as f:
+            found = re.search(r"kCountedTypes\[\] = \{([\d, ]+)\};", f.read())
+        self.assertIsNotNone(found, "the health manager's kCountedTypes table")
+        self.assertEqual(campaign.COUNTED_KINDS, tuple(int(n) for n in found.group(1).split(",")))
+        self.assertEqual(set(campaign.FIGHTERS) - set(campaign.COUNTED_KINDS), {campaign.UNCOUNTED})
+        self.assertEqual(set(campaign.FIGHTERS) | {campaign.TURRET}, set(campaign.ENEMY_KINDS))
 
 
 class LineOfFireTest(unittest.TestCase):

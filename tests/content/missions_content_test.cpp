@@ -23,6 +23,7 @@
 #include "scripts/register_scripts.h"
 #include "support/game_fonts.h"
 #include "support/shipped_content.h"
+#include "support/short_runs.h"
 
 namespace dx {
 namespace {
@@ -164,7 +165,8 @@ std::vector<SceneRow> idleLevels() {
 
 // A spawner puts out one every five seconds and each lives twelve: never more than three of
 // its brood at once, however long the mission is left alone. One case a level, so that the
-// slow builds (the sanitizers') play them side by side.
+// slow builds (the sanitizers') play them side by side; there, a short run of forty seconds
+// still sees eight spawns and the brood at its most more than once.
 class IdleMission : public ::testing::TestWithParam<SceneRow> {};
 
 TEST_P(IdleMission, LeftAloneKeepsItsLiveEnemiesBounded) {
@@ -174,7 +176,8 @@ TEST_P(IdleMission, LeftAloneKeepsItsLiveEnemiesBounded) {
   const int placed = liveEnemies(engine);
   int most = placed;
   // Two minutes: long enough for twenty-four spawns, sampled every second.
-  for (int second = 0; second < 120; ++second) {
+  const int seconds = testing::fullOrShort(120, 40);
+  for (int second = 0; second < seconds; ++second) {
     engine.step(100);
     most = std::max(most, liveEnemies(engine));
   }

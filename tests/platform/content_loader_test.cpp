@@ -69,6 +69,10 @@ TEST_F(RealContentTest, EverySceneLoadsWithItsIdNameAndKnownTypes) {
     if (isMission(name) || name == "speedtester") {  // the catalogue level is built as a mission
       EXPECT_GT(scene.gravityY, 0);
       EXPECT_FALSE(scene.tileLayers.empty());
+    } else if (name == "speedtester 3") {  // the developers' lift bench: a shaft deeper than the screen
+      EXPECT_EQ(scene.width, 480);
+      EXPECT_GT(scene.height, 320);
+      EXPECT_EQ(scene.cameraY, 0);
     } else {
       EXPECT_EQ(scene.width, 480);
       EXPECT_EQ(scene.height, 320);

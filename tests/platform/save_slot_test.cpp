@@ -338,6 +338,76 @@ TEST_F(SaveSlotTest, AHostileAttributeNameGivesOneShortLogLine) {
   EXPECT_NE(logs[0].find(R"("Evil\nName)"), std::string::npos) << logs[0];
 }
 
+// A name is at most as long as a content key; a longer one is left out with one log line, and
+// the rest of the slot loads and is saved again without it.
+TEST_F(SaveSlotTest, AnAttributeNameOverItsLimitIsLeftOutAndTheSlotSavesAgain) {
+  const std::size_t limit = SaveSlot::kMaxNameBytes;
+  struct Case {
+    const char* label;
+    std::size_t nameBytes;
+    bool kept;
+  };
+  // The last: one name that makes the slot just under the size a slot may be read at.
+  const std::size_t nearlyAll = SaveSlot::kMaxFileBytes - slotWith(R"("": 1, "PlayerScore": 7)").size();
+  for (const Case& c : {Case{"at the limit", limit, true}, Case{"one byte over", limit + 1, false},
+                        Case{"nearly the whole slot", nearlyAll, false}}) {
+    SCOPED_TRACE(c.label);
+    logs.clear();
+    const std::string name(c.nameBytes, 'n');
+    writeText(mainFile(), slotWith("\"" + name + R"(": 1, "PlayerScore": 7)"));
+    GameAttributes store;
+    store.set("PlayerScore", 0);
+    ASSERT_TRUE(slot.load("mySave", store));
+    EXPECT_EQ(store.get("PlayerScore"), Value(7));
+    EXPECT_EQ(store.has(name), c.kept);
+    EXPECT_EQ(logsWith({"rejected", "a name of " + std::to_string(c.nameBytes) + " bytes"}), c.kept ? 0 : 1);
+    for (const std::string& line : logs) EXPECT_LT(line.size(), 300u);
+    ASSERT_TRUE(slot.save("mySave", store));
+    EXPECT_EQ(readText(mainFile()).find(name) != std::string::npos, c.kept);
+  }
+  // The store never writes a name the load would leave out.
+  GameAttributes store;
+  store.set(std::string(limit + 1, 'w'), 1);
+  store.set("PlayerScore", 3);
+  logs.clear();
+  ASSERT_TRUE(slot.save("mySave", store));
+  EXPECT_EQ(logsWith({"is not saved", "a name of " + std::to_string(limit + 1) + " bytes"}), 1);
+  EXPECT_EQ(readText(mainFile()).find(std::string(limit + 1, 'w')), std::string::npos);
+}
+
+// A slot read whole can grow when the game writes it back (each number written as the game
+// writes it, one entry a line, the game's own values beside it). The load leaves out values,
+// names the game does not know first, until the slot would fit again: every later save is
+// written, and it loads whole.
+TEST_F(SaveSlotTest, ASlotThatLoadsCanAlwaysBeSavedAgain) {
+  std::string attributes = R"("PlayerScore": 7)";
+  for (int i = 0; attributes.size() + 20100 < SaveSlot::kMaxFileBytes - 100; ++i)
+    attributes += ", \"Zeros" + std::to_string(i) + "\": " + zeros(10000);
+  writeText(mainFile(), slotWith(attributes));
+  ASSERT_LE(fs::file_size(mainFile()), SaveSlot::kMaxFileBytes);
+  slot.setStartValues({{"PlayerScore", 0}, {"LevelUnlock", 1}});
+  GameAttributes store;
+  store.setDefaults({{"PlayerScore", 0}, {"LevelUnlock", 1}});
+  ASSERT_TRUE(slot.load("mySave", store));
+  EXPECT_EQ(store.get("PlayerScore"), Value(7)) << "the game's own values go last";
+  EXPECT_GT(logsWith({"rejected", "\"Zeros", "could not be saved again"}), 0);
+  int kept = 0, total = 0;
+  for (const auto& [name, value] : store.all()) kept += name.rfind("Zeros", 0) == 0;
+  for (std::size_t at = attributes.find("Zeros"); at != std::string::npos; at = attributes.find("Zeros", at + 1))
+    ++total;
+  EXPECT_GT(kept, 0) << "only as many are left out as must be";
+  EXPECT_EQ(logsWith({"rejected", "\"Zeros", "could not be saved again"}), total - kept);
+  ASSERT_TRUE(slot.save("mySave", store));
+  EXPECT_LE(fs::file_size(mainFile()), SaveSlot::kMaxFileBytes);
+  logs.clear();
+  GameAttributes again;
+  again.setDefaults({{"PlayerScore", 0}, {"LevelUnlock", 1}});
+  ASSERT_TRUE(slot.load("mySave", again));
+  EXPECT_EQ(logsWith({"rejected"}), 0);
+  EXPECT_EQ(again.get("PlayerScore"), Value(7));
+  ASSERT_TRUE(slot.save("mySave", again));
+}
+
 TEST_F(SaveSlotTest, ALoadedListFillsTheStoresListInPlace) {
   List held = makeList({"Fire;88"});
   GameAttributes store;
@@ -629,6 +699,11 @@ TEST(SaveSlotDefaultDir, FollowsTheDataHomeConvention) {
     setenv("HOME", c.home, 1);
     EXPECT_EQ(SaveSlot::defaultDir(), fs::path(c.expected)) << (c.xdg ? c.xdg : "(unset)");
   }
+  // With neither, the folder the program was started from, made absolute at once.
+  unsetenv("XDG_DATA_HOME");
+  unsetenv("HOME");
+  EXPECT_TRUE(SaveSlot::defaultDirIsCurrentFolder());
+  EXPECT_EQ(SaveSlot::defaultDir(), fs::current_path() / "durvantex");
   restore("XDG_DATA_HOME", xdgBefore);
   restore("HOME", homeBefore);
 }
@@ -717,6 +792,15 @@ TEST_F(SavedRangesTest, AValueOutsideItsRangeIsRefusedAsAWrongKindIs) {
     else
       EXPECT_EQ(toText(store.get(c.name)), toText(savedValueFromJsonText(c.json)));
   }
+  // The refusal names the bounds as the game data gives them: whole numbers in full.
+  fs::remove_all(dir);
+  writeText(mainFile(), slotWith(R"("LevelUnlock": 0, "Grenades": -1.5)"));
+  SaveSlot session = gameSlot();
+  GameAttributes store = freshStore();
+  logs.clear();
+  ASSERT_TRUE(session.load("mySave", store));
+  EXPECT_EQ(logsWith({"\"LevelUnlock\": expected a number from 1 to 9007199254740992, found 0"}), 1);
+  EXPECT_EQ(logsWith({"\"Grenades\": expected a whole number, found -1.5"}), 1);
 }
 
 // One value refused in the slot, the backup whole: the value comes from the backup, and

@@ -86,7 +86,6 @@ TEST(TraceFileTest, ALogThatCannotBeOpenedIsRefusedWithItsReason) {
   };
   const Case cases[] = {
       {"a folder", [](const fs::path& log) { fs::create_directory(log); }},
-      {"a link to nothing", [](const fs::path& log) { fs::create_symlink(log.parent_path() / "gone", log); }},
       {"a FIFO", [](const fs::path& log) { ASSERT_EQ(::mkfifo(log.c_str(), 0644), 0); }},
       {"a missing save folder", [](const fs::path& log) { fs::remove(log.parent_path()); }},
   };
@@ -102,8 +101,71 @@ TEST(TraceFileTest, ALogThatCannotBeOpenedIsRefusedWithItsReason) {
     EXPECT_FALSE(log.isOpen());
     EXPECT_NE(problem.find((folder / TraceFile::kFileName).string()), std::string::npos) << problem;
     EXPECT_TRUE(log.write("dropped"));  // a log not kept drops lines quietly
-    EXPECT_FALSE(fs::exists(folder / "gone"));
   }
+}
+
+// A second name of a file kept elsewhere, symbolic or hard, is never written through: the log
+// starts afresh in a file of its own, says so, and the other file stays as it was.
+TEST(TraceFileTest, ALinkInTheLogsPlaceGivesWayToAFreshLog) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path& log, const fs::path& other)> plant;
+    bool otherExists;
+  };
+  const Case cases[] = {
+      {"a symbolic link to nothing", [](const fs::path& log, const fs::path& other) { fs::create_symlink(other, log); },
+       false},
+      {"a symbolic link to a file",
+       [](const fs::path& log, const fs::path& other) {
+         std::ofstream(other) << "kept\n";
+         fs::create_symlink(other, log);
+       },
+       true},
+      {"a hard link to a file",
+       [](const fs::path& log, const fs::path& other) {
+         std::ofstream(other) << "kept\n";
+         fs::create_hard_link(other, log);
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::FreshFolder folder("dx-trace");
+    const fs::path current = folder / TraceFile::kFileName, other = folder / "other.txt";
+    c.plant(current, other);
+    {
+      TraceFile log;
+      std::string problem;
+      ASSERT_TRUE(log.open(folder.path(), problem)) << problem;
+      EXPECT_TRUE(log.write("this run"));
+    }
+    EXPECT_FALSE(fs::is_symlink(fs::symlink_status(current)));
+    EXPECT_EQ(fs::hard_link_count(current), 1u);
+    const std::vector<std::string> lines = linesOf(current);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines[1].find("a second name of another file"), std::string::npos) << lines[1];
+    EXPECT_EQ(lines[2], "this run");
+    EXPECT_EQ(fs::exists(other), c.otherExists);
+    if (c.otherExists) {
+      EXPECT_EQ(linesOf(other), std::vector<std::string>{"kept"});
+      EXPECT_EQ(fs::hard_link_count(other), 1u);
+    }
+  }
+}
+
+// A full log that cannot make way at the start of a run keeps no log, and says which file and why.
+TEST(TraceFileTest, ALogThatCannotMakeWayAtTheStartIsRefusedWithTheFileAndTheReason) {
+  testing::FreshFolder folder("dx-trace");
+  const fs::path current = folder / TraceFile::kFileName;
+  const fs::path old = current.string() + TraceFile::kOldSuffix;
+  std::ofstream(current) << std::string(100, 'x');
+  fs::create_directories(old / "kept");
+  TraceFile log(100);
+  std::string problem;
+  EXPECT_FALSE(log.open(folder.path(), problem));
+  EXPECT_FALSE(log.isOpen());
+  EXPECT_EQ(problem, "cannot move " + current.string() + " to " + old.string() + ": Is a directory");
+  EXPECT_EQ(fs::file_size(current), 100u);
 }
 
 // A log that can no longer be written says so once and drops the rest; the file keeps what

@@ -110,11 +110,20 @@ def _table():
     look(1543, [None], "the tally's medal", lambda w, h, a, r: medal(w, h))
     look(1545, [None], "a glow behind the reward", lambda w, h, a, r: halo(w, h))
     look(1540, [None], "the way out of a prompt", lambda w, h, a, r: face(w, h, MENU, "focus" if "down" in a else "plain"))
+    # The developers' buttons carry the name of the scene they lead to; pressed, they light up.
+    look(1550, [None], "a developers' button, named for the scene it leads to", lambda w, h, a, r: named_button(w, h, a))
     look(952, [None], "a white flash", lambda w, h, a, r: solid(w, h, (255, 255, 255)))
     look(1242, ["base"], "the HUD's frame, with an icon by each counter", lambda w, h, a, r: hud_bar(w, h))
     look(1242, ["blackHUD"], "the HUD's side tiles, under its frame", lambda w, h, a, r: Canvas(w, h))
     look(1242, ["flare"], "the flare in use", lambda w, h, a, r: icon_button(w, h, "flare", MENU, col=(255, 150, 60), round_face=True))
     return t
+
+
+def named_button(w, h, name):
+    pressed = name.endswith(" down")
+    c = face(w, h, MENU, "lit" if pressed else "plain")
+    write_centred(c, (name[:-len(" down")] if pressed else name).upper(), w / 2, h / 2, INK)
+    return c
 
 
 LOOKS = _table()

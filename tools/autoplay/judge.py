@@ -3,9 +3,12 @@ and whether the mission has ended by its own rule; and how good that is for each
 import glob
 import json
 import os
+import sys
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 DATA = os.path.join(ROOT, "assets", "data")
+sys.path.insert(0, os.path.join(ROOT, "tools"))
+from content.campaign import FIGHTERS  # noqa: E402
 
 SETTLE = 60        # steps of hands off the keys after each tried move
 WIN_WAIT = 2000    # steps to wait for the end after the last move (the hostage's speech is long)
@@ -15,7 +18,7 @@ SHOOTING_DISTANCE = 150
 TILE = 16
 
 HEROES = {1181, 1195, 1179, 1185, 1187, 1189, 1191, 1193, 1199, 1197, 1201, 1203, 1205, 1207, 1209, 1211}
-ENEMIES = {514, 516, 533, 539, 537, 725, 1070, 1072, 963, 967, 961, 1092, 1094, 1003, 1008, 1018, 1213}
+ENEMIES = set(FIGHTERS)
 TALLY, INTO_31, REWARDS = 75, 147, 120
 
 # Each mission's own end: the scene it leaves into, the enemies (by type, or by placed id) that

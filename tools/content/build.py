@@ -20,7 +20,8 @@ sys.path.insert(0, os.path.dirname(HERE))
 try:
     from content import crossing, game, resources, scenes  # noqa: E402
     from content.areas import (  # noqa: E402
-        actors, enemies, enemy_ai, flow, hero, hud, level, menus, missions, ops, prefs, sound, store, tutorial)
+        actors, enemies, enemy_ai, flow, hero, hud, level, menus, missions, ops, prefs, sound, store, test_scenes,
+        tutorial)
     from content.kit import write  # noqa: E402
 except ValueError as e:  # the scene table is read as the modules load: a bad row stops here
     sys.exit(f"build.py: {e}")
@@ -29,7 +30,8 @@ DEFAULT_OUT = os.path.join(HERE, "..", "..", "assets", "data")
 
 # Every area, in the order their scripts join a type's or a scene's list: the actor types'
 # event scripts come first on every type.
-AREAS = [actors, hero, enemies, level, missions, enemy_ai, menus, flow, sound, prefs, hud, ops, store, tutorial]
+AREAS = [actors, hero, enemies, level, missions, enemy_ai, menus, test_scenes, flow, sound, prefs, hud, ops, store,
+         tutorial]
 
 
 class DefinedTwice(Exception):

@@ -24,6 +24,14 @@ ANIMAL, POD, UNCOUNTED, SPIDER, DRONE, FOLLOWER = 961, 1092, 1094, 1003, 1008, 1
 BOSS, BURSTING_BOSS, BURSTING_BOSS_2, BEAST, TURRET = 725, 963, 967, 1213, 845
 ENEMY_KINDS = (WALKER, WALKER_2, COUNTED, COUNTED_2, ZOMBIE, FAST_ZOMBIE, ZOMBIE_3, ANIMAL, POD, UNCOUNTED,
                SPIDER, DRONE, FOLLOWER, BOSS, BURSTING_BOSS, BURSTING_BOSS_2, BEAST, TURRET)
+# The enemies the game counts, in its counting order (kCountedTypes of the enemy's health
+# manager, which tests/content/campaign_test.py holds this to): their live actors make the
+# HUD's enemies left, and each kill raises "EnemyKill".
+COUNTED_KINDS = (BEAST, POD, BOSS, WALKER, WALKER_2, COUNTED, COUNTED_2, ANIMAL, BURSTING_BOSS, BURSTING_BOSS_2,
+                 ZOMBIE, FAST_ZOMBIE, ZOMBIE_3, SPIDER, DRONE, FOLLOWER)
+# Every enemy that fights the hero in the open: the counted ones and the spawner's uncounted
+# brood. The turret, fixed to its wall, is apart.
+FIGHTERS = COUNTED_KINDS + (UNCOUNTED,)
 BOSSES = (BOSS, BURSTING_BOSS, BURSTING_BOSS_2)
 FLYERS = (DRONE, FOLLOWER)
 # The enemy spawner puts out uncounted enemies: meeting one is meeting the other.

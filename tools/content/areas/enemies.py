@@ -2,6 +2,7 @@
 the shots' impact and life, the pickups, the spawner and its brood's fixed life, the effects'
 fixed lives, and two more enemies of the developers' catalogue level."""
 
+from ..campaign import FIGHTERS
 from ..kit import TILE, Area, ground_y, place, script
 from .enemy_ai import ai_scripts
 
@@ -9,9 +10,6 @@ from .enemy_ai import ai_scripts
 # behaviour's own 2 and 1.
 HEALTH = {725: (20, 1), 963: (10, 1), 967: (10, 1), 1092: (6, 1), 1213: (50, 1), 1094: (2, 1)}
 
-COUNTED = [1213, 1092, 725, 514, 516, 533, 539, 961, 963, 967, 537, 1070, 1072]
-# Enemies no table counts: the uncounted one, the spider, the drone and the follower.
-OTHERS = [1094, 1003, 1008, 1018]
 # Types whose own event script bursts them, or who leave a corpse; the rest burst by behaviour.
 OWN_DEATH = {533, 539, 725, 963, 967, 1092, 1094, 537, 1070, 1072}
 NO_DROP = {1094, 1213}
@@ -62,7 +60,8 @@ def catalogue(s):
 
 
 def content():
-    type_scripts = {tid: enemy_scripts(tid) for tid in COUNTED + OTHERS}
+    # Every enemy the campaign's table names, the ones the game counts and the uncounted brood.
+    type_scripts = {tid: enemy_scripts(tid) for tid in FIGHTERS}
     type_scripts[435] = [script("Design_682_682_BulletSparks", "Bullet Sparks"),
                          script("Design_682_682_BulletDeath", "Bullet Death")]
     # The ammunition box and two of the drops give a magazine; the third drop a grenade.

@@ -5,8 +5,8 @@ a handful of shapes with each mission's own parameters, with the campaign's enem
 pickups along it. The catalogue level gets the same scripts. The save loader sits on the
 "PreMain" screen, and the hero and the enemies freeze while the game is paused."""
 
-from ..campaign import (BOSSES, CHAPTERS, CRUSHER, ELEVATOR, EXTRAS, FLYERS, ROSTER, SPAWNER, SPIKES, TURRET, WATER,
-                        chapter_of)
+from ..campaign import (BOSSES, CHAPTERS, CRUSHER, ELEVATOR, EXTRAS, FIGHTERS, FLYERS, ROSTER, SPAWNER, SPIKES, TURRET,
+                        WATER, chapter_of)
 from ..kit import TILE, Area, ground_y, place, script
 from ..resources import HERO_AVATAR_1, HERO_AVATAR_2, NAMED_SOUND_FIRST_ID, NAMED_SOUNDS
 from ..scenes import (CAGE_ID, CHECKPOINT_2, CHECKPOINT_3, CHOOSER_ID, COUNTED_ENEMY_ID, GOAL_REGION,
@@ -39,8 +39,7 @@ HUNTS = {46, 48, 107, 105, 115, 108, 113, 110, 147}
 SPAWNER_DONE = {CATALOGUE}
 
 # Types that freeze while the game is paused: the hero and every enemy.
-FREEZING = HERO_AVATAR_1 + HERO_AVATAR_2 + [514, 516, 533, 539, 537, 1070, 1072, 725, 963, 967, 961, 1092,
-                                           1094, 1003, 1008, 1018, 1213]
+FREEZING = HERO_AVATAR_1 + HERO_AVATAR_2 + list(FIGHTERS)
 
 
 def spawner(s):
