@@ -86,12 +86,9 @@ FACE_MOTION = script("Design_682_682_FaceDirectionofMotion", "Face Direction of 
 def catalogue(s):
     """A zombie on the hero's side of the pit, among the walkers (the one beyond the pit
     stumbles into it as soon as it sees him); it shuffles, so it reaches the hero only if he
-    lingers. The boss stands its ground between the water
-    and the elevator: it turns to the hero and fires, but does not pace into the water."""
+    lingers. The boss, like every gunned boss, stands its ground between the water and the
+    elevator: it turns to the hero and fires, but does not pace into the water."""
     place(s, 60, 537, 14 * TILE, ground_y(s) - 30)
-    for a in s["actors"]:
-        if a["id"] == 14 and a["type"] == 725:
-            a.setdefault("values", {})["Boss_AI"] = {"Walk Speed": 0}
 
 
 def content():
