@@ -35,7 +35,7 @@ constexpr int kFlare = 1001, kBeast = 73, kFinalMission = 147, kFlareGateMission
 // One mission of the committed content, entered the way the game enters it: at its start, or
 // as a hero brought back at a checkpoint enters it.
 struct RealMission {
-  explicit RealMission(int sceneId, int checkpoint = 1) {
+  explicit RealMission(int sceneId, int checkpoint = 1, const std::vector<std::pair<std::string, Value>>& more = {}) {
     registerGameScripts(registry);
     EngineConfig config = testing::shippedContent(saveDir);
     engine = std::make_unique<Engine>(registry, headless.backend(), config);
@@ -44,6 +44,7 @@ struct RealMission {
     EXPECT_TRUE(engine->loadContent(&error)) << error;
     testing::installGameFonts(*engine);
     engine->gameAttributes().set("Checkpoint", checkpoint);
+    for (const auto& [name, value] : more) engine->gameAttributes().set(name, value);
     EXPECT_TRUE(engine->start(sceneId, Transition::fadeIn(0.5), &error)) << error;
     engine->step(2);
   }
@@ -114,6 +115,41 @@ TEST(FinalMission, LoopsTheBossThemeAloneOnTheMusicChannel) {
   for (const HeadlessAudio::Call& c : mission.headless.audio.calls())
     if (c.op == "play" && c.channel == 0) music.push_back(c.sound);
   EXPECT_EQ(music, std::vector<int>{735}) << "what played on the music channel in ten seconds";
+}
+
+// The low kinds (the animal, the spider, the pod, the brood) stand tall enough on the floor for
+// a hero who fires standing to hit them, whatever weapon he holds. Each stands still a little
+// way ahead of him at the start of "29", whose floor is open for two screens.
+TEST(LowKinds, AStandingShotHitsEachOneOnTheFloorWithEveryWeapon) {
+  constexpr int kOpenFloorMission = 115;
+  constexpr double kAhead = 120, kFloor = 32;
+  const int kinds[] = {961, 1003, 1092, 1094};
+  // What would move it off the line of fire meanwhile: its walk, hop, leap or slither.
+  const char* const moves[] = {"Enemy AI", "Spider Jump", "Animal_AI", "ActorEvents_1092"};
+  for (int weapon = 1; weapon <= 8; ++weapon) {
+    for (int kind : kinds) {
+      SCOPED_TRACE("weapon " + std::to_string(weapon) + ", type " + std::to_string(kind));
+      RealMission mission(kOpenFloorMission, 1, {{"WeaponArmed", weapon}, {"Ammunition", 100}});
+      Engine& engine = *mission.engine;
+      engine.step(50);
+      const List heroes = engine.groupMembers(Group{0});
+      ASSERT_FALSE(heroes->empty());
+      ActorRef enemy =
+          engine.createRecycledActor(engine.actorType(kind), heroes->front().actor()->getX() + kAhead, 0, FRONT);
+      enemy->setY(engine.sceneHeight() - kFloor - enemy->getHeight());
+      for (const char* move : moves)
+        if (enemy->hasBehavior(move)) enemy->disableBehavior(move);
+      engine.step(5);
+      const double before = enemy->getValue("HealthManager_Enemy", "Health").number();
+      engine.simulateKey("Fire", true);
+      engine.step(3);
+      engine.simulateKey("Fire", false);
+      engine.step(60);
+      // One shot takes a low kind's health down, or ends it.
+      const bool hit = !enemy->isAlive() || enemy->getValue("HealthManager_Enemy", "Health").number() < before;
+      EXPECT_TRUE(hit) << "the shot passed over it";
+    }
+  }
 }
 
 // The goal line shows for the first seconds of a mission, right-aligned at 455, on the row of
