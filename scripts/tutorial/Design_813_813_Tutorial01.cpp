@@ -63,6 +63,7 @@ void Design_813_813_Tutorial01::init() {
   });
   addAnyGamepadPressedListener([this](const std::string& b) { padSelect(b); });
   addAnyGamepadPressedListener([this](const std::string& b) { padConfirm(b); });
+  addWhenUpdatedListener({}, [this](double, List) { holdHeroStill(); });
 }
 
 void Design_813_813_Tutorial01::registerQuestionHandlers() {
@@ -125,6 +126,15 @@ void Design_813_813_Tutorial01::takeDown() {
 void Design_813_813_Tutorial01::freezeHero() {
   if (!_Hero.get() || !_Hero->isBehaviorEnabled(game::bh::kWalking)) return;
   for (const char* b : {game::bh::kWalking, game::bh::kJumping, game::bh::kRecon}) _Hero->disableBehavior(b);
+  holdHeroStill();
+}
+
+// With his walk off the hero is pushed no more, but the speed it gave him would carry him on,
+// into the water or off a ledge: the brake eases only a hero who holds no direction, and the
+// walk's last push is still on its way. So while the question is up he stands where he is
+// whatever the player holds, and a hero in the air comes straight down.
+void Design_813_813_Tutorial01::holdHeroStill() {
+  if (asking() && _Hero.get().alive() && !_Hero->isBehaviorEnabled(game::bh::kWalking)) _Hero->setXVelocity(0);
 }
 
 void Design_813_813_Tutorial01::releaseHero() {

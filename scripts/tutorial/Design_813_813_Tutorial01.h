@@ -1,7 +1,7 @@
 // "Tutorial_01", the opening question: does the player want the tutorial? While it is up the
-// game is paused and the hero cannot walk, jump or use recon. YES (mouse, or the pad's start
-// button with YES chosen) starts step 2; NO ends the tutorial as lost. The keyboard does not
-// answer it.
+// game is paused and the hero cannot walk, jump or use recon: he stands still, whatever is
+// held. YES (mouse, or the pad's start button with YES chosen) starts step 2; NO ends the
+// tutorial as lost. The keyboard does not answer it.
 #pragma once
 
 #include <string>
@@ -37,6 +37,7 @@ class Design_813_813_Tutorial01 : public SceneScript {
   void buildQuestion();
   void takeDown();
   void freezeHero();
+  void holdHeroStill();
   void releaseHero();
   bool asking() const { return isEnabled() && _01; }
   void pause();

@@ -49,6 +49,7 @@ void Design_826_826_TutorialMain::init() {
 }
 
 void Design_826_826_TutorialMain::startTest() {
+  liftLeftoverPause();
   if (tutorial::indexIs(*this, 0)) {
     runLater(2000, [this] {
       setGameAttribute(game::ga::kTutorialIndex, 1);
@@ -57,6 +58,17 @@ void Design_826_826_TutorialMain::startTest() {
   } else {
     disableBehaviorForScene(tutorial::kQuestion);
   }
+}
+
+// A hero who dies while the opening question is up (in the water as it came up) restarts the
+// scene with its pause left over and, past the question, nothing would lift it: the clock
+// would stand and the prompts stay bare for the rest of the tutorial. Such a start is a fresh
+// one: the pause goes, and the question comes up again.
+void Design_826_826_TutorialMain::liftLeftoverPause() {
+  const bool beforeTheAnswer = tutorial::indexIs(*this, 0) || tutorial::indexIs(*this, 1);
+  if (!beforeTheAnswer || !game::gameFlag(*this, game::ga::kIsPaused)) return;
+  setGameAttribute(game::ga::kIsPaused, false);
+  setGameAttribute(game::ga::kTutorialIndex, 0);
 }
 
 // One panel at a time: a second "show" while one stands keeps it, so no panel is left behind

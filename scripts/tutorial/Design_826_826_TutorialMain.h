@@ -1,6 +1,7 @@
 // "Tutorial_Main", the controller of the tutorial. Two seconds after a fresh start it puts the
 // opening question up; after a restart of the scene it keeps the question away, so the run
-// goes on from the step reached. It owns the heights of the prompt lines, shows the panel
+// goes on from the step reached, unless the restart came before the question was answered:
+// then it starts afresh, unpaused, and asks again. It owns the heights of the prompt lines, shows the panel
 // behind them, and ends the tutorial as lost when the mission time runs out.
 #pragma once
 
@@ -29,6 +30,7 @@ class Design_826_826_TutorialMain : public SceneScript {
 
  private:
   void startTest();
+  void liftLeftoverPause();
   void showBox();
   void hideBox();
 };

@@ -22,6 +22,9 @@ class Design_827_827_Tutorial06 : public TutorialStep {
 
  protected:
   Attr<bool>& stepFlag() override { return _06; }
+  // A restart past step 5 takes the barrier, the cage and the hostage away (step 7's start),
+  // so this prompt would send the player to nothing; step 8's lines stand there instead.
+  bool showsAgainAfterRestart() const override { return false; }
 
  private:
   void takeLabel();

@@ -1,6 +1,7 @@
 // Step 8: the HM249. No trigger makes it current: a scene that starts once the tutorial has
 // passed step 5 (the restart at the second checkpoint) shows it from the first frame, until
-// the next change of step. A player who owns the HM249 is only told to walk on.
+// the next change of step; a scene restarted at a later step gives way to that step's own
+// prompt at once. A player who owns the HM249 is only told to walk on.
 #pragma once
 
 #include <string>

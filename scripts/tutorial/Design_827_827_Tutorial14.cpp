@@ -20,10 +20,6 @@ void Design_827_827_Tutorial14::init() {
     runPeriodically(1000, [this] { endCheck(); });
   });
   watchEndRegion();
-  // A scene restarted at this step (the hero died here) would otherwise never show it again,
-  // and the tutorial could not be won. It is made current as a trigger makes it, so that every
-  // other step, step 8 with its own start rule among them, gives way.
-  if (tutorial::indexIs(*this, 14)) announce(14);
 }
 
 // As every region step, and one thing more: a hero who reached the region while the prompts

@@ -26,6 +26,10 @@ void TutorialStep::beginStep() {
     setAndNotify(_Y2, asNumber(getValueForScene(game::bh::kTutorialMain, "_Y2")));
     placed_ = true;
   });
+  // Nothing else tells the steps of a restart: the step is made current again as its trigger
+  // made it, so that its lines come back in the box, its later texts after their wait, and
+  // every other step (step 8 with its own start rule among them) gives way.
+  if (showsAgainAfterRestart() && tutorial::indexIs(*this, number_)) announce(number_);
 }
 
 void TutorialStep::watchRegion(const RegionRef& region) {

@@ -5,7 +5,8 @@
 // HUD's magazine is empty (its reload hint stands there then) and, after a preferences tab
 // change, while the game is paused.
 // Most steps become current when the hero walks into their region, which raises the step
-// counter to the step's number; they never lower it.
+// counter to the step's number; they never lower it. A scene restarted at a step (the hero
+// drowned there, say) shows that step's prompt again from the start.
 #pragma once
 
 #include <functional>
@@ -34,10 +35,14 @@ class TutorialStep : public SceneScript {
 
   // The step's own flag (_02 … _14).
   virtual Attr<bool>& stepFlag() = 0;
+  // Whether a scene restarted at this step shows its prompt again; a step whose scenery the
+  // restart takes away says no.
+  virtual bool showsAgainAfterRestart() const { return true; }
   int number() const { return number_; }
 
-  // The first two things every step does in init: the touch switch, and the line positions
-  // from the controller a moment later, once every behaviour of the scene exists.
+  // The first things every step does in init: the touch switch, the line positions from the
+  // controller a moment later, once every behaviour of the scene exists, and the prompt of a
+  // scene restarted at this step.
   void beginStep();
   // Entering the region with the hero makes this step current.
   void watchRegion(const RegionRef& region);

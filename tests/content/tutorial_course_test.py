@@ -90,6 +90,20 @@ class Course:
         self.ends = {scripts["Tutorial_06"]["Grenades Box"]: (6, PICKED),
                      scripts["Tutorial_07"]["Barrier"]: (7, BLOCKS),
                      scripts["Tutorial_12"]["Zombie Dies"]: (13, SHOT)}
+        # Where the walk stops before what blocks it: at the foot of the ground raised in
+        # front of it, else against it.
+        tile = scene["tileSize"][0]
+        rows = scene["tileLayers"][0]["rows"]
+        solid = {ch for ch, kind in scene["tileLayers"][0]["legend"].items() if kind["solid"]}
+        floor_row = next(r for r, row in enumerate(rows) if all(ch in solid for ch in row))
+        step_row = rows[floor_row - 1]
+        self.stops = {}
+        for aid, (step, how) in self.ends.items():
+            if how == BLOCKS:
+                col = self.actors[aid][0] // tile
+                while col > 0 and step_row[col - 1] in solid:
+                    col -= 1
+                self.stops[aid] = col * tile
 
 
 def walk(course):
@@ -116,8 +130,10 @@ def walk(course):
             if aid not in course.ends or aid in gone:
                 continue
             step, how = course.ends[aid]
+            if how == BLOCKS:
+                left = course.stops[aid]
             if how == BLOCKS and x + HERO_W > left:
-                # Up against it. Broken at once is the soonest the next prompt can follow.
+                # As near as the walk gets. Broken at once is the soonest the next prompt can follow.
                 x = left - HERO_W
                 speeds = reach.walk_velocities(f)
             if how == SHOT:

@@ -18,7 +18,7 @@ smoke="first frames replay"
 # On over the first pit's lip into the pit, which restarts the mission at step 220.
 printf '10 key 39 down\n35 key 90 down\n45 key 90 up\n' >"$work/right"
 looks "$work/right" "$work/m" "1 20 40 221 245 260" --scene 01 --save-dir "$work/save-m" --seed 7
-handover="$(seq 3530 2 3560)"
+handover="$(seq 3496 2 3526)"
 looks "$here/input/tutorial_course.txt" "$work/t" "$handover" --scene Tutorial --save-dir "$work/save-t" --seed 7
 
 python3 - "$work" $handover <<'PY'

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Plays the whole tutorial headless, as a player would (input/tutorial_course.txt): YES to the
-# question, over the water and on to the grenade box, into the barrier (which no jump clears),
-# back off and throw a grenade at it; its blast opens the way and step 7 follows. On past the
-# cage and through the HM249's region, which restarts the scene at checkpoint 2 with step 8 up;
-# the ladder, the selfie and recon prompts; the zombie shot while step 12 asks for it, the last
-# enemies, and the won end on the result screen.
+# question, over the water and on to the grenade box, on until the step before the barrier
+# stops him, and a grenade thrown from there: its blast opens the way, step 7 follows, and the
+# thrower loses no health. Up the step, past the cage and through the HM249's region, which
+# restarts the scene at checkpoint 2 with step 8 up; up the ladder onto the ledge beside it,
+# the selfie and recon prompts; the zombie shot while step 12 asks for it, the last enemies,
+# and the won end on the result screen.
 #   tutorial_course_replay.sh PATH/TO/durvantex
 set -eu
 bin="${1:?usage: tutorial_course_replay.sh PATH/TO/durvantex}"
@@ -15,7 +16,7 @@ smoke="tutorial course replay"
 . "$(dirname "$0")/lib/run.sh"
 
 # One run of the recorded course from a fresh save, looked at after each of these steps.
-looks "$here/input/tutorial_course.txt" "$work/at" "1860 2120 2160 2560 2900 3250 3650 4000 4300 4700 5100 5600" \
+looks "$here/input/tutorial_course.txt" "$work/at" "1790 1850 2010 2100 2600 2900 3250 3330 3385 3650 4000 4300 4700 5300 5600" \
   --scene Tutorial --save-dir "$work/save"
 
 python3 - "$work" <<'PY'
@@ -32,25 +33,30 @@ def snap(steps):
     return s, s["gameAttributes"], texts, placed, heroes
 
 
-# In front of the barrier, mid-jump: it stands and the hero has not got past it.
-s, a, texts, placed, heroes = snap(1860)
+# Walked up to the barrier: the step before it stops him a safe throw away.
+s, a, texts, placed, heroes = snap(1790)
 assert a["TutorialIndex"] == 6 and "Now blow-up the barrier with a grenade." in texts, (a["TutorialIndex"], texts)
 bar = placed.get(BARRIER)
 assert bar and bar["type"] == 1054, "the barrier stands"
-assert heroes[0]["x"] + heroes[0]["width"] <= bar["x"] + 1, ("no jump clears the barrier", heroes[0], bar)
+gap = bar["x"] - (heroes[0]["x"] + heroes[0]["width"])
+assert gap >= 90, ("the step keeps the walker off the barrier", heroes[0], bar)
 
-s, a, texts, placed, heroes = snap(2120)
+s, a, texts, placed, heroes = snap(1850)
 assert a["Grenades"] == 14 and BARRIER in placed, ("a grenade is out and the barrier still stands", a["Grenades"])
 
 # The blast breaks the barrier: step 7's lines take over from step 6's.
-s, a, texts, placed, heroes = snap(2160)
+s, a, texts, placed, heroes = snap(2010)
 assert BARRIER not in placed, "the blast broke the barrier"
 assert a["TutorialIndex"] == 7, a["TutorialIndex"]
 assert "Hostages are locked in these cages." in texts and "Now blow-up the barrier with a grenade." not in texts, texts
-assert a["PlayerHealth"] == 5, "the hero threw from a safe distance"
+
+# The blast is over, and the thrower, who stood where the step stopped him, is unhurt.
+s, a, texts, placed, heroes = snap(2100)
+assert not [x for x in s["actors"] if x["alive"] and x["type"] == 979], "the blast is over"
+assert a["PlayerHealth"] == 5, ("the thrower lost no health", a["PlayerHealth"])
 
 # Walking into the cage opened it and freed the hostage.
-s, a, texts, placed, heroes = snap(2560)
+s, a, texts, placed, heroes = snap(2600)
 assert CAGE not in placed and HOSTAGE not in placed, "the cage opened and the hostage went free"
 sounds = [r["sound"] for r in s["sounds"] if r["op"] == "play"]
 assert 1224 in sounds and 1240 in sounds, sounds
@@ -62,10 +68,21 @@ assert any(w["from"] == 150 and w["to"] == 150 for w in s["switches"]), s["switc
 assert a["Checkpoint"] == 2 and a["WeaponArmed"] == 8 and heroes and heroes[0]["type"] == 1193, (a["Checkpoint"], heroes)
 assert a["TutorialIndex"] == 7 and "The HM249 is a very special weapon." in texts, (a["TutorialIndex"], texts)
 
+# Up the ladder: past its top, with nothing over it, and onto the ledge beside it.
+LADDER = 2
+s, a, texts, placed, heroes = snap(3330)
+assert a["TutorialIndex"] == 9 and "Climb that ladder!" in texts, (a["TutorialIndex"], texts)
+ladder = placed[LADDER]
+assert heroes[0]["y"] + heroes[0]["height"] < ladder["y"], ("the climber's feet are past the ladder's top", heroes[0], ladder)
+s, a, texts, placed, heroes = snap(3385)
+h = heroes[0]
+assert h["values"]["On Ground?"] is True and h["x"] > ladder["x"] + ladder["width"], ("he stands beside the ladder", h)
+assert abs(h["y"] + h["height"] - (ladder["y"] + 16)) < 1, ("on the ledge a tile below the ladder's top", h, ladder)
+
 # Then every step in its turn.
 for steps, index, line in [(3250, 9, "Climb that ladder!"), (3650, 10, "Okay now lets take a screenshot selfie!"),
                            (4000, 11, "You need to see enemies lurking below."), (4300, 12, "Press X to kill that Zombie!"),
-                           (4700, 13, "Okay hotshot, time to kill more enemies."), (5100, 14, "Destroy them all!")]:
+                           (4700, 13, "Okay hotshot, time to kill more enemies."), (5300, 14, "Destroy them all!")]:
     s, a, texts, placed, heroes = snap(steps)
     assert a["TutorialIndex"] == index and line in texts, (steps, index, a["TutorialIndex"], texts)
 assert a["EnemyKill"] == a["EnemyCount"] == 3, (a["EnemyKill"], a["EnemyCount"])
@@ -75,5 +92,5 @@ s, a, texts, placed, heroes = snap(5600)
 assert s["scene"]["name"] == "PostTutorial", s["scene"]
 assert a["SceneScore"] == 100 and a["TutorialIndex"] == 0 and a["Checkpoint"] == 1, (a["SceneScore"], a["TutorialIndex"])
 assert "Nice Work!" in texts, texts
-print("tutorial course replay: barrier blown, steps 7 to 14 in order, won on the result screen")
+print("tutorial course replay: barrier blown unhurt, the ladder climbed onto its ledge, steps 7 to 14 in order, won")
 PY

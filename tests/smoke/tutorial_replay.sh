@@ -13,8 +13,8 @@ smoke="tutorial replay"
 . "$(dirname "$0")/lib/run.sh"
 
 # YES spans (200, 125) to (280, 149) once the question is up (2.1 s, placed 0.1 s later).
-printf '240 mouse 240 137 down\n242 mouse 240 137 up\n300 key 39 down\n450 key 90 down\n462 key 90 up\n' >"$work/input"
-looks "$work/input" "$work/at" "230 280 420 680" --scene Tutorial --save-dir "$work/save"
+printf '240 mouse 240 137 down\n242 mouse 240 137 up\n300 key 39 down\n480 key 90 down\n492 key 90 up\n' >"$work/input"
+looks "$work/input" "$work/at" "230 280 420 720" --scene Tutorial --save-dir "$work/save"
 
 # ESC at 3 s, the CONTINUE tab of the preferences, then RETURN.
 printf '300 key 27 down\n302 key 27 up\n380 mouse 420 310 down\n382 mouse 420 310 up\n410 mouse 240 158 down\n412 mouse 240 158 up\n' >"$work/back"
@@ -54,7 +54,7 @@ a, texts = snap(420)
 assert a["TutorialIndex"] == 2 and texts.get("Press Z to jump over water.") == 290, (a["TutorialIndex"], sorted(texts))
 assert in_view(420, WATER), "the water the prompt names is in sight"
 
-a, texts = snap(680)
+a, texts = snap(720)
 assert a["TutorialIndex"] == 3, ("walking right reaches step 3", a["TutorialIndex"])
 assert texts.get("Okay, first lets go over some safety tips.") == 270, sorted(texts)
 assert "Use RT_ARW to walk right." not in texts, "step 2 gave way"

@@ -44,6 +44,47 @@ TEST_F(TutorialController, AReloadKeepsTheQuestionAwayAndShowsTheBoxPastTheQuest
   }
 }
 
+// A hero who dies while the question is up (he was in the water as it came up; a fall resets
+// the run as well) restarts the scene with the question's pause left over. Nothing past the
+// question would ever lift it: the tutorial starts afresh instead, unpaused, and asks again.
+TEST_F(TutorialController, AStartWithTheQuestionsPauseLeftOverIsAFreshUnpausedStart) {
+  struct Case {
+    const char* what;
+    double index;
+  };
+  for (const Case& c : {Case{"dead under the question", 1}, Case{"fallen under the question", 0}}) {
+    SCOPED_TRACE(c.what);
+    enter({{"TutorialIndex", c.index}, {"IsPaused", true}, {"EnemyCount", 3}});
+    EXPECT_EQ(game("IsPaused"), Value(false));
+    EXPECT_EQ(game("TutorialIndex"), Value(0));
+    wait(150);
+    EXPECT_FALSE(field("HUD Render", "_IsPaused").boolean()) << "the clock runs";
+    wait(2000);
+    EXPECT_TRUE(shows(kQuestion));
+    EXPECT_EQ(game("IsPaused"), Value(true));
+    click(field("Tutorial_01", "_button1").actor());
+    wait(400);
+    EXPECT_EQ(game("IsPaused"), Value(false));
+    EXPECT_EQ(yOf("Use RT_ARW to walk right."), 270);
+    EXPECT_EQ(live(kTextBoxType), 1);
+  }
+}
+
+TEST_F(TutorialController, ADrowningAsTheQuestionComesUpAsksItAgainAfterTheRestart) {
+  enter({{"TutorialIndex", 0}, {"EnemyCount", 3}});
+  wait(1950);
+  ActorRef water = h().actor(kWater);
+  hero()->setXY(water->getX() + 20, water->getY() + water->getHeight() - hero()->getHeight() - 1, true);
+  wait(200);
+  ASSERT_TRUE(shows(kQuestion)) << "the question came up over the drowning hero";
+  untilRestarted();
+  wait(200);
+  EXPECT_EQ(game("IsPaused"), Value(false));
+  EXPECT_TRUE(engine().sceneBehavior("Tutorial_01")->isEnabled());
+  wait(2000);
+  EXPECT_TRUE(shows(kQuestion));
+}
+
 TEST_F(TutorialController, TheBoxStandsCentredAboveThePromptsWhileEnemiesRemain) {
   enter({{"TutorialIndex", 6}});
   wait(400);
@@ -126,6 +167,41 @@ TEST_F(OpeningQuestion, YesByMouseStartsStepTwoWithThePlayersKeys) {
   wait(5000);
   EXPECT_TRUE(shows("Walk right."));
   EXPECT_FALSE(shows("Press Z to jump over water."));
+}
+
+// A newcomer who holds RIGHT from the start is walking when the question comes up: he stops
+// there and stands, whatever he holds, on the ground or come down from a jump, short of the
+// water. YES lets him walk on.
+TEST_F(OpeningQuestion, AHeroWalkingWhenItComesUpStandsStillWhateverIsHeld) {
+  struct Case {
+    const char* what;
+    int jumpAt;  // ms after the start; 0: no jump
+  };
+  for (const Case& c : {Case{"walking", 0}, Case{"in the air", 1950}}) {
+    SCOPED_TRACE(c.what);
+    enter({{"TutorialIndex", 0}, {"EnemyCount", 3}});
+    const size_t switches = h().switches().size();
+    hold("Right");
+    hold("Fire");
+    if (c.jumpAt) {
+      wait(c.jumpAt);
+      hold("Jump");
+    }
+    wait(2110 - c.jumpAt);
+    ASSERT_TRUE(shows(kQuestion));
+    EXPECT_EQ(hero()->getActorValue("On Ground?").boolean(), !c.jumpAt);
+    const double x = hero()->getX();
+    wait(1500);
+    EXPECT_NEAR(hero()->getX(), x, 0.5) << "he kept going";
+    EXPECT_TRUE(hero()->getActorValue("On Ground?").boolean()) << "in the air still";
+    EXPECT_LT(hero()->getX() + hero()->getWidth(), h().actor(kWater)->getX()) << "short of the water";
+    EXPECT_EQ(h().switches().size(), switches) << "no restart";
+    if (c.jumpAt) letGo("Jump");
+    letGo("Fire");
+    click(yes());
+    wait(600);
+    EXPECT_GT(hero()->getX(), x + 20) << "YES lets him walk on";
+  }
 }
 
 TEST_F(OpeningQuestion, NoByMouseLosesTheTutorial) {

@@ -226,13 +226,37 @@ TEST_F(TutorialSteps, AHeroPushingTheBarrierLeavesItStanding) {
   wait(200);
   recycle(kGrenadeBox);
   ActorRef barrier = h().actor(kBarrier);
-  hero()->setXY(barrier->getX() - hero()->getWidth(), barrier->getY() + barrier->getHeight() - hero()->getHeight(),
-                true);
+  // Jumped up onto the step before it, against it.
+  hero()->setXY(barrier->getX() - hero()->getWidth(),
+                barrier->getY() + barrier->getHeight() - kBarrierStep - hero()->getHeight() - 1, true);
   h().press("Right");
   wait(1000);
   EXPECT_TRUE(barrier.alive());
   EXPECT_LE(hero()->getX() + hero()->getWidth(), barrier->getX() + 1) << "the hero walked through the barrier";
   EXPECT_EQ(game("TutorialIndex"), Value(6));
+}
+
+// Told to blow up the barrier, a player walks up to it as far as he gets and throws from there:
+// the step before it stops him a safe throw away, the grenade flies over the step to the
+// barrier, and its blast breaks the barrier and leaves the thrower whole.
+TEST_F(TutorialSteps, AGrenadeThrownWhereTheWalkStopsBreaksTheBarrierAndSparesTheThrower) {
+  enter({{"TutorialIndex", 5}, {"Grenades", 3}});
+  wait(200);
+  recycle(kGrenadeBox);
+  ActorRef barrier = h().actor(kBarrier);
+  const double floor = barrier->getY() + barrier->getHeight();
+  hero()->setXY(barrier->getX() - 240, floor - hero()->getHeight() - 1, true);
+  hold("Right");
+  wait(1500);
+  EXPECT_LE(barrier->getX() - (hero()->getX() + hero()->getWidth()), 100) << "he walked on as far as he got";
+  EXPECT_GE(barrier->getX() - (hero()->getX() + hero()->getWidth()), 90) << "the step stops him";
+  hold("Grenades");
+  engine().step(2);
+  letGo("Grenades");
+  wait(3500);
+  EXPECT_FALSE(barrier.alive());
+  EXPECT_EQ(game("TutorialIndex"), Value(7));
+  EXPECT_EQ(game("PlayerHealth"), Value(5)) << "the blast reached the thrower";
 }
 
 TEST_F(TutorialSteps, ABoxTakenPastItsStepChangesNothing) {
@@ -337,6 +361,77 @@ TEST_F(TutorialSteps, OnePromptStandsAtEachPlaceAtATime) {
     EXPECT_EQ(promptRows(drawn()), (std::vector<std::string>{"Grenades really get a party started! @270",
                                                              "Grab that box of grenades over there. @290"}));
   }
+}
+
+// A scene restarted at a step (the hero drowned, or was cut down, there) draws that step's lines
+// in the box again from the start, its later texts after their wait as they first came. Past
+// step 5 the restart has taken step 6's barrier and step 7's cage away, and step 8's lines
+// stand in their place (StepEightShowsFromTheStartOnlyPastStepFive).
+TEST_F(TutorialSteps, ARestartAtAStepDrawsItsLinesInTheBoxAgain) {
+  struct Case {
+    double index;
+    std::vector<std::string> rows, later;  // drawn at once, and five seconds on
+  };
+  const Case cases[] = {
+      {2, {"Use RT_ARW to walk right. @270", "Press Z to jump over water. @290"}, {"Walk right. @270"}},
+      {3,
+       {"Okay, first lets go over some safety tips. @270", "No swimming, and dont touch enemies! @290"},
+       {"Keep walking right. @270"}},
+      {4, {"You will run out of ammo quickly. @270", "So grab that ammo box now! @290"}, {}},
+      {9, {"Climb that ladder! @270", "Hint- push up! @290"}, {}},
+      {12, {"Press X to kill that Zombie! @270"}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("restarted at step " + numberToText(c.index));
+    enter({{"TutorialIndex", c.index}, {"Checkpoint", c.index > 7 ? 2 : 1}, {"EnemyCount", 3}, {"EnemyKill", 0}});
+    wait(400);
+    EXPECT_EQ(live(kTextBoxType), 1);
+    EXPECT_EQ(promptRows(drawn()), c.rows);
+    if (c.later.empty()) continue;
+    wait(5000);
+    EXPECT_EQ(promptRows(drawn()), c.later);
+  }
+}
+
+// The newcomer drowned at step 2, the water that killed him met again: the box asks for the
+// jump once more.
+TEST_F(TutorialSteps, AfterADrowningAtStepTwoTheBoxAsksForTheJumpAgain) {
+  enter({{"TutorialIndex", 0}, {"EnemyCount", 3}});
+  wait(2250);
+  click(field("Tutorial_01", "_button1").actor());
+  wait(400);
+  ASSERT_EQ(game("TutorialIndex"), Value(2));
+  ActorRef water = h().actor(kWater);
+  hero()->setXY(water->getX() + 20, water->getY() + water->getHeight() - hero()->getHeight() - 1, true);
+  untilRestarted();
+  wait(400);
+  EXPECT_EQ(game("TutorialIndex"), Value(2));
+  EXPECT_EQ(live(kTextBoxType), 1);
+  EXPECT_EQ(promptRows(drawn()),
+            (std::vector<std::string>{"Use RT_ARW to walk right. @270", "Press Z to jump over water. @290"}));
+}
+
+// The ladder's top has nothing over it: the climber gets his feet past it and steps off onto the
+// ledge beside it, a tile lower.
+TEST_F(TutorialSteps, TheLaddersTopLeadsOntoTheLedgeBesideIt) {
+  enter({{"TutorialIndex", 9}, {"Checkpoint", 2}, {"WeaponArmed", 8}});
+  wait(200);
+  ActorRef ladder = h().actor(kLadder);
+  const double top = ladder->getY(), right = ladder->getX() + ladder->getWidth();
+  hero()->setXY(ladder->getX() - 40, top + ladder->getHeight() - hero()->getHeight() - 1, true);
+  hold("Right");
+  hold("Climb");
+  double highestFeet = 1e9;
+  bool onLedge = false;
+  for (int i = 0; i < 400 && !onLedge; ++i) {
+    engine().step(1);
+    const double feet = hero()->getY() + hero()->getHeight();
+    highestFeet = std::min(highestFeet, feet);
+    onLedge = hero()->getX() > right && hero()->getActorValue("On Ground?").boolean() && feet < top + 20;
+  }
+  EXPECT_LT(highestFeet, top) << "his head met something over the ladder";
+  ASSERT_TRUE(onLedge) << "he came down beside the ladder, not on the ledge";
+  EXPECT_NEAR(hero()->getY() + hero()->getHeight(), top + 16, 0.5);
 }
 
 // The ladder step takes its turn 100 ms after the others but gives way with them: in no frame

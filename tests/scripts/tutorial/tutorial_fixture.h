@@ -23,10 +23,13 @@ class TutorialFixture : public ::testing::Test {
   static constexpr int kTutorial = 150, kStory = 128, kResult = 148;
   static constexpr int kTextBoxType = 1103, kButtonType = 1097;
   // Placed ids and regions of the tutorial's content.
-  static constexpr int kBarrier = 3, kGrenadeBox = 4, kCage = 7, kHostage = 8, kZombie = 9, kHm249 = 12;
+  static constexpr int kWater = 1, kLadder = 2, kBarrier = 3, kGrenadeBox = 4, kCage = 7, kHostage = 8, kZombie = 9,
+                       kHm249 = 12;
+  // The step up before the barrier, one tile high.
+  static constexpr double kBarrierStep = 16;
   static constexpr int kHm249Region = 20;
   // Where the content puts the hero back at checkpoint 2: just past the HM249's region.
-  static constexpr double kCheckpoint2X = 226 * 16;
+  static constexpr double kCheckpoint2X = 230 * 16;
 
   // Enters the scene with these game attributes set over the content's defaults.
   void enter(const std::map<std::string, Value>& attributes = {}, int sceneId = kTutorial) {
@@ -71,6 +74,22 @@ class TutorialFixture : public ::testing::Test {
     engine().step(2);
   }
   int live(int type) { return static_cast<int>(h_->actorsOfType(type).size()); }
+  // Holds down (or lets go of) the key the scene now binds to the control: the tutorial's own
+  // bindings replace the harness's.
+  void hold(const std::string& control, bool down = true) {
+    const List keys = engine().input().codes(control);
+    ASSERT_TRUE(keys && !keys->empty()) << "nothing bound to " << control;
+    h_->key(static_cast<int>(keys->front().number()), down);
+  }
+  void letGo(const std::string& control) { hold(control, false); }
+  // Steps on until the scene has restarted (a switch into the tutorial again) and shown its
+  // first frames.
+  void untilRestarted(int most = 400) {
+    const size_t before = h_->switches().size();
+    for (int i = 0; i < most && h_->switches().size() == before; ++i) engine().step(1);
+    ASSERT_GT(h_->switches().size(), before) << "no restart";
+    EXPECT_EQ(h_->switches().back().to, kTutorial);
+  }
 
   void click(double x, double y) {
     h_->mouse(x, y, true);

@@ -21,9 +21,17 @@ NAMED = {2: (WATER,), 4: (AMMO_BOX,), 5: (GRENADE_BOX,), 6: (BARRIER,), 7: (CAGE
 # The course by column, left to right. At a walk the hero covers about twelve tiles a second,
 # so the forty tiles from one step's region to the next keep its prompt up some 3.3 s, long
 # enough to read both lines; what a prompt names stands a little ahead of where it comes up.
-_START, _CHECKPOINT_2 = 2, 226
-_REGION_COLUMNS = {3: 42, 4: 82, 5: 122, 9: 266, 10: 306, 11: 346, 12: 386, 14: 472}
-_HM249_COLUMN = 220
+# The water stands just beyond where a hero who walks from the very start is when the
+# question stops him, and step 3's region far enough past it that one who drowns there, and
+# walks on unseen until the scene restarts, does not reach it.
+_START, _CHECKPOINT_2 = 2, 230
+_REGION_COLUMNS = {3: 46, 4: 86, 5: 126, 9: 270, 10: 310, 11: 350, 12: 390, 14: 476}
+_HM249_COLUMN = 224
+_COLUMNS = {WATER: 28, AMMO_BOX: 106, GRENADE_BOX: 166, BARRIER: 184, CAGE: 192, LADDER: 290, ZOMBIE: 444}
+_WALKER_COLUMNS = (508, 513)
+# How many tiles of step stand before the barrier: its blast reaches some 50 px to either side
+# of where the grenade lies, and the step keeps a thrower who walks up to it beyond that.
+_BARRIER_STEP = 6
 
 # The floor of the 20-row level, and where the hero stands at each checkpoint: the start,
 # and just past the HM249's region.
@@ -35,25 +43,33 @@ CHECKPOINTS = {"Checkpoint 1 X": _START * TILE, "Checkpoint 1 Y": _FLOOR - 40,
 def layout(s):
     """The tutorial's course, left to right in the order of its steps: the water in sight from
     the start, the ammunition and grenade boxes, the barrier (a wall down to it, so only a
-    grenade opens the way), the caged hostage, the HM249 and the second checkpoint just past
-    it, the ladder with its ledge, then the zombie and the last two enemies."""
+    grenade opens the way) behind a step, the caged hostage, the HM249 and the second
+    checkpoint just past it, the ladder up onto the ledge beside it, then the zombie and the
+    last two enemies."""
     g = s["grid"]
     gy = ground_y(s)
-    place(s, WATER, 634, 24 * TILE, gy - 32, layer="FRONT")
-    place(s, AMMO_BOX, 1028, 102 * TILE, gy - 10)
-    place(s, GRENADE_BOX, 1030, 162 * TILE, gy - 10)
-    place(s, BARRIER, 1054, 180 * TILE, gy - 48)
-    g.fill(180, 0, 1, (gy - 48) // TILE)
-    place(s, CAGE, 1052, 188 * TILE, gy - 32)
-    place(s, HOSTAGE, 1235, 188 * TILE + 5, gy - 30, layer="FRONT")
+    ground_row = gy // TILE
+    col = _COLUMNS
+    place(s, WATER, 634, col[WATER] * TILE, gy - 32, layer="FRONT")
+    place(s, AMMO_BOX, 1028, col[AMMO_BOX] * TILE, gy - 10)
+    place(s, GRENADE_BOX, 1030, col[GRENADE_BOX] * TILE, gy - 10)
+    place(s, BARRIER, 1054, col[BARRIER] * TILE, gy - 48)
+    g.fill(col[BARRIER], 0, 1, (gy - 48) // TILE)
+    # A grenade thrown from the foot of the step flies over it and lies at the barrier. The step
+    # and the ladder's ledge have the ledges' colour, which shows through the prompts' box.
+    g.fill(col[BARRIER] - _BARRIER_STEP, ground_row - 1, _BARRIER_STEP, 1, "=")
+    place(s, CAGE, 1052, col[CAGE] * TILE, gy - 32)
+    place(s, HOSTAGE, 1235, col[CAGE] * TILE + 5, gy - 30, layer="FRONT")
     place(s, HM249, 1112, (_HM249_COLUMN + 2) * TILE, gy - 32)      # the weapon-8 pickup stand
-    place(s, LADDER, 1032, 286 * TILE, gy - 64)
-    g.fill(285, 12, 4, 1)
-    place(s, ZOMBIE, 537, 440 * TILE, gy - 30)
+    place(s, LADDER, 1032, col[LADDER] * TILE, gy - 64)
+    # The ledge stands right of the ladder, a tile below its top, with nothing over it: the
+    # climber steps off onto it, and walks down its far end.
+    g.fill(col[LADDER] + 1, ground_row - 3, 5, 3, "=")
+    place(s, ZOMBIE, 537, col[ZOMBIE] * TILE, gy - 30)
     # The last two shuffle left from the start of the scene: by the time a player who walks
     # straight on from checkpoint 2 reaches step 14's region, they are just ahead of it.
-    for aid, type_id, col in zip(WALKERS, (514, 516), (504, 509)):
-        place(s, aid, type_id, col * TILE, gy - 28)
+    for aid, type_id, c in zip(WALKERS, (514, 516), _WALKER_COLUMNS):
+        place(s, aid, type_id, c * TILE, gy - 28)
     for i, (number, rid) in enumerate(TRIGGERS.items()):
         region(s, rid, f"Trigger {i + 1}", _REGION_COLUMNS[number] * TILE, gy - 96, 32, 96)
     region(s, HM249_REGION, "HM249", _HM249_COLUMN * TILE, gy - 64, 64, 64)
