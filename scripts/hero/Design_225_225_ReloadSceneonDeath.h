@@ -1,4 +1,5 @@
-// Restarts the scene a set delay after its actor's health is used up.
+// Restarts the scene a set delay after its actor's health is used up, even when the actor
+// is gone by then.
 #pragma once
 
 #include "platform/script/script.h"

@@ -2,11 +2,6 @@
 // type or a scene, so a player or a maintainer meets it; a class that only its unit tests
 // create fails here by name. And every class the content names is one the game registers.
 //
-// One class waits for a place: the restart a set delay after its actor's health runs out
-// needs an actor that outlives its death. An enemy is recycled as it dies, which ends the
-// timer with it, and the hero's own health behaviour restarts the scene at once, before any
-// delay has run.
-//
 // The empty event scripts stand for actor types: one whose type the stand-in content does not
 // define has nothing to sit on, and does nothing if it did.
 #include <gtest/gtest.h>
@@ -66,8 +61,6 @@ std::set<std::string> classesInContent() {
   return out;
 }
 
-const std::vector<std::string> kWaitingForAPlace = {"Design_225_225_ReloadSceneonDeath"};
-
 TEST(EveryClassAttached, EachRegisteredClassIsCarriedByAnActorTypeOrAScene) {
   ClassRegistry registry;
   registerGameScripts(registry);
@@ -76,8 +69,7 @@ TEST(EveryClassAttached, EachRegisteredClassIsCarriedByAnActorTypeOrAScene) {
   std::vector<std::string> unattached;
   for (const std::string& name : registry.names())
     if (!attached.count(name) && !typeless.count(name)) unattached.push_back(name);
-  // Once the waiting class has its place, it leaves the list.
-  EXPECT_EQ(unattached, kWaitingForAPlace) << "registered, but no actor type or scene carries them";
+  EXPECT_EQ(unattached, std::vector<std::string>{}) << "registered, but no actor type or scene carries them";
 }
 
 TEST(EveryClassAttached, EachClassTheContentNamesIsRegistered) {

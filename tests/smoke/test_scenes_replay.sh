@@ -5,7 +5,9 @@
 # "speedtester 3" the lift rides down out of sight, still stepped, and back up, where it
 # strikes the shot at the top of its shaft; the lost shot starts the bench over. The stops
 # where it turns are hidden markers. "WaterTest"'s actor says it is shown, and its button leads
-# back to "Button Test". Each test scene writes its name in its corner.
+# back to "Button Test"; its target drops into the pool and drowns, and 1.5 s after its death
+# the scene starts over, once: the drowned target stays dead. Each test scene writes its name
+# in its corner.
 #   test_scenes_replay.sh PATH/TO/durvantex
 set -eu
 bin="${1:?usage: test_scenes_replay.sh PATH/TO/durvantex}"
@@ -49,6 +51,8 @@ play --scene WaterTest --steps 50 --input "$work/none" --dump "$work/water.json"
 read -r wx wy < <(centre "$work/water.json" 'a["type"] == 1550')
 printf '60 mouse %s %s down\n62 mouse %s %s up\n' "$wx" "$wy" "$wx" "$wy" >"$work/back"
 play --scene WaterTest --steps 150 --input "$work/back" --dump "$work/back.json" --save-dir "$work/save"
+# The pool left to itself, looked at every 10 steps for six seconds.
+looks "$work/none" "$work/pool" "$(seq -s ' ' 10 10 600)" --scene WaterTest --save-dir "$work/pool-save"
 for scene in SoundTest "Music Tests" TestReturn; do
   play --scene "$scene" --steps 50 --input "$work/none" --dump "$work/named-$scene.json" --save-dir "$work/save"
 done
@@ -96,9 +100,29 @@ shown = [a for a in water["actors"] if a["type"] == 990]
 assert len(shown) == 1 and shown[0]["drawn"] and shown[0]["values"].get("Is Sprite Visible?") is True, shown
 assert named(water), water["frame"]["texts"]
 assert back["scene"]["name"] == "Button Test", back["scene"]
+TARGET, POOL, DROPLET, DELAY_STEPS, FADE_OUT_STEPS = 65, 64, 1006, 150, 30
+pool = [snap(f"pool{n}") for n in range(10, 601, 10)]
+alive = [s for s in pool if actor(s, TARGET)]
+gone = [s for s in pool if not actor(s, TARGET)]
+assert alive and gone and alive[-1]["step"] < gone[0]["step"], "the target neither lived nor died"
+assert all(s["step"] < gone[0]["step"] for s in alive), "the drowned target came back"
+fell = [actor(s, TARGET)["y"] for s in alive]
+assert fell == sorted(fell) and fell[-1] > fell[0] + 60, f"the target did not drop into the pool: {fell}"
+death = gone[0]
+assert not death["switches"] and TARGET in death["gameAttributes"]["EnemyList"], "not a death by its health"
+assert any(a["type"] == DROPLET for a in death["actors"]), "the target went without a splash"
+last = pool[-1]
+assert [(s["from"], s["to"]) for s in last["switches"]] == [(127, 127)], last["switches"]
+restart = last["switches"][0]["step"]
+# The death fell in the ten steps before the first look without the target.
+earliest, latest = alive[-1]["step"] + 1, death["step"]
+assert earliest + DELAY_STEPS + FADE_OUT_STEPS <= restart <= latest + DELAY_STEPS + FADE_OUT_STEPS + 1, (
+    f"died between steps {earliest} and {latest}, restarted at {restart}")
+assert actor(last, POOL) and last["gameAttributes"]["EnemyKill"] == 1, last["gameAttributes"]["EnemyKill"]
 for scene in ("SoundTest", "Music Tests", "TestReturn"):
     assert named(snap(f"named-{scene}")), scene
 print("test scenes replay: title -> FPS01 -> Button Test (RETURN held while pressed) -> speedtester 3;",
       "the lift rode to y", round(lift[1]["y"]), "and back, the bench restarted at step",
-      again["switches"][0]["step"], "; WaterTest's actor shown and back to Button Test")
+      again["switches"][0]["step"], "; WaterTest's actor shown and back to Button Test; its target drowned by step",
+      latest, "and the pool restarted once, at step", restart)
 PY

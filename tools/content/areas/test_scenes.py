@@ -1,17 +1,19 @@
 """The developers' test scenes beyond their event scripts: the buttons that lead from one to
-the next, the scene name in their corner, and the lift bench of "speedtester 3". Its scripts
-join each scene's list after the scene's event script (the menus area's).
+the next, the scene name in their corner, the lift bench of "speedtester 3" and the pool of
+"WaterTest". Its scripts join each scene's list after the scene's event script (the menus
+area's).
 
 The way in: with "Debug" on, the title menu's third page button opens the frame-rate pages;
 "FPS01" carries a button to "Button Test", whose buttons lead to every other test scene, and
 each of those that has no way out of its own carries a button back."""
 
-from ..game import G_MENU, G_SCENERY, G_TERRAIN
-from ..kit import COLORS, TILE, Area, Grid, anim, body, box, place, script, terrain_layer
+from ..game import G_ENEMY, G_MENU, G_SCENERY, G_TERRAIN
+from ..kit import COLORS, MISSION_GRAVITY, TILE, Area, Grid, anim, body, box, place, script, terrain_layer
 from ..resources import actor_type
 from ..scenes import SCENE_TABLE
 
-DEV_BUTTON, LIFT, LIFT_STOP = 1550, 1551, 1552
+DEV_BUTTON, LIFT, LIFT_STOP, DROWNING_TARGET = 1550, 1551, 1552, 1553
+WATER = 634
 BUTTON_SIZE = (120, 20)
 PRESSED = " down"
 
@@ -33,6 +35,7 @@ NAMED = [BUTTON_TEST, LIFT_BENCH, WATER_TEST, SOUND_TEST, MUSIC_TESTS, TEST_RETU
 # Placed ids of this module's actors, clear of the ones the scenes' scripts address (the
 # buttons of "Music Tests" and "SoundTest" are 1 to 5).
 FIRST_BUTTON_ID, LIFT_ID, SHOT_ID, UPPER_STOP_ID, LOWER_STOP_ID = 40, 60, 61, 62, 63
+POOL_ID, TARGET_ID = 64, 65
 
 
 def button_type():
@@ -104,6 +107,33 @@ def lift_bench(s):
     back_to_button_test(350, 290)(s)
 
 
+# The pool of the water test, under a mission's gravity: an enemy-like target drops into the
+# water and drowns by its health's own rule, and a while after its death the scene starts
+# over. The drowned target is on "EnemyList", so it stays dead, as a mission's enemies do
+# across a restart: the pool restarts once.
+POOL_X, POOL_Y, TARGET_DROP = 60, 240, 110    # the target starts 110 px above the water
+TARGET_SIZE = (20, 28)
+
+
+def drowning_target_type():
+    return actor_type(DROWNING_TARGET, "Drowning Target", [anim("default", TARGET_SIZE, COLORS["enemy"])],
+                      group=G_ENEMY, body_def=body("dynamic", fixedRotation=True), shapes=[box(*TARGET_SIZE)])
+
+
+DROWNING_TARGET_SCRIPTS = [
+    script("Design_800_800_HealthManagerEnemy", "HealthManager_Enemy"),
+    script("Design_225_225_ReloadSceneonDeath", "Reload Scene on Death", values={
+        "Delay": 1.5, "Fade Out Time": 0.3, "Fade In Time": 0.3}),
+]
+
+
+def water_test(s):
+    s["gravity"] = list(MISSION_GRAVITY)
+    place(s, POOL_ID, WATER, POOL_X, POOL_Y)
+    place(s, TARGET_ID, DROWNING_TARGET, POOL_X + 22, POOL_Y - TARGET_DROP - TARGET_SIZE[1])
+    back_to_button_test(350, 290)(s)
+
+
 def scene_scripts(sid):
     """The scripts a test scene carries after its event script."""
     out = []
@@ -121,11 +151,12 @@ def scene_scripts(sid):
 def content():
     return Area(
         "test scenes",
-        types=[button_type()] + lift_types(),
+        types=[button_type()] + lift_types() + [drowning_target_type()],
         type_scripts={
             DEV_BUTTON: [BUTTON],
             LIFT: LIFT_SCRIPTS,
             LIFT_STOP: [script("Design_288_288_InvisibleSprite", "Invisible Sprite")],
+            DROWNING_TARGET: DROWNING_TARGET_SCRIPTS,
             # The water test's actor tells whether it is shown ("Is Sprite Visible?").
             990: [script("Design_286_286_SpriteVisibility", "Sprite Visibility")],
         },
@@ -134,7 +165,7 @@ def content():
             BUTTON_TEST: button_test,
             FPS01: lambda s: place_button(s, FIRST_BUTTON_ID, "Button Test", 180, 150),
             LIFT_BENCH: lift_bench,
-            WATER_TEST: back_to_button_test(350, 290),
+            WATER_TEST: water_test,
             SOUND_TEST: back_to_button_test(350, 200),
             MUSIC_TESTS: back_to_button_test(350, 20),
         },
