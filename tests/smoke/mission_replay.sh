@@ -18,9 +18,9 @@ run() {  # run SCENE STEPS INPUT DUMP [ARGS…]
 }
 
 # By hand: the goal, the hostage's speech, then the tally.
-looks "$here/input/mission_01.txt" "$work/by-hand" "1200 1700" --scene 01 --save-dir "$work/save-01"
-mv "$work/by-hand1200.json" "$work/at-goal.json"
-mv "$work/by-hand1700.json" "$work/played.json"
+looks "$here/input/mission_01.txt" "$work/by-hand" "1600 2120" --scene 01 --save-dir "$work/save-01"
+mv "$work/by-hand1600.json" "$work/at-goal.json"
+mv "$work/by-hand2120.json" "$work/played.json"
 
 # Walking right, a hop on the way, over the first pit's lip into the pit: one reload, once its 0.2 s fade-out
 # has run, and the new run starts back at the start with full health. A fall costs no counted
