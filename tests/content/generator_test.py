@@ -211,22 +211,22 @@ class EnemyKindsTest(unittest.TestCase):
 
 class LineOfFireTest(unittest.TestCase):
     """The gun fires from fixed heights below the hero's top (weapons 1 to 7: 10 px standing,
-    27 px ducking). A ducking hero's shots must clear the floor he stands on, or they die on it
-    and the pods, too low for a standing shot, cannot be hit at all."""
+    27 px ducking). A ducking hero's shots must clear the floor he stands on, or they die on it;
+    the pods, the lowest kind, stand tall enough for the standing shot too."""
     STANDING, DUCKING = 10, 27
 
     def size(self, tid):
         return next(t for t in actor_types() if t["id"] == tid)["animations"][0]["size"]
 
-    def test_a_shot_from_either_stance_flies_clear_of_the_floor_and_a_ducking_one_meets_a_pod(self):
+    def test_a_shot_from_either_stance_flies_clear_of_the_floor_and_meets_a_pod(self):
         hero_h = self.size(HERO_AVATAR_1[0])[1]
         shot_h = self.size(435)[1]
         pod_h = self.size(1092)[1]
-        for stance, below_top, meets_pod in [("standing", self.STANDING, False), ("ducking", self.DUCKING, True)]:
+        for stance, below_top in [("standing", self.STANDING), ("ducking", self.DUCKING)]:
             with self.subTest(stance):
                 top, bottom = below_top, below_top + shot_h  # from the hero's top, floor at hero_h
                 self.assertLess(bottom, hero_h, "the shot touches the floor")
-                self.assertEqual(top < hero_h and bottom > hero_h - pod_h, meets_pod)
+                self.assertTrue(top < hero_h and bottom > hero_h - pod_h, "the shot passes over the pod")
 
 
 if __name__ == "__main__":

@@ -1,7 +1,8 @@
 // Missions as the real content makes them. The flare: lit at rest by missions "13" and "31", it
 // stays where it was put; thrown at the beast of "31", its armour stops it and its weak spot
 // burns. The music of "31": the boss theme alone. Each goal line says what ends its mission.
-// Left alone, no mission piles up enemies: a spawner's brood goes again.
+// Left alone, no mission piles up enemies (a spawner's brood goes again) or loses one out of the
+// world; a hero brought back at a checkpoint is left alone a while.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -32,9 +33,10 @@ namespace fs = std::filesystem;
 
 constexpr int kFlare = 1001, kBeast = 73, kFinalMission = 147, kFlareGateMission = 108;
 
-// One mission of the committed content, entered the way the game enters it.
+// One mission of the committed content, entered the way the game enters it: at its start, or
+// as a hero brought back at a checkpoint enters it.
 struct RealMission {
-  explicit RealMission(int sceneId) {
+  explicit RealMission(int sceneId, int checkpoint = 1, const std::vector<std::pair<std::string, Value>>& more = {}) {
     registerGameScripts(registry);
     EngineConfig config = testing::shippedContent(saveDir);
     engine = std::make_unique<Engine>(registry, headless.backend(), config);
@@ -42,6 +44,8 @@ struct RealMission {
     std::string error;
     EXPECT_TRUE(engine->loadContent(&error)) << error;
     testing::installGameFonts(*engine);
+    engine->gameAttributes().set("Checkpoint", checkpoint);
+    for (const auto& [name, value] : more) engine->gameAttributes().set(name, value);
     EXPECT_TRUE(engine->start(sceneId, Transition::fadeIn(0.5), &error)) << error;
     engine->step(2);
   }
@@ -114,6 +118,41 @@ TEST(FinalMission, LoopsTheBossThemeAloneOnTheMusicChannel) {
   EXPECT_EQ(music, std::vector<int>{735}) << "what played on the music channel in ten seconds";
 }
 
+// The low kinds (the animal, the spider, the pod, the brood) stand tall enough on the floor for
+// a hero who fires standing to hit them, whatever weapon he holds. Each stands still a little
+// way ahead of him at the start of "29", whose floor is open for two screens.
+TEST(LowKinds, AStandingShotHitsEachOneOnTheFloorWithEveryWeapon) {
+  constexpr int kOpenFloorMission = 115;
+  constexpr double kAhead = 120, kFloor = 32;
+  const int kinds[] = {961, 1003, 1092, 1094};
+  // What would move it off the line of fire meanwhile: its walk, hop, leap or slither.
+  const char* const moves[] = {"Enemy AI", "Spider Jump", "Animal_AI", "ActorEvents_1092"};
+  for (int weapon = 1; weapon <= 8; ++weapon) {
+    for (int kind : kinds) {
+      SCOPED_TRACE("weapon " + std::to_string(weapon) + ", type " + std::to_string(kind));
+      RealMission mission(kOpenFloorMission, 1, {{"WeaponArmed", weapon}, {"Ammunition", 100}});
+      Engine& engine = *mission.engine;
+      engine.step(50);
+      const List heroes = engine.groupMembers(Group{0});
+      ASSERT_FALSE(heroes->empty());
+      ActorRef enemy =
+          engine.createRecycledActor(engine.actorType(kind), heroes->front().actor()->getX() + kAhead, 0, FRONT);
+      enemy->setY(engine.sceneHeight() - kFloor - enemy->getHeight());
+      for (const char* move : moves)
+        if (enemy->hasBehavior(move)) enemy->disableBehavior(move);
+      engine.step(5);
+      const double before = enemy->getValue("HealthManager_Enemy", "Health").number();
+      engine.simulateKey("Fire", true);
+      engine.step(3);
+      engine.simulateKey("Fire", false);
+      engine.step(60);
+      // One shot takes a low kind's health down, or ends it.
+      const bool hit = !enemy->isAlive() || enemy->getValue("HealthManager_Enemy", "Health").number() < before;
+      EXPECT_TRUE(hit) << "the shot passed over it";
+    }
+  }
+}
+
 // The goal line shows for the first seconds of a mission, right-aligned at 455, on the row of
 // the control hints, whose right one ends at 178.
 TEST(GoalLine, EachMissionSaysWhatEndsItAndTheLineClearsTheControlHints) {
@@ -144,13 +183,28 @@ TEST(GoalLine, EachMissionSaysWhatEndsItAndTheLineClearsTheControlHints) {
 }
 
 // The enemies alive in the scene, the uncounted brood of a spawner among them.
-int liveEnemies(const Engine& engine) {
+std::vector<std::shared_ptr<Actor>> enemiesAlive(const Engine& engine) {
   static const std::set<int> kEnemies = {514,  516,  533,  539,  537, 1070, 1072, 961, 1092,
                                          1094, 1003, 1008, 1018, 725, 963,  967,  1213};
-  int n = 0;
+  std::vector<std::shared_ptr<Actor>> alive;
   for (const auto& a : engine.liveActors())
-    if (a->getType() && kEnemies.count(a->getType()->id)) ++n;
-  return n;
+    if (a->getType() && kEnemies.count(a->getType()->id)) alive.push_back(a);
+  return alive;
+}
+
+int liveEnemies(const Engine& engine) { return static_cast<int>(enemiesAlive(engine).size()); }
+
+// Those that have left the world: out past a side of the scene, or fallen below its floor
+// (two tiles thick at the bottom), where the hero can never reach them.
+std::vector<std::string> outOfTheWorld(const Engine& engine) {
+  constexpr double kFloor = 32;
+  std::vector<std::string> gone;
+  for (const auto& a : enemiesAlive(engine))
+    if (a->getX() < 0 || a->getX() + a->getWidth() > engine.sceneWidth() || a->getY() < 0 ||
+        a->getY() + a->getHeight() > engine.sceneHeight() - kFloor + 1)
+      gone.push_back("type " + std::to_string(a->getType()->id) + " at " + std::to_string(a->getX()) + ", " +
+                     std::to_string(a->getY()));
+  return gone;
 }
 
 // The levels left alone: the catalogue level (it has a spawner too) and the missions "01" to "31".
@@ -169,7 +223,9 @@ std::vector<SceneRow> idleLevels() {
 // still sees eight spawns and the brood at its most more than once.
 class IdleMission : public ::testing::TestWithParam<SceneRow> {};
 
-TEST_P(IdleMission, LeftAloneKeepsItsLiveEnemiesBounded) {
+// And none of them walks, is chased or hops out of the world: every one left is still inside
+// the scene, on its floor or over it, where the hero can reach it.
+TEST_P(IdleMission, LeftAloneKeepsItsLiveEnemiesBoundedAndInsideTheWorld) {
   constexpr int kBroodAtOnce = 3, kSpawners = 1;
   RealMission mission(GetParam().id);
   Engine& engine = *mission.engine;
@@ -182,6 +238,10 @@ TEST_P(IdleMission, LeftAloneKeepsItsLiveEnemiesBounded) {
     most = std::max(most, liveEnemies(engine));
   }
   EXPECT_LE(most, placed + kSpawners * kBroodAtOnce) << "placed " << placed;
+  // The catalogue is the developers' row of everything, its pit beside its walkers.
+  if (GetParam().id != 20) {
+    EXPECT_EQ(outOfTheWorld(engine), std::vector<std::string>{});
+  }
 }
 
 // "mission_01" to "mission_31", and "speedtester".
@@ -191,6 +251,40 @@ std::string levelName(const ::testing::TestParamInfo<SceneRow>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, IdleMission, ::testing::ValuesIn(idleLevels()), levelName);
+
+// A hero brought back at the start or at checkpoint 2 or 3, with every enemy of the mission alive
+// and standing still, takes no hit for five seconds and loses no life for ten. One case a
+// mission, its three places in turn.
+class RespawnMission : public ::testing::TestWithParam<SceneRow> {};
+
+TEST_P(RespawnMission, AHeroBroughtBackStandingStillIsLeftAloneAtEveryCheckpoint) {
+  constexpr int kUnhurtTenths = 50, kAliveTenths = 100;
+  for (int checkpoint = 1; checkpoint <= 3; ++checkpoint) {
+    SCOPED_TRACE("checkpoint " + std::to_string(checkpoint));
+    RealMission mission(GetParam().id, checkpoint);
+    Engine& engine = *mission.engine;
+    // Brought back where the checkpoint is: the start, a third and two thirds along.
+    const List heroes = engine.groupMembers(Group{0});
+    ASSERT_FALSE(heroes->empty());
+    EXPECT_NEAR(heroes->front().actor()->getX(), (checkpoint - 1) * engine.sceneWidth() / 3, 48);
+    const Value health = engine.gameAttributes().get("PlayerHealth");
+    for (int tenth = 1; tenth <= kAliveTenths; ++tenth) {
+      engine.step(10);
+      if (tenth <= kUnhurtTenths) {
+        ASSERT_EQ(engine.gameAttributes().get("PlayerHealth"), health) << "hit after " << tenth * 100 << " ms";
+      }
+      ASSERT_EQ(engine.gameAttributes().get("LivesLost"), Value(0)) << "a life lost after " << tenth * 100 << " ms";
+    }
+  }
+}
+
+std::vector<SceneRow> missions() {
+  std::vector<SceneRow> rows = idleLevels();
+  rows.erase(std::remove_if(rows.begin(), rows.end(), [](const SceneRow& r) { return r.id == 20; }), rows.end());
+  return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Missions, RespawnMission, ::testing::ValuesIn(missions()), levelName);
 
 }  // namespace
 }  // namespace dx

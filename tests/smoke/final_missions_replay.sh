@@ -21,11 +21,13 @@ run() {  # run NAME SCENE STEPS INPUT [ARGS…]
 }
 
 # Through "30" from its third checkpoint: walking right, firing now and then at its last
-# guard, up the step before the exit and out of it (the hero is held still once in it; "31"
-# opens at step 433).
+# guard, over the checkpoint's post, up the step before the exit and out of it (the hero is held
+# still once in it; "31" opens at step 444).
 {
   echo "10 press Right"
   for s in $(seq 20 14 380); do echo "$s press Fire"; echo "$((s + 2)) release Fire"; done
+  echo "45 press Jump"
+  echo "59 release Jump"
   echo "150 press Jump"
   echo "164 release Jump"
   echo "380 release Right"

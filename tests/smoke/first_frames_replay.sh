@@ -15,9 +15,9 @@ trap 'rm -rf "$work"' EXIT
 smoke="first frames replay"
 . "$here/lib/run.sh"
 
-# On over the first step into the first pit, which restarts the mission at step 280.
+# On over the first pit's lip into the pit, which restarts the mission at step 220.
 printf '10 key 39 down\n35 key 90 down\n45 key 90 up\n' >"$work/right"
-looks "$work/right" "$work/m" "1 20 40 281 305 320" --scene 01 --save-dir "$work/save-m" --seed 7
+looks "$work/right" "$work/m" "1 20 40 221 245 260" --scene 01 --save-dir "$work/save-m" --seed 7
 handover="$(seq 3496 2 3526)"
 looks "$here/input/tutorial_course.txt" "$work/t" "$handover" --scene Tutorial --save-dir "$work/save-t" --seed 7
 
@@ -50,7 +50,7 @@ def state(s):
 
 
 # A fall into a pit costs no counted life: the counter stands at 0 after the restart too.
-for early, read, lives in [(("m1", "m20"), "m40", "0"), (("m281", "m305"), "m320", "0")]:
+for early, read, lives in [(("m1", "m20"), "m40", "0"), (("m221", "m245"), "m260", "0")]:
     for name in early:
         s, clock, counters = hud(name)
         assert clock == ["59:%02d" % (59 - s["gameAttributes"]["SceneSeconds"])], (name, clock)
@@ -58,7 +58,7 @@ for early, read, lives in [(("m1", "m20"), "m40", "0"), (("m281", "m305"), "m320
     s, clock, counters = hud(read)
     assert counters == state(s), (read, counters, state(s))
     assert counters["health"] == "100" and counters["lives lost"] == lives, (read, counters)
-assert hud("m305")[0]["gameAttributes"]["SceneSeconds"] > 0, "the restart keeps the time run so far"
+assert hud("m245")[0]["gameAttributes"]["SceneSeconds"] > 0, "the restart keeps the time run so far"
 
 shown = []
 for step in handover:

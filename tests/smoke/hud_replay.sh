@@ -67,13 +67,14 @@ paused = snap("paused")
 assert paused["gameAttributes"]["IsPaused"] is True, "P did not pause"
 assert "GOAL: FREE THE HOSTAGE" not in texts(paused) and "100" in texts(paused), sorted(texts(paused))
 
-# The walkers 5 and 6 and the drone 7 come on from the right; paused, they stand.
+# The walkers 5 and 6 come on from the right (the drone 7 waits until the hero is within its
+# range); paused, they all stand.
 def enemies(name):
     return {a["id"]: (a["x"], a["y"]) for a in snap(name)["actors"] if a["alive"] and a["id"] in (5, 6, 7)}
 held150, held450, resumed = enemies("held150"), enemies("held450"), enemies("resumed")
 assert sorted(held150) == [5, 6, 7], held150
 assert held150 == held450, f"paused enemies moved: {held150} then {held450}"
-assert all(resumed[i][0] < held450[i][0] - 5 for i in held450), f"after the pause they stand still: {resumed}"
+assert all(resumed[i][0] < held450[i][0] - 5 for i in (5, 6)), f"after the pause they stand still: {resumed}"
 
 left = snap("left")
 assert left["scene"]["name"] == "Prefs", left["scene"]

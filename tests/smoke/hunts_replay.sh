@@ -22,7 +22,7 @@ run() {  # run MISSION STEPS DUMP, under the seed the recording names (7 where i
 }
 
 # mission, steps to the end, and the scene it ends in
-missions="08:2778:PostScene 13:3128:PostScene 18:4700:PostScene 20:4675:PostScene 29:2789:PostScene 31:4871:Unlock"
+missions="08:3200:PostScene 13:4850:PostScene 18:4700:PostScene 20:4675:PostScene 29:2789:PostScene 31:4871:Unlock"
 for m in $missions; do
   IFS=: read -r name steps _ <<<"$m"
   run "$name" "$steps" "$work/won-$name.json"

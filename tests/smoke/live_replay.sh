@@ -12,7 +12,7 @@ trap 'rm -rf "$work"' EXIT
 smoke="live replay"
 . "$(dirname "$0")/lib/run.sh"
 
-steps="1200 1541 1700"
+steps="1600 1961 2120"
 looks "$here/input/mission_01.txt" "$work/live" "$steps" --scene 01 --save-dir "$work/save-live"
 for s in $steps; do
   play --scene 01 --steps "$s" --input "$here/input/mission_01.txt" --dump "$work/file$s.json" --save-dir "$work/save-$s"

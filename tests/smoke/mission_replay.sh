@@ -18,15 +18,15 @@ run() {  # run SCENE STEPS INPUT DUMP [ARGS…]
 }
 
 # By hand: the goal, the hostage's speech, then the tally.
-looks "$here/input/mission_01.txt" "$work/by-hand" "1200 1700" --scene 01 --save-dir "$work/save-01"
-mv "$work/by-hand1200.json" "$work/at-goal.json"
-mv "$work/by-hand1700.json" "$work/played.json"
+looks "$here/input/mission_01.txt" "$work/by-hand" "1600 2120" --scene 01 --save-dir "$work/save-01"
+mv "$work/by-hand1600.json" "$work/at-goal.json"
+mv "$work/by-hand2120.json" "$work/played.json"
 
-# Walking right over the first step into the first pit: one reload, once its 0.2 s fade-out
+# Walking right, a hop on the way, over the first pit's lip into the pit: one reload, once its 0.2 s fade-out
 # has run, and the new run starts back at the start with full health. A fall costs no counted
 # life.
 printf '10 key 39 down\n35 key 90 down\n45 key 90 up\n' >"$work/pit"
-run 01 316 "$work/pit" "$work/pit.json"
+run 01 256 "$work/pit" "$work/pit.json"
 
 # With the developers' key.
 printf '50 press 9\n52 release 9\n' >"$work/nine"
@@ -41,7 +41,7 @@ def snap(name):
     return json.load(open(f"{work}/{name}.json"))
 
 pit = snap("pit")
-assert [(w["step"], w["from"], w["to"]) for w in pit["switches"]] == [(280, 39, 39)], pit["switches"]
+assert [(w["step"], w["from"], w["to"]) for w in pit["switches"]] == [(220, 39, 39)], pit["switches"]
 assert pit["gameAttributes"]["LivesLost"] == 0, pit["gameAttributes"]["LivesLost"]
 hero = [a for a in pit["actors"] if a["alive"] and any(b["name"] == "Walking" for b in a["behaviours"])]
 assert hero and hero[0]["x"] < 100, f"the new run does not start at the start: {hero and hero[0]['x']}"

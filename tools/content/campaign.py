@@ -41,29 +41,31 @@ SAW, WATER, SPIKES, ELEVATOR, CRUSHER = 1040, 634, 1048, 1076, 1058
 
 # Who each mission sets against the hero beyond its counted enemy and what its script names,
 # in the order the hero meets them along the floor (flyers in the air over their place).
-# A boss named here stands near the mission's far end.
+# A boss named here stands near the mission's far end. A mission that brings in a new kind
+# (NEW) sets it beside at most three kinds the player knows, counting its hazards.
 ROSTER = {
     "01": [WALKER, COUNTED_2, WALKER],
-    "02": [WALKER, WALKER_2, COUNTED_2, WALKER_2, WALKER],
-    "03": [WALKER, ZOMBIE, WALKER_2, ZOMBIE, COUNTED_2, ZOMBIE],
-    "04": [WALKER_2, ZOMBIE, WALKER, COUNTED_2, ZOMBIE, WALKER_2],
-    "05": [WALKER, ZOMBIE, WALKER_2, COUNTED_2, ZOMBIE, WALKER, BOSS],
-    "06": [ANIMAL, WALKER, ANIMAL, ZOMBIE, WALKER_2, ANIMAL],
-    "07": [SPIDER, WALKER, ZOMBIE, SPIDER, WALKER_2, ANIMAL, SPIDER],
-    "08": [POD, WALKER, ANIMAL, SPIDER, ZOMBIE, WALKER_2],
-    "09": [DRONE, WALKER, SPIDER, DRONE, ZOMBIE, ANIMAL, WALKER_2, DRONE],
-    "10": [FAST_ZOMBIE, WALKER, FAST_ZOMBIE, SPIDER, DRONE, ZOMBIE, BOSS],
-    "11": [FOLLOWER, WALKER, FAST_ZOMBIE, FOLLOWER, SPIDER, ANIMAL, DRONE, WALKER_2, FOLLOWER],
-    "12": [WALKER, ZOMBIE, FOLLOWER, SPIDER, WALKER_2, FAST_ZOMBIE, ANIMAL, COUNTED_2, DRONE],
-    "13": [ZOMBIE_3, WALKER, ZOMBIE_3, SPIDER, ZOMBIE],
-    "14": [ZOMBIE_3, WALKER_2, FOLLOWER, SPIDER, FAST_ZOMBIE, ANIMAL, WALKER, BOSS],
-    "15": [BURSTING_BOSS, ZOMBIE, FOLLOWER, SPIDER, WALKER_2, FAST_ZOMBIE, ANIMAL, WALKER],
-    "16": [ZOMBIE_3, SPIDER, WALKER_2, ANIMAL, FOLLOWER, FAST_ZOMBIE, WALKER, DRONE, BURSTING_BOSS],
-    "17": [BURSTING_BOSS_2, SPIDER, FOLLOWER, FAST_ZOMBIE],
-    "18": [ZOMBIE_3, DRONE, ANIMAL, WALKER_2, SPIDER, WALKER, BOSS],
-    "19": [ZOMBIE, SPIDER, FOLLOWER, FAST_ZOMBIE, WALKER, ANIMAL, DRONE, WALKER_2, ZOMBIE_3, BURSTING_BOSS],
+    "02": [WALKER_2, WALKER, COUNTED_2, WALKER_2, WALKER],
+    "03": [ZOMBIE, WALKER, WALKER_2, ZOMBIE, WALKER, ZOMBIE],
+    "04": [WALKER_2, ZOMBIE, WALKER_2, ZOMBIE, WALKER_2, ZOMBIE],
+    "05": [WALKER, WALKER, WALKER, WALKER, WALKER, BOSS],
+    "06": [ANIMAL, WALKER, ANIMAL, ZOMBIE, WALKER, ANIMAL],
+    "07": [SPIDER, WALKER, SPIDER, WALKER, WALKER, SPIDER],
+    "08": [POD, WALKER, ANIMAL, WALKER, ANIMAL, POD],
+    "09": [DRONE, WALKER, DRONE, WALKER, WALKER, WALKER, DRONE],
+    "10": [FAST_ZOMBIE, WALKER, FAST_ZOMBIE, WALKER, WALKER, BOSS],
+    "11": [FOLLOWER, WALKER_2, FOLLOWER, WALKER_2, WALKER_2, FOLLOWER, WALKER_2],
+    "12": [ZOMBIE, ZOMBIE, ZOMBIE, ZOMBIE, ZOMBIE, ZOMBIE, ZOMBIE, ZOMBIE],
+    "13": [ZOMBIE_3, WALKER, ZOMBIE_3, WALKER, ZOMBIE_3],
+    "14": [ZOMBIE_3, ZOMBIE_3, ZOMBIE_3, ZOMBIE_3, ZOMBIE_3, ZOMBIE_3, BOSS],
+    "15": [BURSTING_BOSS, FAST_ZOMBIE, FAST_ZOMBIE, FAST_ZOMBIE, FAST_ZOMBIE, FAST_ZOMBIE, FAST_ZOMBIE],
+    "16": [ZOMBIE_3, WALKER_2, ZOMBIE_3, WALKER_2, ZOMBIE_3, WALKER_2, ZOMBIE_3, WALKER_2],
+    "17": [BURSTING_BOSS_2, COUNTED_2, COUNTED_2],
+    "18": [ZOMBIE_3, ZOMBIE_3, ZOMBIE_3, ZOMBIE_3, ZOMBIE_3, BOSS],
+    "19": [ZOMBIE] * 10,
     "20": [WALKER_2, SPIDER, FOLLOWER, ZOMBIE_3, FAST_ZOMBIE, DRONE, BURSTING_BOSS, BOSS],
-    "31": [WALKER, FAST_ZOMBIE, ZOMBIE_3, SPIDER, FOLLOWER, BURSTING_BOSS],
+    # The beast is the last new kind: two kinds of zombie beside it.
+    "31": [FAST_ZOMBIE, ZOMBIE_3, FAST_ZOMBIE, ZOMBIE_3, FAST_ZOMBIE, ZOMBIE_3],
 }
 # The last chapter but "31": every kind met so far comes back, a few more each mission, each
 # mission starting the round of kinds at its own place.
@@ -87,8 +89,15 @@ ROSTER["27"] = [k for k in ROSTER["27"] if k not in BOSSES + FLYERS + (POD, FAST
 EXTRAS = {
     "12": [SPAWNER], "14": [TURRET], "16": [WATER], "18": [SPIKES],
     "21": [WATER], "22": [TURRET], "23": [SPIKES], "24": [SPAWNER], "25": [WATER], "26": [SPIKES, TURRET, ELEVATOR],
-    "27": [WATER], "28": [SPAWNER], "29": [SPIKES], "31": [SPAWNER],
+    "27": [WATER], "28": [SPAWNER], "29": [SPIKES],
 }
+
+
+# The one new thing each mission after "01" brings in, where it brings one: the player meets
+# its first one before anything else of the mission where he can, on a stretch of its own.
+NEW = {"02": WALKER_2, "03": ZOMBIE, "04": SAW, "05": BOSS, "06": ANIMAL, "07": SPIDER, "08": POD, "09": DRONE,
+       "10": FAST_ZOMBIE, "11": FOLLOWER, "12": SPAWNER, "13": ZOMBIE_3, "14": TURRET, "15": BURSTING_BOSS,
+       "16": WATER, "17": BURSTING_BOSS_2, "18": SPIKES, "19": CRUSHER, "31": BEAST}
 
 
 def chapter_of(name):

@@ -57,6 +57,11 @@ def mover(tid, name, names, size, color, group, **body_extra):
     return simple(tid, name, names, size, color, group=group, body_def=body("dynamic", **body_extra))
 
 
+# The low kinds that walk or rest on the floor (the animal, the pod, the brood, the spider) stand
+# this tall, so that a shot fired standing hits them: a standing hero's bullet flies 18 to 20 px
+# above the floor (the machine gun's 14 to 16), a ducking one's 3 px.
+LOW_KIND_HEIGHT = 24
+
 BOSS_ANIMS = ["LL", "LR", "RR", "RL"]
 ZOMBIE_ANIMS = ["Left", "Right", "Idle_L", "Idle_R", "Attack_L", "Attack_R"]
 WALKER_ANIMS = ["Left", "Right", "Left_2", "Right_2"]
@@ -78,10 +83,12 @@ def actor_types():
     types += [walker(725, "Boss", BOSS_ANIMS, (40, 48), c["boss"], G_ENEMY),
               walker(963, "Bursting Boss", BOSS_ANIMS, (40, 48), c["boss"], G_ENEMY),
               walker(967, "Bursting Boss 2", BOSS_ANIMS, (40, 48), c["boss"], G_ENEMY_2),
-              walker(961, "Animal", ["left", "right", "Death_L", "Death_R"], (24, 16), c["animal"], G_ENEMY_2),
-              walker(1092, "Pod", ["default"], (16, 16), c["enemy"], G_ENEMY),
-              walker(1094, "Uncounted Enemy", ["default"], (16, 16), c["enemy"], G_ENEMY),
-              walker(1003, "Spider", ["Left", "Right", "Jump_L", "Jump_R", "Attack"], (24, 14), c["enemy"], G_ENEMY_2),
+              walker(961, "Animal", ["left", "right", "Death_L", "Death_R"], (24, LOW_KIND_HEIGHT), c["animal"],
+                     G_ENEMY_2),
+              walker(1092, "Pod", ["default"], (16, LOW_KIND_HEIGHT), c["enemy"], G_ENEMY),
+              walker(1094, "Uncounted Enemy", ["default"], (16, LOW_KIND_HEIGHT), c["enemy"], G_ENEMY),
+              walker(1003, "Spider", ["Left", "Right", "Jump_L", "Jump_R", "Attack"], (24, LOW_KIND_HEIGHT), c["enemy"],
+                     G_ENEMY_2),
               walker(1008, "Drone", ["Left", "Right"], (20, 14), c["flyer"], G_ENEMY, ignoreGravity=True),
               walker(1018, "Follower", ["Left", "Right"], (16, 16), c["flyer"], G_ENEMY, ignoreGravity=True)]
     # The beast: a shield that shrugs off bullets and a weak spot on its head.

@@ -22,8 +22,9 @@ GOAL_REGION, CHECKPOINT_2, CHECKPOINT_3 = 2, 3, 4
 
 # Scene id -> (columns, rows) for the levels whose size is their own; the other missions are
 # as long as the campaign makes them, the other levels 60 × 20 tiles. The tutorial's course
-# (areas/tutorial.py) gives each of its steps some 3 s of walking.
-MISSION_SIZES = {147: (110, 20), 108: (60, 272), 150: (520, 20)}
+# (areas/tutorial.py) gives each of its steps some 3 s of walking. "13" is as long as its number
+# makes it but tall: long enough for its two bosses to stand out of shot of the checkpoints.
+MISSION_SIZES = {147: (110, 20), 108: (level_cols("13"), 272), 150: (520, 20)}
 
 
 def scene_base(sid, name, width=SCREEN_W, height=SCREEN_H, gravity=(0, 0), background="#000000"):

@@ -38,6 +38,9 @@ def boss(speed=3):
     return script("Design_682_682_BossAI", "Boss_AI", values={"Walk Speed": speed})
 
 
+# px between a flyer and the hero within which it follows him.
+FLYER_RANGE = 180
+
 # Speeds are in physics units a second (10 px each). The walkers shuffle at 15-20 px/s: those
 # of the first mission start a few steps from the hero and reach him only after some seconds.
 AI = {
@@ -45,12 +48,19 @@ AI = {
     516: [walker(2, two_walks=True)],
     537: [zombie(2)], 1070: [zombie(5)], 1072: [zombie(4)],
     961: [script("Design_682_682_AnimalAI", "Animal_AI", values={"SlitherSpeed": 8})],
-    1003: [walker(2), script("Design_682_682_SpiderJump", "Spider Jump")],
-    1008: [script("Design_687_687_DroneAI", "Drone_AI", values={"Follow Speed": 4, "Stops": True})],
-    1018: [script("Design_725_725_FollowTarget", "FollowTarget", values={"Follow Speed": 3, "Outer Range": 300})],
+    # The spider lurks where it is put, hopping on the spot, and leaps at a hero who comes near:
+    # a spider that walked would hop over the lips of the pits sooner or later and fall.
+    1003: [walker(0), script("Design_682_682_SpiderJump", "Spider Jump")],
+    # The flyers take after the hero only once he is within FLYER_RANGE, so that one placed
+    # away from a checkpoint leaves a hero brought back there alone.
+    1008: [script("Design_687_687_DroneAI", "Drone_AI", values={"Follow Speed": 4, "Stops": True, "Inner Range": 100,
+                                                                "Outer Range": FLYER_RANGE})],
+    1018: [script("Design_725_725_FollowTarget", "FollowTarget", values={"Follow Speed": 3,
+                                                                         "Outer Range": FLYER_RANGE})],
     1213: [script("Design_759_759_BeastAI", "Beast_AI", values={"Walk Speed": 6})],
-    # The boss shoots from its chest, a little ahead of its centre.
-    725: [boss(), BOSS_SENSOR, gun(ENEMY_SHOT, 20, offset_x=-16, offset_y=8), LASER_RANGE],
+    # The boss stands its ground, turns to the hero and shoots from its chest, a little ahead of
+    # its centre: one that paced would come up to a checkpoint and fire at a hero brought back.
+    725: [boss(0), BOSS_SENSOR, gun(ENEMY_SHOT, 20, offset_x=-16, offset_y=8), LASER_RANGE],
     963: [boss(), BOSS_SENSOR], 967: [boss(4), BOSS_SENSOR],
 }
 
@@ -76,12 +86,9 @@ FACE_MOTION = script("Design_682_682_FaceDirectionofMotion", "Face Direction of 
 def catalogue(s):
     """A zombie on the hero's side of the pit, among the walkers (the one beyond the pit
     stumbles into it as soon as it sees him); it shuffles, so it reaches the hero only if he
-    lingers. The boss stands its ground between the water
-    and the elevator: it turns to the hero and fires, but does not pace into the water."""
+    lingers. The boss, like every gunned boss, stands its ground between the water and the
+    elevator: it turns to the hero and fires, but does not pace into the water."""
     place(s, 60, 537, 14 * TILE, ground_y(s) - 30)
-    for a in s["actors"]:
-        if a["id"] == 14 and a["type"] == 725:
-            a.setdefault("values", {})["Boss_AI"] = {"Walk Speed": 0}
 
 
 def content():

@@ -3,6 +3,7 @@ elevators, gates and trigger regions), and the developers' catalogue level "spee
 of every type the hero meets."""
 
 from ..kit import TILE, Area, ground_y, place, place_row, region
+from ..resources import LOW_KIND_HEIGHT
 from ..scenes import COUNTED_ENEMY_ID
 
 
@@ -37,11 +38,11 @@ def catalogue(s):
         (14, 725, 39.25, gy - 48),  # boss, clear of the water's edge
         (15, 1076, 41, 6 * TILE),   # elevator and its crushing part
         (16, 1058, 41, 6 * TILE + 12),
-        (17, 961, 42, gy - 16),     # animal
+        (17, 961, 42, gy - LOW_KIND_HEIGHT),     # animal
         (18, 1050, 44, gy - 32),    # flare remover
-        (19, 1003, 46, gy - 14),    # spider
+        (19, 1003, 46, gy - LOW_KIND_HEIGHT),    # spider
         (20, 1110, 47, air),        # enemy spawner
-        (21, 1092, 48, gy - 16),    # pod
+        (21, 1092, 48, gy - LOW_KIND_HEIGHT),    # pod
         (22, 1213, 50, gy - 48),    # beast
         (23, 510, 3, gy - 24),      # marker post at the start
     ]
@@ -90,9 +91,10 @@ def both(*adders):
     return add
 
 
-# Mission "30": where each guard stands, clear of the checkpoints the hero comes back to (a third
-# and two thirds along the level), the last one past the last checkpoint.
-GUARD_COLS_30 = (8, 16, 24, 46, 54, 64, 88)
+# Mission "30": where each guard stands, clear of the places the hero comes back to (the first
+# out of a walk of ten seconds from the start, the others outside the posts a third and two
+# thirds along the level), the last one past the last checkpoint.
+GUARD_COLS_30 = (18, 25, 31, 47, 55, 64, 88)
 
 
 def scene_30(s):
@@ -124,7 +126,7 @@ def content():
         20: catalogue,
         41: props(189),
         42: enemies([226], [533], first=70),
-        46: lambda s: place_row(s, [905, 906], 1092, 20 * TILE, ground_y(s) - 16, step=48),
+        46: lambda s: place_row(s, [905, 906], 1092, 20 * TILE, ground_y(s) - LOW_KIND_HEIGHT, step=48),
         48: boss_scene(), 105: boss_scene(), 107: boss_scene(), 115: boss_scene(),
         110: boss_scene([306]), 113: boss_scene([330]),
         98: props(127, 79),

@@ -5,10 +5,11 @@ a handful of shapes with each mission's own parameters, with the campaign's enem
 pickups along it. The catalogue level gets the same scripts. The save loader sits on the
 "PreMain" screen, and the hero and the enemies freeze while the game is paused."""
 
-from ..campaign import (BOSSES, CHAPTERS, CRUSHER, ELEVATOR, EXTRAS, FIGHTERS, FLYERS, ROSTER, SPAWNER, SPIKES, TURRET,
-                        WATER, chapter_of)
-from ..kit import TILE, Area, ground_y, place, script
-from ..resources import HERO_AVATAR_1, HERO_AVATAR_2, NAMED_SOUND_FIRST_ID, NAMED_SOUNDS
+from ..campaign import (ANIMAL, BEAST, BOSS, BOSSES, BURSTING_BOSS, BURSTING_BOSS_2, CHAPTERS, CRUSHER, DRONE, ELEVATOR,
+                        ENEMY_KINDS, EXTRAS, FIGHTERS, FLYERS, FOLLOWER, NEW, ROSTER, SAW, SPAWNER, SPIDER, SPIKES,
+                        TURRET, WATER, chapter_of)
+from ..kit import SCREEN_W, TILE, Area, ground_y, place, script
+from ..resources import HERO_AVATAR_1, HERO_AVATAR_2, NAMED_SOUND_FIRST_ID, NAMED_SOUNDS, actor_types
 from ..scenes import (CAGE_ID, CHECKPOINT_2, CHECKPOINT_3, CHOOSER_ID, COUNTED_ENEMY_ID, GOAL_REGION,
                       HOSTAGE_ID, SCENE_TABLE, template)
 
@@ -124,22 +125,49 @@ def nearest_free(s, col, width, reach=10):
     return None
 
 
-def pits_and_saws(index):
+# Tiles of the lip either side of a pit: wide enough to take off from.
+LIP = 3
+RUN_UP = 2
+# and a saw blade with room to come down behind it
+SAW_RUN_UP = 4
+# Missions without pits or saws: water's first shows it with no other trap beside it.
+NO_TRAPS = {"16"}
+
+
+def pits_of(index):
     """The mission's pits, through the floor to the bottom of the level so that a fall ends
-    the life, and its saw blades on the floor, at their places where nothing else stands."""
+    the life, each between two lips a tile high that turn back whatever walks the floor."""
     def add(s):
         g = s["grid"]
         floor_row = len(g.cells) - 2
         cols = s["size"][0] // TILE
-        widths, saws = hazards(index + 1)
+        widths, _ = hazards(index + 1)
         for width, place_at in zip(widths, PIT_PLACES):
-            c = nearest_free(s, int(cols * place_at), width)
+            # with a few tiles of floor either side to run up on
+            c = nearest_free(s, int(cols * place_at), width + 2 * LIP + 2 * RUN_UP)
             if c is not None:
-                g.clear(c, floor_row, width, len(g.cells) - floor_row)
-        for n, place_at in enumerate(SAW_PLACES[:saws]):
-            c = nearest_free(s, int(cols * place_at), 2)
+                c += RUN_UP
+                g.clear(c + LIP, floor_row, width, len(g.cells) - floor_row)
+                g.fill(c, floor_row - 1, LIP, 1)
+                g.fill(c + LIP + width, floor_row - 1, LIP, 1)
+    return add
+
+
+def saws(index, name, state):
+    """The mission's saw blades on the floor, at their places where nothing else stands. In the
+    saw's first mission its blade comes first, alone."""
+    def add(s):
+        cols = s["size"][0] // TILE
+        _, count = hazards(index + 1)
+        for n, place_at in enumerate(SAW_PLACES[:count]):
+            if n == 0 and NEW.get(name) == SAW:
+                c = first_spot(s, SAW, state)
+                mark_alone(s, SAW, c, state)
+            else:
+                c = nearest_free(s, int(cols * place_at), 2 + 2 * SAW_RUN_UP)
+                c = None if c is None else c + SAW_RUN_UP
             if c is not None:
-                place(s, FIRST_SAW_ID + n, 1040, c * TILE, ground_y(s) - 20)
+                place(s, FIRST_SAW_ID + n, SAW, c * TILE, ground_y(s) - 20)
     return add
 
 
@@ -162,9 +190,8 @@ def layout(index):
     return add
 
 
-# How far above its place on the floor each kind stands (its height), and where flyers hover.
-HEIGHTS = {514: 28, 516: 28, 533: 28, 539: 28, 537: 30, 1070: 30, 1072: 30, 961: 16, 1092: 16, 1003: 14,
-           725: 48, 963: 48, 967: 48}
+# ------------------------------------------------------------------ where enemies may stand
+
 HOVER = 6 * TILE
 # Where along the level the roster stands, as fractions of its length: from a few steps past
 # the start to the goal's approach, bosses in the last stretch. "31" keeps its enemies short of
@@ -172,85 +199,328 @@ HOVER = 6 * TILE
 # to the exit is the breath before "31".
 # Missions whose roster stays inside its stretch even where the floor is crowded.
 KEPT_IN = {"30", "31"}
-STRETCHES = {None: ((0.12, 0.86), (0.7, 0.88)), "31": ((0.1, 0.45), (0.3, 0.5)), "30": ((0.1, 0.6), (0.2, 0.4))}
+STRETCHES = {None: ((0.12, 0.86), (0.7, 0.9)), "31": ((0.1, 0.45), (0.3, 0.5)), "30": ((0.1, 0.6), (0.2, 0.4))}
+
+# Checkpoints 2 and 3 stand between two low posts this many tiles to their left and right, so
+# that whatever walks or chases on the floor stays outside; the start has the level's wall on
+# its left and open floor on its right.
+PEN = (4, 5)
+# Tiles of floor between a place the hero comes back to and a kind that would reach him from
+# further: the spider's leap, the flyers' range, the shots of the boss and of the turret.
+REACH = {SPIDER: 8, DRONE: 13, FOLLOWER: 13, BOSS: 15, TURRET: 14}
+# With nothing standing on the floor between them, a walker stays this far from such a place
+# (it walks 2 tiles a second at most, and a zombie sees the hero 10 tiles off); the kinds that
+# chase from anywhere (the animal, the bursting bosses) keep a post, a step or a lip between.
+FAR = 14
+CHASERS = (ANIMAL, BURSTING_BOSS, BURSTING_BOSS_2)
+# Kinds that stand on the floor and move along it.
+GROUND_MOVERS = set(ENEMY_KINDS) - set(FLYERS) - {TURRET, BEAST}
+# Tiles of floor between a kind and a pit's lip: the bosses pace well clear; water stands apart.
+PIT_CLEAR = {BOSS: 5, BURSTING_BOSS: 5, BURSTING_BOSS_2: 5, WATER: 6}
+# The new kind of a mission stands alone: nothing else within this many tiles of its first one.
+ALONE = 10
+# Water's first mission shows it with no other trap this near.
+WATER_FIRST_CLEAR = 12
+# Where the new thing of a mission stands, as a fraction of the level's length.
+FIRST_PLACE = 0.14
+# The hazards a player meets as kinds of their own.
+HAZARD_KINDS = (SAW, WATER, SPIKES, CRUSHER, SPAWNER, TURRET)
+
+SIZES = {t["id"]: tuple(t["animations"][0]["size"]) for t in actor_types()}
+SIZES[TURRET] = (20, 12)
 
 
-def standing_room(s, col, width):
-    """Whether `width` columns from `col` have whole floor, nothing on it up to a ledge's
-    height, and no other actor within a tile or two: room for one more enemy or thing."""
+def floor_row(s):
+    return len(s["grid"].cells) - 2
+
+
+def span(x, kind):
+    """The columns an actor of `kind` at x covers."""
+    return int(x // TILE), int((x + SIZES[kind][0] - 1) // TILE)
+
+
+def gap(a, b):
+    """Whole tiles between two column spans; negative where they overlap."""
+    return max(b[0] - a[1], a[0] - b[1]) - 1
+
+
+def respawn_cols(s):
+    """The columns the hero comes back at: the start and checkpoints 2 and 3 (as spawner())."""
+    w = s["size"][0]
+    return [2, (w // 3) // TILE, (2 * w // 3) // TILE]
+
+
+def pens(s):
+    """The column spans, posts included, around the places the hero comes back to."""
+    return [(r - PEN[0], r + PEN[1]) for r in respawn_cols(s)]
+
+
+def respawn_pens(s):
+    """A low post either side of checkpoints 2 and 3, a step the hero hops over."""
     g = s["grid"]
-    floor_row = len(g.cells) - 2
-    cols = s["size"][0] // TILE
-    if col < 6 or col + width > cols - 8:
-        return False
-    for c in range(col, col + width):
-        if g.cells[floor_row][c] == "." or any(g.cells[r][c] != "." for r in range(floor_row - 3, floor_row)):
+    for lo, hi in pens(s)[1:]:
+        for c in (lo, hi):
+            g.fill(c, floor_row(s) - 1, 1, 1)
+
+
+def walled(s, a, b):
+    """Whether anything stands on the floor between two column spans."""
+    g = s["grid"]
+    fr = floor_row(s)
+    lo, hi = min(a[1], b[1]), max(a[0], b[0])
+    return any(g.cells[fr - 1][c] != "." for c in range(lo + 1, hi))
+
+
+def out_of_reach(s, kind, here):
+    """Whether a kind standing on `here` leaves a hero brought back at any checkpoint alone."""
+    for r in respawn_cols(s):
+        at = (r, r + 1)
+        d = gap(at, here)
+        if d < REACH.get(kind, 0):
             return False
-    near = {int(a["x"] // TILE) for a in s["actors"]}
-    return not any(c in near for c in range(col - 2, col + width + 2))
+        if kind in GROUND_MOVERS and not walled(s, at, here) and (kind in CHASERS or d < FAR):
+            return False
+    return True
 
 
-def roster_spot(s, at, width=2, within=None):
-    """The column nearest `at` with standing room (between the columns `within`), or None."""
-    lo, hi = within or (at - 24, at + 24)
-    for c in sorted(range(max(lo, at - 24), min(hi, at + 24)), key=lambda c: abs(c - at)):
-        if standing_room(s, c, width):
+def pits(s):
+    """The column spans cut out of the floor, each with the lips beside it."""
+    row = s["grid"].cells[floor_row(s)]
+    found, c = [], 0
+    while c < len(row):
+        if row[c] == ".":
+            start = c
+            while c < len(row) and row[c] == ".":
+                c += 1
+            found.append((start - LIP, c + LIP - 1))
+        c += 1
+    return found
+
+
+def things(s):
+    """(kind, column span) of every enemy and hazard placed so far."""
+    kinds = set(ENEMY_KINDS) | set(HAZARD_KINDS)
+    return [(a["type"], span(a["x"], a["type"])) for a in s["actors"] if a["type"] in kinds]
+
+
+def fits(s, kind, col, state):
+    """Whether an enemy or hazard of `kind` may stand from column `col`: on whole floor with room
+    up to its height (flyers in clear air), no other actor beside it, outside the pens and their
+    reach, clear of the pits, and away from the new kind's stretch."""
+    g = s["grid"]
+    fr = floor_row(s)
+    cols = s["size"][0] // TILE
+    here = span(col * TILE + 2, kind)
+    if here[0] < 2 or here[1] > cols - 9:
+        return False
+    rows = range(fr - 7, fr - 4) if kind in FLYERS else range(fr - 3, fr)
+    for c in range(here[0], here[1] + 1):
+        if kind not in FLYERS and g.cells[fr][c] == ".":
+            return False
+        if any(g.cells[r][c] != "." for r in rows):
+            return False
+    if any(gap(span(a["x"], a["type"]) if a["type"] in SIZES else (int(a["x"] // TILE),) * 2, here) < 0
+           for a in s["actors"]):
+        return False
+    if any(gap(pen, here) < 0 for pen in pens(s)) or not out_of_reach(s, kind, here):
+        return False
+    clear = PIT_CLEAR.get(kind, 0)
+    if state.get("water_first") and kind in (WATER, SAW, SPIKES):
+        clear = max(clear, WATER_FIRST_CLEAR)
+    if kind not in FLYERS and any(gap(pit, here) < clear for pit in pits(s)):
+        return False
+    if kind == WATER and state.get("water_first") and any(k in (SAW, SPIKES) and gap(sp, here) < clear
+                                                          for k, sp in things(s)):
+        return False
+    alone = state.get("alone")
+    if alone is not None and gap(alone, here) < ALONE:
+        return False
+    return True
+
+
+def spot(s, kind, at, state, within=None, reach=45):
+    """The column nearest `at` (between the columns `within`) where `kind` fits, or None."""
+    lo, hi = within or (at - reach, at + reach)
+    for c in sorted(range(max(lo, at - reach), min(hi, at + reach) + 1), key=lambda c: abs(c - at)):
+        if fits(s, kind, c, state):
             return c
     return None
 
 
-def roster(name, first_id):
+def stand(s, aid, kind, col, values=None):
+    """Places an enemy or hazard of `kind` at column `col`, on the floor (flyers over it)."""
+    gy = ground_y(s)
+    if kind in FLYERS:
+        y = gy - HOVER
+    elif kind == WATER:
+        place(s, aid, WATER, col * TILE, gy - SIZES[WATER][1], layer="FRONT")
+        return
+    else:
+        y = gy - SIZES[kind][1]
+    place(s, aid, kind, col * TILE + 2, y, values=values)
+
+
+def lonely(s, kind, col):
+    """The new kind's first one: nothing else stands near it, and nothing else comes near later."""
+    here = span(col * TILE + 2, kind)
+    return all(gap(sp, here) >= ALONE for _, sp in things(s))
+
+
+def first_spot(s, kind, state):
+    """Where the mission's new kind stands: at its first place, on a stretch of its own."""
+    cols = s["size"][0] // TILE
+    at = int(cols * FIRST_PLACE)
+    for c in sorted(range(2, cols - 8), key=lambda c: abs(c - at)):
+        if fits(s, kind, c, state) and lonely(s, kind, c):
+            return c
+    raise ValueError(f"{s['name']}: no stretch of its own for a {kind}")
+
+
+def mark_alone(s, kind, col, state):
+    state["alone"] = span(col * TILE + 2, kind)
+
+
+def roster(name, first_id, state):
     """The mission's enemies of the campaign's roster, spread along the floor in their order,
-    flyers in the air over their places; the placed ids from `first_id` on. Returns the next id."""
+    flyers in the air over their places; the placed ids from `first_id` on. The mission's new
+    kind, when it is an enemy, goes first: its first one as near the mission's first place as
+    it may stand (the gunned boss out of shot of the checkpoints), alone."""
     def add(s):
         cols = s["size"][0] // TILE
-        gy = ground_y(s)
         kinds = ROSTER.get(name, [])
         stretch, boss_stretch = STRETCHES.get(name, STRETCHES[None])
         plain = [k for k in kinds if k not in BOSSES]
         bosses = [k for k in kinds if k in BOSSES]
         aid = first_id
-        for group, (a, b) in ((plain, stretch), (bosses, boss_stretch)):
+        new = NEW.get(name)
+        if new in kinds:
+            (plain if new in plain else bosses).remove(new)
+            c = first_spot(s, new, state)
+            stand(s, aid, new, c)
+            mark_alone(s, new, c, state)
+            aid += 1
+        # The bosses first: where they may stand is the least.
+        for group, (a, b) in ((bosses, boss_stretch), (plain, stretch)):
+            if group is plain:
+                settle(name, state, BOSSES)(s)
             for i, kind in enumerate(group):
                 at = int(cols * (a + (b - a) * (i + 0.5) / len(group)))
-                c = roster_spot(s, at, within=(int(cols * a) - 4, int(cols * b) + 4) if name in KEPT_IN else None)
+                within = (int(cols * a) - 4, int(cols * b) + 4) if name in KEPT_IN else None
+                c = spot(s, kind, at, state, within, reach=cols)
                 if c is None:
                     raise ValueError(f"mission {name}: no room on the floor for a {kind} near column {at}")
-                y = gy - HOVER if kind in FLYERS else gy - HEIGHTS[kind]
-                place(s, aid, kind, c * TILE + 2, y)
+                stand(s, aid, kind, c)
                 aid += 1
     return add
 
 
-def extras(name, first_id):
-    """The spawner over the floor mid-way, a turret high on the wall, water and spikes on the
-    floor where nothing else stands."""
+# Missions whose script places its enemies where they must stand: the guards of "30", each
+# before the barrier it holds.
+FIXED = {"30"}
+
+
+def take_up(name, state):
+    """The enemies the template and the mission's script place are taken up before the ground is
+    laid, and put down again by settle()."""
+    def add(s):
+        if name in FIXED:
+            return
+        moved = [a for a in s["actors"] if a["type"] in ENEMY_KINDS and a["type"] != BEAST]
+        s["actors"] = [a for a in s["actors"] if a not in moved]
+        state["taken"] = moved
+        # The beast keeps the place its mission gives it, a stretch of its own.
+        for a in s["actors"]:
+            if a["type"] == BEAST and NEW.get(name) == BEAST:
+                state["alone"] = span(a["x"], BEAST)
+    return add
+
+
+def settle(name, state, kinds=ENEMY_KINDS):
+    """The enemies taken up (of `kinds`) stand by the same rules as the roster, as near their own
+    places as the rules let them, their ids and values kept."""
+    def add(s):
+        mine = [a for a in state.get("taken", []) if a["type"] in kinds]
+        state["taken"] = [a for a in state.get("taken", []) if a not in mine]
+        for a in sorted(mine, key=lambda a: a["x"]):
+            kind = a["type"]
+            c = spot(s, kind, int(a["x"] // TILE), state, reach=s["size"][0] // TILE)
+            if c is None:
+                raise ValueError(f"mission {name}: no room on the floor for its {kind} (id {a['id']})")
+            stand(s, a["id"], kind, c, values=a.get("values"))
+    return add
+
+
+def extras(name, first_id, state):
+    """The spawner over the floor mid-way, a turret on a ledge high on the wall, water and spikes
+    on the floor where nothing else stands, the elevator and its crusher over the floor. The
+    mission's new hazard comes first, alone at the mission's first place."""
     def add(s):
         cols = s["size"][0] // TILE
         gy = ground_y(s)
-        for n, kind in enumerate(EXTRAS.get(name, [])):
-            at = int(cols * (0.45 + 0.15 * n))
+        g = s["grid"]
+        new = NEW.get(name)
+        listed = EXTRAS.get(name, [])
+        order = sorted(range(len(listed)), key=lambda n: listed[n] != new)
+        for n in order:
+            kind = listed[n]
+            first = kind == new and n == order[0]
+            probe = CRUSHER if kind == ELEVATOR else kind
+            if first:
+                c = first_spot(s, probe, state)
+            else:
+                c = spot(s, probe, int(cols * (0.45 + 0.15 * n)), state, reach=50)
+            if c is None:
+                raise ValueError(f"mission {name}: no room for a {kind} near column {int(cols * (0.45 + 0.15 * n))}")
             if kind == SPAWNER:
-                place(s, first_id + n, SPAWNER, at * TILE, gy - 8 * TILE)
+                place(s, first_id + n, SPAWNER, c * TILE, gy - 8 * TILE)
             elif kind == TURRET:
-                place(s, first_id + n, TURRET, at * TILE, gy - 7 * TILE)
+                # On a ledge of its own, above the hero's highest jump.
+                ledge = floor_row(s) - 8
+                g.fill(c - 1, ledge, 3, 1, "=")
+                place(s, first_id + n, TURRET, c * TILE, ledge * TILE - SIZES[TURRET][1])
             elif kind == ELEVATOR:
                 # The elevator and its crushing underside, over the floor.
-                place(s, first_id + n, ELEVATOR, at * TILE, 8 * TILE)
-                place(s, first_id + n + 5, CRUSHER, at * TILE, 8 * TILE + 12)
+                place(s, first_id + n, ELEVATOR, c * TILE, 8 * TILE)
+                place(s, first_id + n + 5, CRUSHER, c * TILE, 8 * TILE + 12)
             else:
-                c = roster_spot(s, at, 4 if kind == WATER else 2)
-                if c is None:
-                    raise ValueError(f"mission {name}: no room on the floor for a {kind} near column {at}")
-                if kind == WATER:
-                    place(s, first_id + n, WATER, c * TILE, gy - 32, layer="FRONT")
-                elif kind == SPIKES:
-                    place(s, first_id + n, SPIKES, c * TILE, gy - 8)
+                stand(s, first_id + n, kind, c)
+            if first:
+                mark_alone(s, probe, c, state)
+    return add
+
+
+def elevator_first(name, state):
+    """The mission whose new thing is the elevator's crusher its script puts up: the elevator
+    moves to the mission's first place, alone."""
+    def add(s):
+        pair = [a for a in s["actors"] if a["type"] in (ELEVATOR, CRUSHER)]
+        if NEW.get(name) != CRUSHER or not pair:
+            return
+        s["actors"] = [a for a in s["actors"] if a not in pair]
+        c = first_spot(s, CRUSHER, state)
+        for a in pair:
+            a["x"] = c * TILE
+        s["actors"] += pair
+        mark_alone(s, CRUSHER, c, state)
     return add
 
 
 # The pickups along the floor, in turn: ammunition, a health kit, grenades.
 PICKUPS = (1028, 1034, 1030)
+AMMO_BOX = 1028
+# One ammunition box for every this many enemies a mission holds.
+ENEMIES_A_BOX = 3
+
+
+def pickup_spot(s, at, reach=24):
+    cols = s["size"][0] // TILE
+    g = s["grid"]
+    fr = floor_row(s)
+    near = [int(a["x"] // TILE) for a in s["actors"]]
+    for c in sorted(range(max(3, at - reach), min(cols - 8, at + reach)), key=lambda c: abs(c - at)):
+        if g.cells[fr][c] != "." and g.cells[fr - 1][c] == "." and c not in near:
+            return c
+    return None
 
 
 def pickups(index, first_id):
@@ -259,9 +529,41 @@ def pickups(index, first_id):
         cols = s["size"][0] // TILE
         count = 2 + (chapter_of(f"{index + 1:02d}") or 0)
         for n in range(count):
-            c = roster_spot(s, int(cols * (0.1 + 0.75 * (n + 0.5) / count)), 1)
+            c = pickup_spot(s, int(cols * (0.1 + 0.75 * (n + 0.5) / count)))
             if c is not None:
                 place(s, first_id + n, PICKUPS[(index + n) % len(PICKUPS)], c * TILE, ground_y(s) - 10 - TILE)
+    return add
+
+
+def ammunition(name):
+    """Rounds enough: a box where the hero starts (every mission after "01") and one box for
+    every three enemies the mission holds, spread along the floor."""
+    def add(s):
+        if name == "01":
+            return
+        cols = s["size"][0] // TILE
+        enemies = sum(1 for a in s["actors"] if a["type"] in ENEMY_KINDS)
+        boxes = [a for a in s["actors"] if a["type"] == AMMO_BOX]
+        wanted = -(-enemies // ENEMIES_A_BOX)
+        aid = FIRST_AMMO_ID
+        taken = {a["id"] for a in s["actors"]}
+
+        def put(at):
+            nonlocal aid
+            c = pickup_spot(s, at)
+            if c is None:
+                raise ValueError(f"mission {name}: no room for an ammunition box near column {at}")
+            while aid in taken:
+                aid += 1
+            place(s, aid, AMMO_BOX, c * TILE, ground_y(s) - 10 - TILE)
+            taken.add(aid)
+            boxes.append(s["actors"][-1])
+
+        if not any(a["x"] < SCREEN_W - TILE for a in boxes):
+            put(5)
+        more = wanted - len(boxes)
+        for n in range(max(0, more)):
+            put(int(cols * (0.15 + 0.75 * (n + 0.5) / more)))
     return add
 
 
@@ -272,15 +574,6 @@ def chapter_look(name):
         s["background"] = sky
         s["grid"].tint(solid, ledge)
     return add
-
-
-def ammunition(s):
-    """Five ammunition boxes along the floor for a mission won by its kills."""
-    cols = s["size"][0] // TILE
-    for n in range(5):
-        c = roster_spot(s, int(cols * (0.08 + 0.16 * n)), 1)
-        if c is not None:
-            place(s, FIRST_AMMO_ID + n, 1028, c * TILE, ground_y(s) - 10 - TILE)
 
 
 def without_goal(s):
@@ -320,13 +613,28 @@ SCENERY = {
 LADDER = 1032
 
 
+def open_floor(s, at, width, reach=24):
+    """The column nearest `at` of `width` columns of whole floor with nothing on or over it."""
+    g = s["grid"]
+    fr = floor_row(s)
+    near = [int(a["x"] // TILE) for a in s["actors"]]
+    # nor over a checkpoint, where the hero must stand
+    near += [c for r in s["regions"] for c in range(int(r["x"] // TILE), int((r["x"] + r["w"]) // TILE) + 1)]
+    cols = s["size"][0] // TILE
+    for c in sorted(range(max(6, at - reach), min(cols - 8 - width, at + reach)), key=lambda c: abs(c - at)):
+        if all(g.cells[fr][k] != "." and all(g.cells[r][k] == "." for r in range(fr - 3, fr)) and
+               all(abs(k - n) > 2 for n in near) for k in range(c, c + width)):
+            return c
+    raise ValueError(f"{s['name']}: no open floor near column {at}")
+
+
 def scenery(name, first_id):
     def add(s):
         g = s["grid"]
         cols = s["size"][0] // TILE
         floor_row = len(g.cells) - 2
         for n, (kind, at, height) in enumerate(SCENERY.get(name, [])):
-            c = at if isinstance(at, int) else roster_spot(s, int(cols * at), 6 if kind == LADDER else 2)
+            c = at if isinstance(at, int) else open_floor(s, int(cols * at), 6 if kind == LADDER else 2)
             place(s, first_id + n, kind, c * TILE, ground_y(s) - height)
             if kind == LADDER:
                 g.fill(c + 1, floor_row - 4, 4, 1, "=")   # the ledge the ladder leads to
@@ -339,6 +647,7 @@ FIRST_SCENERY_ID, FIRST_HAZARD_ID, FIRST_PICKUP_ID = 725, 720, 730
 
 def scene_content(sid, name, index):
     def add(s):
+        state = {"water_first": NEW.get(name) == WATER}
         chapter_look(name)(s)
         if sid in OWN_END:
             without_goal(s)
@@ -346,15 +655,21 @@ def scene_content(sid, name, index):
             hostage_look(index)(s)
         if sid == 147:
             flare_steps(s)
+        take_up(name, state)(s)
+        respawn_pens(s)
+        traps = sid not in OWN_END | HUNTS and name not in NO_TRAPS
+        if traps:
+            pits_of(index)(s)
         scenery(name, FIRST_SCENERY_ID)(s)
-        if sid not in OWN_END | HUNTS:
-            pits_and_saws(index)(s)
+        elevator_first(name, state)(s)
+        extras(name, FIRST_HAZARD_ID, state)(s)
+        if traps:
+            saws(index, name, state)(s)
         layout(index)(s)
-        extras(name, FIRST_HAZARD_ID)(s)
-        roster(name, FIRST_EXTRA_ID)(s)
+        roster(name, FIRST_EXTRA_ID, state)(s)
+        settle(name, state)(s)
         pickups(index, FIRST_PICKUP_ID)(s)
-        if sid in HUNTS:
-            ammunition(s)
+        ammunition(name)(s)
     return add
 
 
