@@ -116,6 +116,13 @@ void assign(GameAttributes& store, const std::string& name, Value& current, Valu
     store.set(name, std::move(loaded));
 }
 
+// Why a name is too long to keep, or nothing: loads and saves hold names to one length.
+std::optional<std::string> overlongName(const std::string& name) {
+  if (name.size() <= SaveSlot::kMaxNameBytes) return std::nullopt;
+  return "a name of " + std::to_string(name.size()) + " bytes (at most " + std::to_string(SaveSlot::kMaxNameBytes) +
+         ")";
+}
+
 }  // namespace
 
 SaveSlot::SaveSlot(fs::path dir, TraceSink log) : dir_(std::move(dir)), log_(std::move(log)) {}
@@ -154,8 +161,7 @@ void SaveSlot::fail(const std::string& line) const {
 
 std::optional<std::string> SaveSlot::rejection(const std::string& name, const Json& json, const Value& current,
                                                std::optional<Value>& loaded) const {
-  if (name.size() > kMaxNameBytes)
-    return "a name of " + std::to_string(name.size()) + " bytes (at most " + std::to_string(kMaxNameBytes) + ")";
+  if (std::optional<std::string> tooLong = overlongName(name)) return tooLong;
   std::string why;
   loaded = savedValueFromJson(json, why);
   if (!loaded) return why;
@@ -221,8 +227,8 @@ std::string SaveSlot::slotBytes(const std::string& slot, const GameAttributes& s
     std::string why;
     std::optional<Json> json;
     // The same limits as a load applies, so that what is written loads back.
-    if (name.size() > kMaxNameBytes)
-      why = "a name of " + std::to_string(name.size()) + " bytes (at most " + std::to_string(kMaxNameBytes) + ")";
+    if (std::optional<std::string> tooLong = overlongName(name))
+      why = *tooLong;
     else
       json = savedValueToJson(value, why);
     if (json)
